@@ -1,0 +1,185 @@
+#pragma once
+
+#include "navigation/ParameterConversionError.h"
+#include "navigation/ParameterScalar.h"
+
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+
+namespace Brambly::Library::Navigation {
+
+namespace Detail {
+
+// Pointer-like value types whose pointee may be asked for as one of its base classes.
+template <class T>
+struct PointerLike : std::false_type {};
+
+template <class X>
+struct PointerLike<X*> : std::true_type {
+    using Pointee = X;
+    static X* Get(X* p) { return p; }
+    static X* Make(X* p, const std::shared_ptr<void>&) { return p; }
+};
+
+template <class X>
+struct PointerLike<std::shared_ptr<X>> : std::true_type {
+    using Pointee = X;
+    static X* Get(const std::shared_ptr<X>& p) { return p.get(); }
+    static std::shared_ptr<X> Make(X* p, const std::shared_ptr<void>& owner) { return std::shared_ptr<X>(owner, p); }
+};
+
+template <class U>
+std::optional<ParameterScalar> ScalarOf(const U& value)
+{
+    if constexpr (std::is_same_v<U, bool>) return ParameterScalar(value);
+    else if constexpr (std::is_enum_v<U>) return ScalarOf(static_cast<std::underlying_type_t<U>>(value));
+    else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>) return ParameterScalar(static_cast<std::int64_t>(value));
+    else if constexpr (std::is_integral_v<U>) return ParameterScalar(static_cast<std::uint64_t>(value));
+    else if constexpr (std::is_floating_point_v<U>) return ParameterScalar(static_cast<double>(value));
+    else if constexpr (std::is_same_v<U, std::string>) return ParameterScalar(value);
+    else return std::nullopt;
+}
+
+std::string FloatText(float value);
+
+}
+
+// One value of a parameter bag: null or any copyable object, shared between copies of the value.
+class ParameterValue {
+public:
+    ParameterValue() = default;
+    ParameterValue(std::nullptr_t) {}
+    ParameterValue(const char* text) : ParameterValue(std::string(text)) {}
+    ParameterValue(std::string_view text) : ParameterValue(std::string(text)) {}
+
+    template <class U>
+        requires(!std::is_same_v<std::decay_t<U>, ParameterValue> && !std::is_same_v<std::decay_t<U>, std::nullptr_t>
+            && !std::is_same_v<std::decay_t<U>, const char*> && !std::is_same_v<std::decay_t<U>, char*>
+            && !std::is_same_v<std::decay_t<U>, std::string_view> && !std::is_array_v<std::remove_reference_t<U>>)
+    ParameterValue(U&& value) : _holder(std::make_shared<Holder<std::decay_t<U>>>(std::forward<U>(value)))
+    {
+    }
+
+    bool IsNull() const { return _holder == nullptr; }
+    // True when the value's own type is exactly T.
+    template <class T>
+    bool Is() const
+    {
+        return _holder && _holder->Type() == typeid(T);
+    }
+    // The text written into the query form: plain values as text, null and other objects as the empty text.
+    std::string ToText() const;
+
+    // Conversion rule: the value itself when it is a T, a pointee taken as its base class T, else the general
+    // conversion of plain values; the default of T for null. Throws ParameterConversionError.
+    template <class T>
+    T As() const;
+
+private:
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+        virtual const std::type_info& Type() const = 0;
+        virtual const void* Address() const = 0;
+        virtual std::optional<ParameterScalar> Scalar() const = 0;
+        virtual std::string Text() const = 0;
+        // Throws the held pointee's address so that a handler for one of its bases can take it.
+        virtual void ThrowPointee() const = 0;
+        virtual std::shared_ptr<void> Owner() const = 0;
+    };
+
+    template <class U>
+    struct Holder final : HolderBase {
+        template <class V>
+        explicit Holder(V&& v) : value(std::forward<V>(v))
+        {
+        }
+        const std::type_info& Type() const override { return typeid(U); }
+        const void* Address() const override { return &value; }
+        std::optional<ParameterScalar> Scalar() const override { return Detail::ScalarOf(value); }
+        std::string Text() const override
+        {
+            if constexpr (std::is_same_v<U, float>) return Detail::FloatText(value);
+            else {
+                const auto scalar = Detail::ScalarOf(value);
+                return scalar ? ParameterScalarConversion::ToText(*scalar) : std::string();
+            }
+        }
+        void ThrowPointee() const override
+        {
+            if constexpr (Detail::PointerLike<U>::value) throw Detail::PointerLike<U>::Get(value);
+        }
+        std::shared_ptr<void> Owner() const override
+        {
+            if constexpr (Detail::PointerLike<U>::value && !std::is_pointer_v<U>) {
+                return std::const_pointer_cast<void>(std::static_pointer_cast<const void>(value));
+            }
+            else return {};
+        }
+        U value;
+    };
+
+    template <class T>
+    T CastPointer() const;
+    const ParameterScalar& RequireScalar(std::optional<ParameterScalar>& storage) const;
+
+    std::shared_ptr<const HolderBase> _holder;
+};
+
+template <class T>
+T ParameterValue::CastPointer() const
+{
+    using Traits = Detail::PointerLike<T>;
+    try {
+        _holder->ThrowPointee();
+    }
+    catch (typename Traits::Pointee* pointee) {
+        return Traits::Make(pointee, _holder->Owner());
+    }
+    catch (...) {
+    }
+    throw ParameterConversionError("the value is not a " + std::string(typeid(T).name()));
+}
+
+template <class T>
+T ParameterValue::As() const
+{
+    if (!_holder) return T{};
+    if (_holder->Type() == typeid(T)) return *static_cast<const T*>(_holder->Address());
+    if constexpr (Detail::PointerLike<T>::value) {
+        return CastPointer<T>();
+    }
+    else {
+        std::optional<ParameterScalar> storage;
+        if constexpr (std::is_same_v<T, bool>) {
+            return ParameterScalarConversion::ToBool(RequireScalar(storage));
+        }
+        else if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(As<std::underlying_type_t<T>>());
+        }
+        else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            return static_cast<T>(ParameterScalarConversion::ToSigned(
+                RequireScalar(storage), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        }
+        else if constexpr (std::is_integral_v<T>) {
+            return static_cast<T>(ParameterScalarConversion::ToUnsigned(RequireScalar(storage), std::numeric_limits<T>::max()));
+        }
+        else if constexpr (std::is_floating_point_v<T>) {
+            return static_cast<T>(ParameterScalarConversion::ToReal(RequireScalar(storage)));
+        }
+        else if constexpr (std::is_same_v<T, std::string>) {
+            RequireScalar(storage);
+            return _holder->Text();
+        }
+        else {
+            throw ParameterConversionError("no conversion to " + std::string(typeid(T).name()));
+        }
+    }
+}
+
+}
