@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Speaks the app's prompts, motivation clips and game introductions into OGG clips.
+
+Usage: build_speech.py CONTENT_DIR CATALOGUE AUDIO_ITEMS OUT_AUDIO_DIR STAMP
+
+The introductions are numbered by card position on the game selection (grade 1: Game_Intro_0001 ...,
+grade 2: Game_Intro_1001 ...), so the catalogue decides which game each number speaks about.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPEAK = os.path.join(HERE, "speak.sh")
+
+# Narrator: a warm female voice; praise a little faster and brighter; grade-1 introductions slower.
+PROMPT_VOICE = ["-v", "de+f3", "-p", "60", "-s", "130"]
+INTRO_G1_VOICE = ["-v", "de+f3", "-p", "60", "-s", "120"]
+MOTIVATION_VOICE = ["-v", "de+f3", "-p", "70", "-s", "140"]
+
+THEME_NUMBERS = {"Underwater": 1, "Jungle": 2, "Fantasy": 3, "Space": 4}
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def fail(message):
+    sys.exit("build_speech: " + message)
+
+
+def respell(text, table):
+    for word in sorted(table, key=len, reverse=True):
+        text = re.sub(r"\b%s\b" % re.escape(word), table[word], text)
+    return text
+
+
+def cards_of(catalogue, theme):
+    """Game ids in the order the game selection shows them for a theme."""
+    wanted = {theme, THEME_NUMBERS[theme]}
+    return [entry["id"] for entry in catalogue if wanted.intersection(entry.get("themes", []))]
+
+
+def intro_ids(prefix, count):
+    return ["%s%03d" % (prefix, n) for n in range(1, count + 1)]
+
+
+def speak_batch(voice, rows, workdir, name):
+    if not rows:
+        return
+    listing = os.path.join(workdir, name + ".tsv")
+    with open(listing, "w", encoding="utf-8") as f:
+        for out, text in rows:
+            f.write("%s\t%s\n" % (out, text))
+    subprocess.run([SPEAK, "--ipa"] + voice + ["--batch", listing], check=True)
+
+
+def add_lock_sound(clip, workdir):
+    """Puts a soft two-tap 'locked' sound before a spoken clip."""
+    lock = os.path.join(workdir, "lock.wav")
+    speech = os.path.join(workdir, "lock_speech.wav")
+    subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", lock,
+                    "synth", "0.09", "sine", "420", "sine", "630", "fade", "q", "0.003", "0.09", "0.08",
+                    "pad", "0", "0.05", "repeat", "1", "gain", "-8", "pad", "0", "0.15"], check=True)
+    subprocess.run(["sox", clip, "-r", "22050", "-c", "1", speech], check=True)
+    tmp = clip.replace(".ogg", ".part.ogg")
+    subprocess.run(["sox", lock, speech, "-C", "4", tmp], check=True)
+    os.replace(tmp, clip)
+
+
+def main():
+    if len(sys.argv) != 6:
+        fail(__doc__)
+    content, catalogue_path, items_path, out_dir, stamp = sys.argv[1:]
+    prompts = load(os.path.join(content, "prompts.json"))
+    motivation = load(os.path.join(content, "motivation.json"))
+    intros = load(os.path.join(content, "game_intros.json"))
+    table = load(os.path.join(content, "pronunciation.json"))
+    catalogue = load(catalogue_path)
+    items = {item["id"]: item for item in load(items_path)}
+
+    def clip_path(item_id):
+        if item_id not in items:
+            fail("%s is spoken but missing in %s" % (item_id, items_path))
+        return os.path.join(out_dir, items[item_id]["clip"][len("Audio/"):] + ".ogg")
+
+    batches = {"prompts": (PROMPT_VOICE, []), "intros_g1": (INTRO_G1_VOICE, []),
+               "intros_g2": (PROMPT_VOICE, []), "motivation": (MOTIVATION_VOICE, [])}
+    for p in prompts:
+        batches["prompts"][1].append((clip_path(p["id"]), respell(p["text"], table)))
+    for m in motivation:
+        batches["motivation"][1].append((clip_path(m["id"]), respell(m["text"], table)))
+
+    for theme, prefix, batch in (("Underwater", "Game_Intro_0", "intros_g1"), ("Jungle", "Game_Intro_1", "intros_g2")):
+        games = cards_of(catalogue, theme)
+        expected = intro_ids(prefix, len(games))
+        listed = sorted(i for i in items if i.startswith(prefix) and items[i]["category"] == "Game_Intros")
+        if listed != expected:
+            fail("%s lists the intros %s, but the %s cards of %s need exactly %s" %
+                 (items_path, listed, len(games), theme, expected))
+        for item_id, game in zip(expected, games):
+            if game not in intros:
+                fail("%s has no introduction for %s" % (os.path.join(content, "game_intros.json"), game))
+            batches[batch][1].append((clip_path(item_id), respell(intros[game], table)))
+
+    with tempfile.TemporaryDirectory() as work:
+        for name, (voice, rows) in batches.items():
+            speak_batch(voice, rows, work, name)
+        for p in prompts:
+            if p.get("lockSound"):
+                add_lock_sound(clip_path(p["id"]), work)
+
+    with open(stamp, "w", encoding="utf-8") as f:
+        f.write("ok\n")
+
+
+if __name__ == "__main__":
+    main()
