@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""Speaks a clip for every word through the shared speech tool; only new or changed words are spoken again."""
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+from wordlist import read_words
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--list", "--speak", "--out", "--work"):
+        parser.add_argument(option, required=True)
+    args = parser.parse_args()
+
+    words = read_words(args.list)
+    os.makedirs(args.out, exist_ok=True)
+    os.makedirs(args.work, exist_ok=True)
+    record_path = os.path.join(args.work, "spoken.json")
+    spoken = {}
+    if os.path.exists(record_path):
+        with open(record_path, encoding="utf-8") as f:
+            spoken = json.load(f)
+
+    wanted = {w.word: w.speech for w in words}
+    batch = [(w, t) for w, t in wanted.items()
+             if spoken.get(w) != t or not os.path.exists(os.path.join(args.out, w + ".ogg"))]
+    # Clips of words that left the lists go; the folder may hold clips of others, which stay.
+    for word in set(spoken) - set(wanted):
+        path = os.path.join(args.out, word + ".ogg")
+        if os.path.exists(path):
+            os.remove(path)
+
+    if batch:
+        batch_path = os.path.join(args.work, "batch.tsv")
+        with open(batch_path, "w", encoding="utf-8") as f:
+            for word, text in batch:
+                f.write(f"{os.path.join(args.out, word + '.ogg')}\t{text}\n")
+        result = subprocess.run(["bash", args.speak, "--ipa", "--batch", batch_path])
+        if result.returncode != 0:
+            print("clips.py: the speech tool failed", file=sys.stderr)
+            sys.exit(1)
+    with open(record_path, "w", encoding="utf-8") as f:
+        json.dump(wanted, f, ensure_ascii=False, indent=0)
+    print(f"clips.py: {len(wanted)} word clips, {len(batch)} spoken now")
+
+
+if __name__ == "__main__":
+    main()
