@@ -1,0 +1,112 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ApplicationOptions.h"
+#include "engine/core/Event.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/Rect.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/DiContainer.h"
+
+namespace Engine {
+
+class Component;
+class RoutineScheduler;
+
+// The running game: frame loop, clock, scenes, services, deferred destroys. One at a time;
+// Application::Current() is the one alive. Engine modules plug in through AddSystem.
+class Application {
+public:
+    explicit Application(ApplicationOptions options = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static bool HasCurrent();
+
+    SceneManager& Scenes() { return *_scenes; }
+    DiContainer& Services() { return _services; }
+    RoutineScheduler& Routines() { return *_routines; }
+    const ApplicationOptions& options() const { return _options; }
+
+    // Root rect (0, 0, W, H) of world space; the canvas scaler sets it from the screen.
+    Rect rootRect() const { return Rect(0.0f, 0.0f, _options.rootSize.x, _options.rootSize.y); }
+    void SetRootSize(Vec2 size);
+    // This function completely overwrites the previous frame time; 0 switches to measured frame times.
+    void SetFixedFrameTime(double seconds);
+
+    // Registers fn to run at `phase` every frame (every fixed step for FixedStep), ordered by `order`,
+    // then by registration. A key already registered in that phase is replaced.
+    void AddSystem(FramePhase phase, std::string key, std::function<void()> fn, int order = 0);
+    bool RemoveSystem(FramePhase phase, std::string_view key);
+    bool HasSystem(FramePhase phase, std::string_view key) const;
+
+    // One frame, in the order written down in FramePhase.h.
+    void Step();
+    // Frames until `seconds` of unscaled time have passed.
+    void RunFor(double seconds);
+    // Frames until pred() is true (checked before every frame) or `limitSeconds` of unscaled time have
+    // passed or Quit was called; returns whether pred() became true.
+    bool RunUntil(const std::function<bool()>& pred, double limitSeconds);
+    // The program's loop: frames until Quit.
+    void Run();
+    void Quit();
+    bool isQuitting() const { return _quitRequested; }
+    // Raised once when Quit is called.
+    Event<> quitting;
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Object;
+
+    struct System {
+        std::string key;
+        std::function<void()> fn;
+        int order;
+        std::uint64_t sequence;
+    };
+
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component);
+    void QueueDestroy(Object& object, double atGameTime);
+    void AdvanceTime();
+    void RunSystems(FramePhase phase);
+    void RunFixedSteps();
+    void RunStartsAndUpdates();
+    void RunLateUpdates();
+    void RunDeferredDestroys();
+    void CompactComponents();
+
+    ApplicationOptions _options;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<RoutineScheduler> _routines;
+    DiContainer _services;
+    std::vector<std::vector<System>> _systems;
+    std::uint64_t _systemSequence = 0;
+
+    std::vector<Component*> _components;
+    std::size_t _componentHoles = 0;
+
+    struct PendingDestroy {
+        ObjectHandle handle;
+        double atGameTime;
+    };
+    std::vector<PendingDestroy> _pendingDestroys;
+
+    double _fixedAccumulator = 0.0;
+    std::chrono::steady_clock::time_point _startClock;
+    std::chrono::steady_clock::time_point _lastFrameClock;
+    bool _quitRequested = false;
+    bool _inStep = false;
+};
+
+}  // namespace Engine

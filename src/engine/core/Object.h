@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectHandle.h"
+#include "engine/core/ObjectRegistry.h"
+
+namespace Engine {
+
+class GameObject;
+
+// Base of everything that can be destroyed and referred to through Ref<T>.
+class Object {
+public:
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    virtual const std::string& name() const { return _name; }
+    virtual void SetName(std::string name) { _name = std::move(name); }
+
+    // Unique per process, never reused.
+    int GetInstanceID() const { return _instanceId; }
+    ObjectHandle handle() const { return _handle; }
+    // False from the moment the object is destroyed (immediately or at the deferred point).
+    bool IsAlive() const { return ObjectRegistry::IsAlive(_handle); }
+    // True once Destroy was requested, even before it takes effect.
+    bool IsDestroyRequested() const { return _destroyRequested || !IsAlive(); }
+
+    // Destroys after this frame's late update (before rendering). A null or dead object is ignored.
+    static void Destroy(Object* object);
+    static void Destroy(Object& object) { Destroy(&object); }
+    // Destroys at the first deferred-destroy point at least `delaySeconds` of game time from now.
+    static void Destroy(Object* object, float delaySeconds);
+    // Destroys now: OnDisable / OnDestroy run before this returns and handles read empty.
+    static void DestroyImmediate(Object* object);
+    static void DestroyImmediate(Object& object) { DestroyImmediate(&object); }
+
+    // All components of type T (classes or interfaces) on objects of the loaded scenes, in hierarchy order.
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+
+protected:
+    explicit Object(std::string name = {});
+    // Carries out the destruction; GameObject and Component implement it.
+    virtual void DestroyNow();
+    void MarkDestroyRequested() { _destroyRequested = true; }
+    void UnregisterHandle();
+
+private:
+    friend class Application;
+    std::string _name;
+    ObjectHandle _handle;
+    int _instanceId;
+    bool _destroyRequested = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+
+#include "engine/di/DiContainer.h"
+
+namespace Engine {
+
+// A type declares `void Construct(A& a, B* b, ...)` to receive services from the DiContainer before
+// its Awake. A reference parameter needs its service bound (otherwise Construct is not called and false is
+// returned); a pointer parameter is optional and receives nullptr when unbound. One Construct per class:
+// a derived class's Construct hides its base's and should call it itself.
+template <class T>
+concept HasConstruct = requires { &T::Construct; };
+
+namespace detail {
+
+template <class M>
+struct ConstructTraits;
+template <class C, class... P>
+struct ConstructTraits<void (C::*)(P...)> {
+    using Params = std::tuple<P...>;
+};
+template <class C, class... P>
+struct ConstructTraits<void (C::*)(P...) noexcept> {
+    using Params = std::tuple<P...>;
+};
+
+template <class P>
+struct ServiceArg;
+template <class S>
+struct ServiceArg<S&> {
+    using Service = std::remove_cv_t<S>;
+    static constexpr bool required = true;
+    static S& From(Service* s) { return *s; }
+};
+template <class S>
+struct ServiceArg<S*> {
+    using Service = std::remove_cv_t<S>;
+    static constexpr bool required = false;
+    static S* From(Service* s) { return s; }
+};
+
+template <class T, class... P>
+bool CallConstruct(T& target, DiContainer* container, std::tuple<P...>*) {
+    std::tuple<typename ServiceArg<P>::Service*...> services{
+        container != nullptr ? container->template TryResolve<typename ServiceArg<P>::Service>() : nullptr...};
+    bool complete = true;
+    std::apply([&](auto*... s) { ((complete = complete && (s != nullptr || !ServiceArg<P>::required)), ...); },
+               services);
+    if (!complete) return false;
+    std::apply([&](auto*... s) { (target.*(&T::Construct))(ServiceArg<P>::From(s)...); }, services);
+    return true;
+}
+
+}  // namespace detail
+
+// Calls target.Construct(...) with services from the container; false (nothing called) when a required
+// service is missing. Types without Construct return true.
+template <class T>
+bool InjectConstruct(T& target, DiContainer* container) {
+    if constexpr (HasConstruct<T>) {
+        using Params = typename detail::ConstructTraits<decltype(&T::Construct)>::Params;
+        return detail::CallConstruct(target, container, static_cast<Params*>(nullptr));
+    } else {
+        return true;
+    }
+}
+
+}  // namespace Engine
