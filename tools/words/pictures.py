@@ -72,6 +72,11 @@ def render(svg, png):
     os.replace(tmp, png)
 
 
+def fitted(text, size):
+    """A font size at which the text fits the cell (Andika letters are about half as wide as high)."""
+    return min(size, int((CELL_W - 16) / (0.5 * max(len(text), 1))))
+
+
 def contact_sheet(words, pictures_dir, sheet_dir):
     os.makedirs(sheet_dir, exist_ok=True)
     per_page = SHEET_COLUMNS * SHEET_ROWS
@@ -93,10 +98,11 @@ def contact_sheet(words, pictures_dir, sheet_dir):
                 parts.append(f'<image x="{x + 30}" y="{y + 12}" width="140" height="140" '
                              f'xlink:href="data:image/png;base64,{encoded}"/>')
             label = (w.article + " " if w.article else "") + w.word
-            parts.append(f'<text x="{x + CELL_W / 2}" y="{y + 180}" font-family="Andika" font-size="22" '
+            parts.append(f'<text x="{x + CELL_W / 2}" y="{y + 180}" font-family="Andika" font-size="{fitted(label, 22)}" '
                          f'text-anchor="middle" fill="#202020">{html.escape(label)}</text>')
-            parts.append(f'<text x="{x + CELL_W / 2}" y="{y + 210}" font-family="Andika" font-size="20" '
-                         f'text-anchor="middle" fill="#b03020">{html.escape(" · ".join(w.syllables))}</text>')
+            split = " · ".join(w.syllables)
+            parts.append(f'<text x="{x + CELL_W / 2}" y="{y + 210}" font-family="Andika" font-size="{fitted(split, 20)}" '
+                         f'text-anchor="middle" fill="#b03020">{html.escape(split)}</text>')
             parts.append(f'<text x="{x + CELL_W / 2}" y="{y + 234}" font-family="Andika" font-size="13" '
                          f'text-anchor="middle" fill="#808080">{html.escape(w.picture or w.kind)}</text>')
         parts.append("</svg>\n")
