@@ -1,0 +1,172 @@
+"""Each checker rule on a small fixture: a valid assets tree passes, and each break is reported with the
+file and the entry it concerns."""
+import json
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+CHECKER_DIR = os.environ.get("QUILLET_CHECKER_DIR") or os.path.join(
+    os.path.dirname(__file__), "..", "..", "..", "tools", "checker")
+sys.path.insert(0, os.path.abspath(CHECKER_DIR))
+
+import checker  # noqa: E402
+
+THEMES = ("Underwater", "Jungle", "Fantasy", "Space")
+GAMES = ("WordGrid", "Bookworm", "Syllables", "SyllableBridge", "Memory", "Packing", "Ball", "Kettle", "Snapshot")
+CODE = """void Play(Engine::AudioManager* audio, int n)
+{
+    audio->Play("switch");
+    audio->Play("Spielende_0" + std::to_string(n));
+    Engine::AudioManager::Main()->StopCategory("Effects");
+    animator.Play("Idle");
+}
+"""
+
+
+def touch(root, relative):
+    path = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    open(path, "wb").close()
+
+
+def write_json(root, relative, data):
+    path = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False)
+
+
+def read_json(root, relative):
+    with open(os.path.join(root, relative), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def catalogue():
+    entries = []
+    for theme in THEMES:
+        for game in GAMES:
+            entries.append({
+                "id": "Game_" + game, "gameTitle": "Wortgitter", "shortInfo": "Finde alle Wörter!",
+                "icon": game, "smallThumb": game + "_Small", "largeThumb": game + "_Large",
+                "loadingScreen": theme, "tutorialVideo": game,
+                "difficulties": [{"id": 1, "name": "Leicht", "timeLimit": 90.0},
+                                 {"id": 2, "name": "Schwer", "timeLimit": 80.0}],
+                "themes": [theme], "graphicDesigns": [{"id": f"{game}_{theme}", "title": "Wortgitter"}]})
+    return entries
+
+
+class CheckerRules(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.speller = checker.Speller("/usr/share/hunspell/de_DE.aff", "/usr/share/hunspell/de_DE.dic", ["Koala"])
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.assets = os.path.join(self.root, "assets")
+        self.source = os.path.join(self.root, "source")
+        write_json(self.assets, "GameInfo/GameInfoList.json", catalogue())
+        for game in GAMES:
+            for name in ("Textures/GameIcons/{}.png", "Textures/GameThumbs/{}_Small.png",
+                         "Textures/GameThumbs/{}_Large.png", "LoadableAssets/IntroVideos/{}.mp4"):
+                touch(self.assets, name.format(game))
+        for theme in THEMES:
+            touch(self.assets, f"Textures/LoadingScreens/{theme}.png")
+        write_json(self.assets, "Audio/AudioItems.json", [
+            {"id": "switch", "clip": "Audio/Effects/switch", "category": "Effects", "volume": 0.6},
+            {"id": "Spielende_01", "clip": "Audio/Motivation/Spielende_01", "category": "Motivation"}])
+        touch(self.assets, "Audio/Effects/switch.ogg")
+        touch(self.assets, "Audio/Motivation/Spielende_01.ogg")
+        write_json(self.assets, "GameConfigurations/Words.json", [
+            {"word": "Koala", "kind": "noun", "article": "der", "syllables": ["Ko", "a", "la"],
+             "picture": "LoadableAssets/Images/Koala", "audio": "LoadableAssets/Audios/Koala", "grades": [1, 2]}])
+        touch(self.assets, "LoadableAssets/Images/Koala.png")
+        touch(self.assets, "LoadableAssets/Audios/Koala.ogg")
+        write_json(self.assets, "GameConfigurations/Packing.json", {"sets": [{"picture": "LoadableAssets/Images/Koala"}]})
+        os.makedirs(os.path.join(self.source, "src", "ui"))
+        with open(os.path.join(self.source, "src", "ui", "Cues.cpp"), "w") as f:
+            f.write(CODE)
+
+    def tearDown(self):
+        shutil.rmtree(self.root)
+
+    def problems(self):
+        return checker.run(self.assets, self.source, self.speller)
+
+    def edit(self, relative, change):
+        data = read_json(self.assets, relative)
+        change(data)
+        write_json(self.assets, relative, data)
+
+    def test_valid_fixture_passes(self):
+        self.assertEqual(self.problems(), [])
+
+    def test_each_break_is_reported_with_file_and_entry(self):
+        def code(text):
+            with open(os.path.join(self.source, "src", "ui", "Cues.cpp"), "a") as f:
+                f.write(text)
+
+        def remove(relative):
+            return lambda: os.remove(os.path.join(self.assets, relative))
+
+        def words(change):
+            return lambda: self.edit("GameConfigurations/Words.json", lambda d: change(d[0]))
+
+        def game(index, change):
+            return lambda: self.edit("GameInfo/GameInfoList.json", lambda d: change(d[index]))
+
+        cases = [
+            ("misspelled word", words(lambda w: w.update(word="Kaola", syllables=["Ka", "o", "la"])),
+             "GameConfigurations/Words.json: entry 0 (Kaola): misspelled word"),
+            ("misspelled title", game(3, lambda e: e.update(gameTitle="Silbenbrüke")),
+             "GameInfo/GameInfoList.json: entry 3 (Game_SyllableBridge): misspelled word \"Silbenbrüke\""),
+            ("syllables that do not spell the word", words(lambda w: w.update(syllables=["Ko", "la"])),
+             "GameConfigurations/Words.json: entry 0 (Koala): syllables"),
+            ("missing picture", remove("LoadableAssets/Images/Koala.png"),
+             "GameConfigurations/Words.json: entry 0 (Koala): picture LoadableAssets/Images/Koala does not exist"),
+            ("missing clip", remove("LoadableAssets/Audios/Koala.ogg"),
+             "GameConfigurations/Words.json: entry 0 (Koala): clip LoadableAssets/Audios/Koala does not exist"),
+            ("missing icon", remove("Textures/GameIcons/Memory.png"),
+             "GameInfo/GameInfoList.json: entry 4 (Game_Memory): icon names Textures/GameIcons/Memory"),
+            ("missing loading screen", remove("Textures/LoadingScreens/Jungle.png"),
+             "GameInfo/GameInfoList.json: entry 9 (Game_WordGrid): loadingScreen names Textures/LoadingScreens/Jungle"),
+            ("missing video", remove("LoadableAssets/IntroVideos/Ball.mp4"),
+             "GameInfo/GameInfoList.json: entry 6 (Game_Ball): tutorialVideo names LoadableAssets/IntroVideos/Ball"),
+            ("missing audio clip", remove("Audio/Effects/switch.ogg"),
+             "Audio/AudioItems.json: entry 0 (switch): clip Audio/Effects/switch does not exist"),
+            ("missing catalogue field", game(2, lambda e: e.pop("shortInfo")),
+             "GameInfo/GameInfoList.json: entry 2 (Game_Syllables): missing field \"shortInfo\""),
+            ("missing graphic designs", game(2, lambda e: e.update(graphicDesigns=[])),
+             "GameInfo/GameInfoList.json: entry 2 (Game_Syllables): missing field \"graphicDesigns\""),
+            ("missing difficulty id 2", game(5, lambda e: e["difficulties"].pop()),
+             "GameInfo/GameInfoList.json: entry 5 (Game_Packing): lacks difficulty id 2"),
+            ("duplicated first design id", game(10, lambda e: e["graphicDesigns"][0].update(id="WordGrid_Jungle")),
+             "GameInfo/GameInfoList.json: entry 10 (Game_Bookworm): first design id \"WordGrid_Jungle\" is also the first of entry 9"),
+            ("too few games in a grade", lambda: self.edit("GameInfo/GameInfoList.json", lambda d: d.pop(0)),
+             "GameInfo/GameInfoList.json: Underwater: offers 8 games"),
+            ("id the code plays", lambda: code('void Fanfare(Engine::AudioManager& audio) { audio.Play("fanfare"); }\n'),
+             "src/ui/Cues.cpp:8: id \"fanfare\": is played by the code but Audio/AudioItems.json lacks it"),
+            ("id prefix the code builds", lambda: code('void Intro(Engine::AudioManager* audio) { audio->Play("Game_Intro_" + n); }\n'),
+             "src/ui/Cues.cpp:8: id \"Game_Intro_…\": is played by the code but no item id"),
+            ("category the code stops", lambda: code('void Hush(Engine::AudioManager* audio) { audio->StopCategory("Speech"); }\n'),
+             "src/ui/Cues.cpp:8: category \"Speech\": is stopped or counted in the code"),
+            ("picture named by a content file", remove("LoadableAssets/Images/Koala.png"),
+             "GameConfigurations/Packing.json: sets[0].picture: names LoadableAssets/Images/Koala, which does not exist"),
+        ]
+        for name, breaks, expected in cases:
+            with self.subTest(name):
+                self.tearDown()
+                self.setUp()
+                breaks()
+                problems = self.problems()
+                self.assertTrue(any(p.startswith(expected) for p in problems),
+                                f"expected a problem starting with {expected!r}, got {problems}")
+
+    def test_missing_catalogue_is_reported(self):
+        os.remove(os.path.join(self.assets, "GameInfo/GameInfoList.json"))
+        self.assertIn("GameInfo/GameInfoList.json: (file): missing", self.problems())
+
+
+if __name__ == "__main__":
+    unittest.main()
