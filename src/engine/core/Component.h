@@ -89,4 +89,5 @@ private:
 
 }  // namespace Engine
 
-#include "engine/core/GameObject.h"
+// RectTransform (and through it GameObject) complete the picture for the templates above.
+#include "engine/core/RectTransform.h"

@@ -102,6 +102,7 @@ private:
     Scene* _scene = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    bool _destroying = false;
 };
 
 template <class T, class... Args>
@@ -124,7 +125,6 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T, class Visit>
 bool GameObject::VisitComponents(const GameObject& object, Visit&& visit) {
     for (const auto& c : object._components) {
-        if (c->_destroyed) continue;
         if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
             if (typeid(*c) != typeid(T)) continue;
             if (visit(static_cast<T*>(c.get()))) return true;

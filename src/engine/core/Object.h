@@ -47,11 +47,12 @@ protected:
     explicit Object(std::string name = {});
     // Carries out the destruction; GameObject and Component implement it.
     virtual void DestroyNow();
-    void MarkDestroyRequested() { _destroyRequested = true; }
     void UnregisterHandle();
 
 private:
     friend class Application;
+    friend class GameObject;
+    friend class Component;
     std::string _name;
     ObjectHandle _handle;
     int _instanceId;

@@ -109,7 +109,8 @@ private:
 
     void MarkDirty();
     void Recompute() const;
-    std::vector<RectTransform*>& SiblingList() const;
+    Vec2 AnchorReference(const Rect& parentRect) const;
+    static Rect RootRect();
     void NotifyParentChanged();
 
     RectTransform* _parent = nullptr;
@@ -133,3 +134,5 @@ private:
 };
 
 }  // namespace Engine
+
+#include "engine/core/GameObject.h"

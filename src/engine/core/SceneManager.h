@@ -18,8 +18,10 @@ class Scene;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
-// Fills a freshly created scene with its objects (the scene is active while it builds when it is the
-// only one, so GameObject::Create without a parent lands in it either way).
+// Fills a freshly created scene with its objects. While it runs, GameObject::Create without a parent
+// lands in this scene, and the objects stay asleep: once the builder returns they wake up (Awake,
+// OnEnable) in hierarchy order, so fields the builder sets are in place for Awake. Construct(...)
+// injection still happens inside AddComponent.
 using SceneBuilder = std::function<void(Scene&)>;
 
 // Scenes are builder functions registered by name. Loading "Single" unloads every loaded scene first
@@ -90,7 +92,10 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _kept;
     Scene* _active = nullptr;
+    Scene* _building = nullptr;
     std::deque<PendingOperation> _pending;
+    // Unloaded scenes live on until the next frame, so code still running in them finds valid memory.
+    std::vector<std::unique_ptr<Scene>> _retired;
     int _nextHandle = 1;
 };
 
