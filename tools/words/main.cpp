@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -101,6 +102,17 @@ std::set<std::string> ReadConfirmedArticles(const std::string& file)
     return confirmed;
 }
 
+// Replaces the file only when its content changes, so the steps that read it stay up to date.
+void WriteIfChanged(const std::filesystem::path& path, const std::string& content)
+{
+    std::ifstream old(path, std::ios::binary);
+    const std::string current((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+    if (old && current == content)
+        return;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
 std::vector<std::string> SplitOverride(const std::string& text)
 {
     std::vector<std::string> parts;
@@ -148,7 +160,7 @@ int main(int argc, char** argv)
 
         std::map<std::u32string, std::string> seen;
         nlohmann::json json = nlohmann::json::array();
-        std::ofstream list(options.list + ".part");
+        std::ostringstream list;
         int unlisted = 0;
         int overridden = 0;
         for (const WordEntry& e : words) {
@@ -197,17 +209,14 @@ int main(int argc, char** argv)
             list << e.word << '\t' << KindName(e.kind) << '\t' << e.article << '\t' << e.picture << '\t'
                  << (e.speech.empty() ? e.word : e.speech) << '\t' << Join(syllables, "-") << '\t' << e.origin << '\n';
         }
-        list.close();
         if (!errors.empty()) {
             for (const auto& error : errors)
                 std::cerr << error << '\n';
             std::cerr << "quillet_words: " << errors.size() << " problem(s) in the word lists\n";
-            std::filesystem::remove(options.list + ".part");
             return 1;
         }
-        std::filesystem::create_directories(std::filesystem::path(options.json).parent_path());
-        std::ofstream(options.json) << json.dump(1) << '\n';
-        std::filesystem::rename(options.list + ".part", options.list);
+        WriteIfChanged(options.json, json.dump(1) + "\n");
+        WriteIfChanged(options.list, list.str());
         std::cout << "quillet_words: " << json.size() << " words, " << overridden << " syllable overrides, " << unlisted
                   << " nouns not in the gender list\n";
         return 0;
