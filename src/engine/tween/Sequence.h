@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+namespace Detail {
+class SequenceCore;
+}
+
+// A handle to a timeline of tweens and callbacks. Append puts an entry at the current end, Join runs it
+// alongside the entry added last, Insert places it at a time; entries that overlap run in parallel and
+// leftover time of one step flows into the next. Add entries before the first tick; the tweens appended
+// belong to the sequence from then on (their own clock setting no longer counts).
+class Sequence : public TweenControl<Sequence> {
+public:
+    Sequence() = default;
+    explicit Sequence(std::shared_ptr<Detail::SequenceCore> core);
+
+    Sequence& Append(const Tween& tween);
+    Sequence& Join(const Tween& tween);
+    Sequence& Insert(float at, const Tween& tween);
+    Sequence& AppendInterval(float seconds);
+    Sequence& AppendCallback(std::function<void()> callback);
+    Sequence& InsertCallback(float at, std::function<void()> callback);
+
+    operator Tween() const { return Tween(_core); }
+
+private:
+    Detail::SequenceCore* Timeline() const;
+};
+
+}

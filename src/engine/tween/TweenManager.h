@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/ObjectHandle.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+namespace Detail {
+class TweenCore;
+}
+
+// Runs the top-level tweens and sequences once per frame, in the frame's tween phase.
+class TweenManager {
+public:
+    // The manager of the running Application, hooked into its tween phase on first use. A new
+    // Application starts with no tweens; without one, the manager only moves when Update is called.
+    static TweenManager& Current();
+
+    void Add(std::shared_ptr<Detail::TweenCore> tween);
+
+    // Advances the tweens that were running when the pass began by the delta of their clock; tweens
+    // created during the pass (in callbacks) take their first step in the next one.
+    void Update(float scaledDelta, float unscaledDelta);
+
+    // Kills (or completes) the tweens bound to `target`; tweens nested in sequences are dropped.
+    void KillTarget(ObjectHandle target, bool complete);
+    // Kills every tween (OnKill runs).
+    void KillAll();
+    // Forgets every tween without any callback (their game is gone).
+    void Clear();
+
+    // Top-level tweens that have not ended.
+    std::size_t ActiveCount() const;
+
+private:
+    class Pass;
+    void RemoveEnded();
+
+    std::vector<std::shared_ptr<Detail::TweenCore>> _tweens;
+    int _depth = 0;
+};
+
+}

@@ -1,0 +1,111 @@
+#include "engine/tween/TweenShortcuts.h"
+
+namespace Engine::Tweens {
+
+namespace {
+
+template <class T, class Get, class Set>
+Tween On(RectTransform& transform, Get get, Set set, T to, float duration) {
+    return To<T>([&transform, get] { return (transform.*get)(); },
+                 [&transform, set](const T& v) { (transform.*set)(v); }, to, duration)
+        .SetTarget(transform);
+}
+
+// Rotation tweens write only z, so they never disturb x and y.
+Getter<float> ZAngle(RectTransform& transform) {
+    return [&transform] { return transform.localEulerAngles().z; };
+}
+
+Setter<float> SetZAngle(RectTransform& transform) {
+    return [&transform](const float& z) {
+        const Vec3 angles = transform.localEulerAngles();
+        transform.SetLocalEulerAngles({angles.x, angles.y, z});
+    };
+}
+
+}
+
+Tween Move(RectTransform& transform, Vec3 to, float duration) {
+    return On(transform, &RectTransform::position, &RectTransform::SetPosition, to, duration);
+}
+
+Tween MoveLocal(RectTransform& transform, Vec3 to, float duration) {
+    return On(transform, &RectTransform::localPosition, &RectTransform::SetLocalPosition, to, duration);
+}
+
+Tween MoveAnchored(RectTransform& transform, Vec2 to, float duration) {
+    return On(transform, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, to, duration);
+}
+
+Tween MoveAnchoredX(RectTransform& transform, float to, float duration) {
+    return To<float>([&transform] { return transform.anchoredPosition().x; },
+                     [&transform](const float& x) { transform.SetAnchoredPosition({x, transform.anchoredPosition().y}); },
+                     to, duration)
+        .SetTarget(transform);
+}
+
+Tween MoveAnchoredY(RectTransform& transform, float to, float duration) {
+    return To<float>([&transform] { return transform.anchoredPosition().y; },
+                     [&transform](const float& y) { transform.SetAnchoredPosition({transform.anchoredPosition().x, y}); },
+                     to, duration)
+        .SetTarget(transform);
+}
+
+Tween Scale(RectTransform& transform, Vec3 to, float duration) {
+    return On(transform, &RectTransform::localScale, &RectTransform::SetLocalScale, to, duration);
+}
+
+Tween Scale(RectTransform& transform, float uniform, float duration) {
+    return Scale(transform, Vec3{uniform, uniform, uniform}, duration);
+}
+
+Tween RotateZ(RectTransform& transform, float degrees, float duration) {
+    return To<float>(ZAngle(transform), SetZAngle(transform), degrees, duration).SetTarget(transform);
+}
+
+Tween Size(RectTransform& transform, Vec2 to, float duration) {
+    return On(transform, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, to, duration);
+}
+
+Tween PunchPosition(RectTransform& transform, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return Punch<Vec3>([&transform] { return transform.localPosition(); },
+                       [&transform](const Vec3& p) { transform.SetLocalPosition(p); }, punch, duration, vibrato,
+                       elasticity)
+        .SetTarget(transform);
+}
+
+Tween PunchScale(RectTransform& transform, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return Punch<Vec3>([&transform] { return transform.localScale(); },
+                       [&transform](const Vec3& s) { transform.SetLocalScale(s); }, punch, duration, vibrato,
+                       elasticity)
+        .SetTarget(transform);
+}
+
+Tween PunchRotation(RectTransform& transform, float degrees, float duration, int vibrato, float elasticity) {
+    return Punch<float>(ZAngle(transform), SetZAngle(transform), degrees, duration, vibrato, elasticity)
+        .SetTarget(transform);
+}
+
+Tween ShakePosition(RectTransform& transform, Vec3 strength, float duration, int vibrato, float randomness,
+                    bool fadeOut) {
+    return Shake<Vec3>([&transform] { return transform.localPosition(); },
+                       [&transform](const Vec3& p) { transform.SetLocalPosition(p); }, strength, duration, vibrato,
+                       randomness, fadeOut)
+        .SetTarget(transform);
+}
+
+Tween ShakeScale(RectTransform& transform, Vec3 strength, float duration, int vibrato, float randomness,
+                 bool fadeOut) {
+    return Shake<Vec3>([&transform] { return transform.localScale(); },
+                       [&transform](const Vec3& s) { transform.SetLocalScale(s); }, strength, duration, vibrato,
+                       randomness, fadeOut)
+        .SetTarget(transform);
+}
+
+Tween ShakeRotation(RectTransform& transform, float degrees, float duration, int vibrato, float randomness,
+                    bool fadeOut) {
+    return Shake<float>(ZAngle(transform), SetZAngle(transform), degrees, duration, vibrato, randomness, fadeOut)
+        .SetTarget(transform);
+}
+
+}
