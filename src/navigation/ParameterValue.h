@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "navigation/ParameterConversionError.h"
 #include "navigation/ParameterScalar.h"
 
@@ -33,6 +35,27 @@ struct PointerLike<std::shared_ptr<X>> : std::true_type {
     static X* Get(const std::shared_ptr<X>& p) { return p.get(); }
     static std::shared_ptr<X> Make(X* p, const std::shared_ptr<void>& owner) { return std::shared_ptr<X>(owner, p); }
 };
+
+template <class X>
+struct PointerLike<Engine::Ref<X>> : std::true_type {
+    using Pointee = X;
+    static X* Get(const Engine::Ref<X>& p) { return p.Get(); }
+    static Engine::Ref<X> Make(X* p, const std::shared_ptr<void>&) { return Engine::Ref<X>(p); }
+};
+
+// The engine object behind a pointer-like value, so a request can be matched against its run-time type.
+template <class U>
+const Engine::Object* EngineObjectOf(const U& value)
+{
+    if constexpr (PointerLike<U>::value) {
+        using Pointee = std::remove_cv_t<typename PointerLike<U>::Pointee>;
+        const auto* pointee = PointerLike<U>::Get(value);
+        if constexpr (std::is_base_of_v<Engine::Object, Pointee>) return pointee;
+        else if constexpr (std::is_polymorphic_v<Pointee>) return dynamic_cast<const Engine::Object*>(pointee);
+        else return nullptr;
+    }
+    else return nullptr;
+}
 
 template <class U>
 std::optional<ParameterScalar> ScalarOf(const U& value)
@@ -91,6 +114,7 @@ private:
         // Throws the held pointee's address so that a handler for one of its bases can take it.
         virtual void ThrowPointee() const = 0;
         virtual std::shared_ptr<void> Owner() const = 0;
+        virtual const Engine::Object* EngineObject() const = 0;
     };
 
     template <class U>
@@ -121,6 +145,7 @@ private:
             }
             else return {};
         }
+        const Engine::Object* EngineObject() const override { return Detail::EngineObjectOf(value); }
         U value;
     };
 
@@ -142,6 +167,14 @@ T ParameterValue::CastPointer() const
         return Traits::Make(pointee, _holder->Owner());
     }
     catch (...) {
+    }
+    using Pointee = std::remove_cv_t<typename Traits::Pointee>;
+    if constexpr (std::is_polymorphic_v<Pointee>) {
+        // An engine object held through one of its bases is taken by what it really is.
+        if (const Engine::Object* object = _holder->EngineObject()) {
+            if (auto* cast = dynamic_cast<Pointee*>(const_cast<Engine::Object*>(object)))
+                return Traits::Make(cast, _holder->Owner());
+        }
     }
     throw ParameterConversionError("the value is not a " + std::string(typeid(T).name()));
 }

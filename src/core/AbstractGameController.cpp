@@ -1,0 +1,79 @@
+#include "core/AbstractGameController.h"
+
+#include "engine/core/Time.h"
+
+namespace Quillet::Games {
+
+namespace {
+
+template <class... Args>
+void Replace(Engine::Event<Args...>& event, GameCallback<Args...> callback)
+{
+    if (callback.owner == nullptr || !callback.invoke) return;
+    event.Remove(callback.owner);
+    event.Add(callback.owner, std::move(callback.invoke));
+}
+
+}
+
+void AbstractGameController::RegisterGameInitializedCallback(GameCallback<> callback)
+{
+    Replace(gameInitializedEvent, std::move(callback));
+}
+
+void AbstractGameController::RegisterGamePendingStartCallback(GameCallback<> callback)
+{
+    Replace(gamePendingStartEvent, std::move(callback));
+}
+
+void AbstractGameController::RegisterScoreCallback(GameCallback<std::int32_t> callback)
+{
+    Replace(scoreChangedEvent, std::move(callback));
+}
+
+void AbstractGameController::RegisterScoreAtPositionCallback(GameCallback<std::int32_t, Engine::Vec3> callback)
+{
+    Replace(scoreChangedAtPositionEvent, std::move(callback));
+}
+
+void AbstractGameController::RegisterTimerChangedCallback(GameCallback<float> callback)
+{
+    Replace(timeChangedEvent, std::move(callback));
+}
+
+void AbstractGameController::InitGame(std::shared_ptr<GameInfo> info)
+{
+    gameInfo = std::move(info);
+    if (gameInfo && gameInfo->SelectedDifficulty) currentTime = gameInfo->SelectedDifficulty->timeLimit;
+}
+
+void AbstractGameController::PauseGame()
+{
+    isPaused = true;
+}
+
+void AbstractGameController::ResumeGame()
+{
+    isPaused = false;
+}
+
+void AbstractGameController::FinishGame() {}
+
+void AbstractGameController::PauseTimer()
+{
+    timerStopped = true;
+}
+
+void AbstractGameController::ResumeTimer()
+{
+    timerStopped = false;
+}
+
+void AbstractGameController::Update()
+{
+    if (!isStarted || isPaused || timerStopped) return;
+    currentTime -= Engine::Time::deltaTime();
+    timeChangedEvent.Invoke(currentTime);
+}
+
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/GameInfo.h"
+#include "core/IGame.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Engine {
+class AudioManager;
+class Scene;
+}
+
+namespace Quillet::Services {
+
+class AppInfoService;
+class DialogService;
+class INavigationService;
+class ISceneService;
+
+// Runs one game run at a time: picks up the controller of a freshly loaded game scene, starts it after the
+// countdown, keeps the score (never below 0), plays the answer and motivation cues and ends the run.
+class GameService {
+public:
+    static constexpr const char* MOTIVATION_CATEGORY = "Motivation";
+    static constexpr const char* CORRECT_CUE = "correct";
+    static constexpr const char* WRONG_CUE = "wrong";
+    static constexpr int MOTIVATION_CLIP_COUNT = 7;
+
+    GameService() = default;
+    GameService(const GameService&) = delete;
+    GameService& operator=(const GameService&) = delete;
+    ~GameService();
+
+    // Injection; subscribes to the scene service's game-scene-loaded event. Without an audio manager the
+    // main one is used.
+    void Construct(ISceneService& sceneService, AppInfoService& appInfoService, DialogService& dialogService,
+                   INavigationService& navService, Engine::AudioManager* audio);
+
+    const std::shared_ptr<GameInfo>& CurrentGameInfo() const { return _currentGameInfo; }
+    std::int32_t TotalScore() const { return _totalScore; }
+
+    void Restart();
+    void Unload();
+    void PauseGame(bool pause);
+    void ShowHighscoresInPause();
+
+    // Sets up a freshly loaded game scene: the first root object carrying an IGame runs the game.
+    void SetUpScene(Engine::Scene& scene, std::shared_ptr<GameInfo> gameInfo);
+
+    Engine::Event<> GameSetup;
+    Engine::Event<> GameSetupDone;
+    Engine::Event<std::int32_t> ScoreChanged;
+    Engine::Event<std::int32_t> TimeChanged;
+    Engine::Event<std::int32_t, Engine::Vec3> ScoreChangedAtPosition;
+    // The listener shows the countdown and then calls the callback once; later calls are ignored.
+    Engine::Event<std::function<void()>> ShowCountdownEvent;
+
+private:
+    void SetUpGame(Games::IGame& game, std::shared_ptr<GameInfo> gameInfo);
+    void GameInitialized();
+    void OnGamePendingStart();
+    void OnCountdownDone(std::uint64_t run);
+    void ScoreChange(std::int32_t change);
+    void ScoreChangeAtPosition(std::int32_t change, Engine::Vec3 position);
+    void TimeChange(float newTime);
+    void FinishGame();
+    void PlayMotivation();
+    Engine::AudioManager* Audio() const;
+
+    ISceneService* _sceneService = nullptr;
+    AppInfoService* _appInfoService = nullptr;
+    DialogService* _dialogService = nullptr;
+    INavigationService* _navService = nullptr;
+    Engine::AudioManager* _audio = nullptr;
+
+    Engine::Ref<Games::IGame> _game;
+    std::shared_ptr<GameInfo> _currentGameInfo;
+    bool _gameFinished = false;
+    std::int32_t _totalScore = 0;
+    std::int32_t _currentGameHighestScore = 0;
+    std::int32_t _previousMotivation = 0;
+    // Tells the countdown callbacks of earlier runs from the current one.
+    std::uint64_t _run = 0;
+};
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/di/DiContainer.h"
+
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+namespace Quillet::Services {
+
+class AppInfoService;
+class DialogService;
+class GameService;
+class INavigationService;
+class ISceneService;
+
+// Binds the one instance of each long-lived service in the injection container, then injects the game
+// service. The scene and navigation services are bound under their own types and their core interfaces.
+class MainInstaller {
+public:
+    MainInstaller(AppInfoService& appInfoService, DialogService& dialogService, GameService& gameService);
+
+    template <class T>
+        requires std::is_base_of_v<ISceneService, T>
+    void SetSceneService(T& service)
+    {
+        _binders.push_back([&service](Engine::DiContainer& c) {
+            c.Bind<T>(service);
+            c.Bind<ISceneService>(service);
+        });
+    }
+    template <class T>
+        requires std::is_base_of_v<INavigationService, T>
+    void SetNavigationService(T& service)
+    {
+        _binders.push_back([&service](Engine::DiContainer& c) {
+            c.Bind<T>(service);
+            c.Bind<INavigationService>(service);
+        });
+    }
+    // Any further long-lived service, bound under its own type.
+    template <class T>
+    void AddService(T& service)
+    {
+        _binders.push_back([&service](Engine::DiContainer& c) { c.Bind<T>(service); });
+    }
+
+    // Binds everything; false (logged) when the game service could not get every service it needs.
+    bool Install(Engine::DiContainer& container) const;
+
+private:
+    AppInfoService& _appInfoService;
+    DialogService& _dialogService;
+    GameService& _gameService;
+    std::vector<std::function<void(Engine::DiContainer&)>> _binders;
+};
+
+}

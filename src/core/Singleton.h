@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+
+#include <mutex>
+
+namespace Brambly::Library::IoC {
+
+// Base of scene components of which exactly one may exist; Instance() finds it or makes it.
+template <class T>
+class Singleton : public Engine::Component {
+public:
+    static T* Instance();
+
+protected:
+    Singleton() = default;
+    // Once the application quits, the instance is not made again; any other destruction only forgets it.
+    void OnDestroy() override;
+
+private:
+    struct State {
+        Engine::Ref<T> instance;
+        std::mutex lock;
+        bool applicationIsQuitting = false;
+    };
+    static State& Shared();
+};
+
+template <class T>
+typename Singleton<T>::State& Singleton<T>::Shared()
+{
+    static State state;
+    return state;
+}
+
+template <class T>
+T* Singleton<T>::Instance()
+{
+    State& state = Shared();
+    const std::string typeName = Engine::TypeName<T>();
+    if (state.applicationIsQuitting) {
+        Engine::Log::Warning("[Singleton] Instance '" + typeName
+                             + "' already destroyed on application quit. Won't create again - returning null.");
+        return nullptr;
+    }
+    std::lock_guard guard(state.lock);
+    if (!state.instance) {
+        const std::vector<T*> existing = Engine::Object::FindObjectsOfType<T>();
+        state.instance = existing.empty() ? nullptr : existing.front();
+        if (existing.size() > 1) {
+            Engine::Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 "
+                               "singleton! Reopening the scene might fix it.");
+            return state.instance.Get();
+        }
+        if (existing.empty()) {
+            Engine::GameObject* object = Engine::GameObject::Create("(singleton) " + typeName);
+            state.instance = object->AddComponent<T>();
+            Engine::GameObject::DontDestroyOnLoad(*object);
+            Engine::Log::Info("[Singleton] An instance of " + typeName
+                              + " is needed in the scene, so '" + object->name() + "' was created.");
+        }
+        else {
+            Engine::Log::Info("[Singleton] Using instance already created: " + existing.front()->gameObject().name());
+        }
+    }
+    return state.instance.Get();
+}
+
+template <class T>
+void Singleton<T>::OnDestroy()
+{
+    State& state = Shared();
+    if (Engine::Application::HasCurrent() && Engine::Application::Current().isQuitting()) {
+        state.applicationIsQuitting = true;
+    }
+    if (state.instance.Unchecked() == static_cast<T*>(this)) state.instance.Reset();
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/routines/RoutineHandle.h"
+#include "navigation/PanelFadeAlpha.h"
+
+namespace Brambly::Library::Navigation {
+
+// A fading panel that rises by a quarter of its height into place after a short pause.
+class PanelMoveUp : public PanelFadeAlpha {
+public:
+    static constexpr float SHOW_DELAY = 0.2f;
+    static constexpr float DROP_FRACTION = 0.25f;
+
+protected:
+    void KillTweens() override;
+    void DoShow(float duration, NavigationDirection direction) override;
+    void DoHide(float duration, NavigationDirection direction) override;
+
+private:
+    Engine::Routine ShowAfterDelay(float duration, NavigationDirection direction);
+
+    Engine::Tween _moveTween;
+    Engine::RoutineHandle _pendingShow;
+};
+
+}
