@@ -1,0 +1,259 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int SWEEP_INTERVAL_FRAMES = 120;
+
+struct CachedTexture {
+    std::weak_ptr<const Texture> source;
+    SDL_Texture* texture = nullptr;
+};
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    bool headless = false;
+    bool fullscreen = false;
+    bool ownsVideo = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Texture* frame = nullptr;    // windowed: everything is drawn here, so read-back works after present
+    PixelSize frameSize;
+    std::unordered_map<const Texture*, CachedTexture> textures;
+    std::vector<SDL_Vertex> vertexScratch;
+    int framesSinceSweep = 0;
+
+    ~Impl() {
+        DropTextures();
+        if (frame) SDL_DestroyTexture(frame);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void DropTextures() {
+        for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+        textures.clear();
+    }
+
+    bool CreateHeadless(int width, int height) {
+        DropTextures();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) {
+            Log::Error(SdlError("Headless screen could not be created"));
+            return false;
+        }
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) {
+            Log::Error(SdlError("Software renderer could not be created"));
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
+    PixelSize OutputSize() const {
+        if (headless) return surface ? PixelSize{surface->w, surface->h} : PixelSize{};
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return {w, h};
+    }
+
+    void EnsureFrameTexture() {
+        if (headless) return;
+        PixelSize size = OutputSize();
+        if (frame && size == frameSize) return;
+        SDL_SetRenderTarget(renderer, nullptr);
+        if (frame) SDL_DestroyTexture(frame);
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        frameSize = size;
+        if (!frame) {
+            Log::Error(SdlError("Frame texture could not be created"));
+            return;
+        }
+        SDL_SetRenderTarget(renderer, frame);
+    }
+
+    SDL_Texture* Upload(const std::shared_ptr<const Texture>& texture) {
+        auto it = textures.find(texture.get());
+        if (it != textures.end()) {
+            // A dead entry at the same address belongs to an earlier texture.
+            if (it->second.source.lock() == texture) return it->second.texture;
+            SDL_DestroyTexture(it->second.texture);
+            textures.erase(it);
+        }
+        SDL_Texture* uploaded = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                  texture->Width(), texture->Height());
+        if (!uploaded) {
+            Log::Error(SdlError("Texture upload failed"));
+            return nullptr;
+        }
+        SDL_UpdateTexture(uploaded, nullptr, texture->Pixels().data(), texture->Width() * 4);
+        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+        textures.emplace(texture.get(), CachedTexture{texture, uploaded});
+        return uploaded;
+    }
+
+    void SweepDeadTextures() {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.source.expired()) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+SdlRenderer::SdlRenderer() : _impl(std::make_unique<Impl>()) {}
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& options) {
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer());
+    Impl& impl = *result->_impl;
+    impl.headless = options.headless;
+    if (options.headless) {
+        if (!impl.CreateHeadless(options.width, options.height)) return nullptr;
+        return result;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(SdlError("Video could not be started"));
+        return nullptr;
+    }
+    impl.ownsVideo = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags);
+    if (!impl.window) {
+        Log::Error(SdlError("Window could not be opened"));
+        return nullptr;
+    }
+    impl.fullscreen = options.fullscreen;
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    impl.renderer = SDL_CreateRenderer(impl.window, -1, rendererFlags);
+    if (!impl.renderer) impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!impl.renderer) {
+        Log::Error(SdlError("Renderer could not be created"));
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
+    impl.EnsureFrameTexture();
+    return result;
+}
+
+PixelSize SdlRenderer::OutputSize() const { return _impl->OutputSize(); }
+
+bool SdlRenderer::IsHeadless() const { return _impl->headless; }
+
+void SdlRenderer::BeginFrame(uint8_t r, uint8_t g, uint8_t b) {
+    _impl->EnsureFrameTexture();
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    SDL_SetRenderDrawColor(_impl->renderer, r, g, b, 255);
+    SDL_RenderClear(_impl->renderer);
+}
+
+void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_impl->renderer, nullptr);
+        return;
+    }
+    // SDL treats an empty clip rectangle as "no clipping", so an empty one is narrowed off-screen instead.
+    SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+    if (clip->IsEmpty()) rect = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_impl->renderer, &rect);
+}
+
+void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, const RenderVertex* vertices,
+                                int vertexCount, const int* indices, int indexCount) {
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = _impl->Upload(texture);
+        if (!sdlTexture) return;
+    }
+    std::vector<SDL_Vertex>& out = _impl->vertexScratch;
+    out.resize(size_t(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const RenderVertex& v = vertices[i];
+        out[size_t(i)] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+    }
+    SDL_RenderGeometry(_impl->renderer, sdlTexture, out.data(), vertexCount, indices, indexCount);
+}
+
+void SdlRenderer::EndFrame() {
+    if (++_impl->framesSinceSweep >= SWEEP_INTERVAL_FRAMES) {
+        _impl->framesSinceSweep = 0;
+        _impl->SweepDeadTextures();
+    }
+    if (_impl->headless) {
+        SDL_RenderPresent(_impl->renderer);
+        return;
+    }
+    SDL_SetRenderTarget(_impl->renderer, nullptr);
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    SDL_RenderCopy(_impl->renderer, _impl->frame, nullptr, nullptr);
+    SDL_RenderPresent(_impl->renderer);
+    SDL_SetRenderTarget(_impl->renderer, _impl->frame);
+}
+
+std::shared_ptr<Texture> SdlRenderer::ReadPixels(const std::optional<PixelRect>& area) {
+    PixelSize size = OutputSize();
+    PixelRect full{0, 0, size.width, size.height};
+    PixelRect rect = area ? area->Intersect(full) : full;
+    if (rect.IsEmpty()) return nullptr;
+    std::vector<uint8_t> pixels(size_t(rect.width) * size_t(rect.height) * 4);
+    SDL_Rect sdlRect{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    if (SDL_RenderReadPixels(_impl->renderer, &sdlRect, SDL_PIXELFORMAT_RGBA32, pixels.data(), rect.width * 4) != 0) {
+        Log::Error(SdlError("Reading the screen failed"));
+        return nullptr;
+    }
+    return std::make_shared<Texture>(rect.width, rect.height, std::move(pixels));
+}
+
+void SdlRenderer::SetWindowSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (_impl->headless) {
+        _impl->CreateHeadless(width, height);
+        return;
+    }
+    SDL_SetWindowSize(_impl->window, width, height);
+}
+
+void SdlRenderer::SetFullscreen(bool fullscreen) {
+    if (!_impl->headless && SDL_SetWindowFullscreen(_impl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(SdlError("Fullscreen switch failed"));
+        return;
+    }
+    _impl->fullscreen = fullscreen;
+}
+
+bool SdlRenderer::IsFullscreen() const { return _impl->fullscreen; }
+
+size_t SdlRenderer::CachedTextureCount() const {
+    size_t alive = 0;
+    for (const auto& [key, entry] : _impl->textures) alive += entry.source.expired() ? 0 : 1;
+    return alive;
+}
+
+}  // namespace Engine

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/Texture.h"
+#include "engine/render/SdlRenderer.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba PixelAt(const Texture& t, int x, int y) {
+    const uint8_t* p = t.Pixels().data() + (size_t(y) * size_t(t.Width()) + size_t(x)) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void FillRect(Renderer& r, const std::shared_ptr<const Texture>& texture, float x, float y, float w, float h,
+              uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) {
+    RenderVertex v[4] = {{x, y, red, green, blue, alpha, 0, 0},
+                         {x + w, y, red, green, blue, alpha, 1, 0},
+                         {x + w, y + h, red, green, blue, alpha, 1, 1},
+                         {x, y + h, red, green, blue, alpha, 0, 1}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    r.DrawTriangles(texture, v, 4, idx, 6);
+}
+
+std::unique_ptr<SdlRenderer> Headless(int w, int h) {
+    SdlRendererOptions o;
+    o.width = w;
+    o.height = h;
+    o.headless = true;
+    return SdlRenderer::Create(o);
+}
+
+}  // namespace
+
+TEST(SdlRendererTest, BlendsTintedTrianglesAndReadsBackRegions) {
+    auto r = Headless(64, 32);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->OutputSize(), (PixelSize{64, 32}));
+    r->BeginFrame(0, 0, 255);
+    FillRect(*r, nullptr, 10, 5, 20, 10, 255, 0, 0, 255);
+    FillRect(*r, nullptr, 40, 5, 20, 10, 255, 255, 255, 128);
+    r->EndFrame();
+    auto full = r->ReadPixels();
+    ASSERT_TRUE(full);
+    Rgba red = PixelAt(*full, 15, 10);
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.b, 0);
+    Rgba outside = PixelAt(*full, 5, 10);
+    EXPECT_EQ(outside.b, 255);
+    EXPECT_EQ(outside.r, 0);
+    // Half-transparent white over blue.
+    Rgba half = PixelAt(*full, 50, 10);
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_EQ(half.b, 255);
+
+    auto region = r->ReadPixels(PixelRect{10, 5, 4, 4});
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->Width(), 4);
+    EXPECT_EQ(PixelAt(*region, 0, 0).r, 255);
+}
+
+TEST(SdlRendererTest, ClipLimitsDrawingAndEmptyClipDrawsNothing) {
+    auto r = Headless(32, 32);
+    ASSERT_TRUE(r);
+    r->BeginFrame(0, 0, 0);
+    r->SetClip(PixelRect{0, 0, 16, 32});
+    FillRect(*r, nullptr, 0, 0, 32, 16, 0, 255, 0, 255);
+    r->SetClip(PixelRect{0, 0, 0, 0});
+    FillRect(*r, nullptr, 0, 16, 32, 16, 255, 0, 0, 255);
+    r->SetClip(std::nullopt);
+    r->EndFrame();
+    auto pixels = r->ReadPixels();
+    EXPECT_EQ(PixelAt(*pixels, 8, 8).g, 255);
+    EXPECT_EQ(PixelAt(*pixels, 24, 8).g, 0);
+    EXPECT_EQ(PixelAt(*pixels, 8, 24).r, 0);
+}
+
+TEST(SdlRendererTest, TexturesAreUploadedOnceAndDroppedWithTheirOwner) {
+    auto r = Headless(16, 16);
+    ASSERT_TRUE(r);
+    std::vector<uint8_t> white(4 * 4 * 4, 255);
+    auto texture = std::make_shared<Texture>(4, 4, white, "white");
+    for (int frame = 0; frame < 3; ++frame) {
+        r->BeginFrame(0, 0, 0);
+        FillRect(*r, texture, 0, 0, 8, 8, 255, 255, 0, 255);
+        r->EndFrame();
+    }
+    EXPECT_EQ(r->CachedTextureCount(), 1u);
+    EXPECT_EQ(PixelAt(*r->ReadPixels(), 4, 4).g, 255) << "the texture is tinted yellow";
+    EXPECT_EQ(PixelAt(*r->ReadPixels(), 4, 4).b, 0);
+    texture.reset();
+    EXPECT_EQ(r->CachedTextureCount(), 0u);
+}
+
+TEST(SdlRendererTest, ResizeChangesTheScreenAndScreenshotsArePng) {
+    auto r = Headless(16, 16);
+    ASSERT_TRUE(r);
+    r->SetWindowSize(40, 30);
+    EXPECT_EQ(r->OutputSize(), (PixelSize{40, 30}));
+    r->BeginFrame(10, 200, 30);
+    r->EndFrame();
+    auto path = std::filesystem::temp_directory_path() / "quillet_renderer_shot.png";
+    ASSERT_TRUE(r->SaveScreenshot(path.string(), PixelRect{0, 0, 20, 10}));
+    auto loaded = Texture::LoadFile(path, "shot");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Width(), 20);
+    EXPECT_EQ(loaded->Height(), 10);
+    EXPECT_EQ(PixelAt(*loaded, 3, 3).g, 200);
+    std::filesystem::remove(path);
+}
