@@ -9,17 +9,17 @@ Sequence::Sequence(std::shared_ptr<Detail::SequenceCore> core) : TweenControl(st
 Detail::SequenceCore* Sequence::Timeline() const { return static_cast<Detail::SequenceCore*>(_core.get()); }
 
 Sequence& Sequence::Append(const Tween& tween) {
-    if (_core) Timeline()->Append(tween.Core());
+    if (_core) Timeline()->Append(tween._core);
     return *this;
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-    if (_core) Timeline()->Join(tween.Core());
+    if (_core) Timeline()->Join(tween._core);
     return *this;
 }
 
 Sequence& Sequence::Insert(float at, const Tween& tween) {
-    if (_core) Timeline()->Insert(at, tween.Core());
+    if (_core) Timeline()->Insert(at, tween._core);
     return *this;
 }
 

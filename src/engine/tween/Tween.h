@@ -44,6 +44,7 @@ public:
         if (_core) _core->Kill();
     }
     // Jumps to the end and runs what would have run on the way there, then OnComplete and OnKill.
+    // A step of a sequence follows its sequence and ignores this.
     void Complete() const {
         if (_core && !_core->nested) _core->Complete();
     }
@@ -56,7 +57,6 @@ public:
     double Elapsed() const { return _core ? _core->Position() : 0.0; }
 
     explicit operator bool() const { return _core != nullptr; }
-    const std::shared_ptr<Detail::TweenCore>& Core() const { return _core; }
 
 protected:
     TweenControl() = default;
@@ -77,6 +77,9 @@ class Tween : public TweenControl<Tween> {
 public:
     Tween() = default;
     explicit Tween(std::shared_ptr<Detail::TweenCore> core) : TweenControl(std::move(core)) {}
+
+private:
+    friend class Sequence;
 };
 
 }

@@ -49,6 +49,16 @@ TEST_F(SequencesAtTenthSeconds, LeftoverTimeFlowsIntoTheNextStepAndInsertRunsInP
     EXPECT_NEAR(c, 0.5f, 1e-4f);
 }
 
+TEST_F(Sequences, StepDelayCountsAsPartOfTheStep) {
+    float x = 0.0f;
+    Tweens::NewSequence().Append(Linear(x, 1.0f, 0.25f).SetDelay(0.25f)).AppendCallback(Note("end"));
+    Steps(14);
+    EXPECT_EQ(x, 0.0f);
+    Steps(16);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_THAT(journal, ElementsAre("end@30"));
+}
+
 TEST_F(Sequences, WholeSequenceEaseBendsTimeForTweensAndCallbacks) {
     float x = 0.0f;
     Tweens::NewSequence()

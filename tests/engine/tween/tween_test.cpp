@@ -172,6 +172,23 @@ TEST_F(Tweens_, CallbackMayKillOrCompleteItsOwnTween) {
     EXPECT_THAT(journal, ElementsAre("complete@1"));
 }
 
+TEST(TweenManager, ANewApplicationStartsWithoutTheTweensOfTheLastOne) {
+    int oldUpdates = 0;
+    {
+        Application first(ApplicationOptions::Headless());
+        float value = 0.0f;
+        Linear(value, 1.0f, 10.0f).OnUpdate([&] { ++oldUpdates; });
+        first.Step();
+    }
+    Application second(ApplicationOptions::Headless());
+    float value = 0.0f;
+    Linear(value, 1.0f, 1.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+    second.Step();
+    EXPECT_EQ(oldUpdates, 1);
+    EXPECT_GT(value, 0.0f);
+}
+
 TEST_F(Tweens_, EmptyHandleIgnoresEveryCall) {
     Tween none;
     none.SetEase(EaseCurve::Back).SetDelay(1.0f).OnComplete(Note("complete"));
