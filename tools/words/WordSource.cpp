@@ -106,6 +106,11 @@ std::vector<WordEntry> ReadWordList(const std::string& file, WordKind kind, std:
         entry.syllables = field("syllables");
         entry.speech = field("speech");
         entry.origin = file + ":" + std::to_string(number);
+        std::stringstream categories(field("categories"));
+        for (std::string category; std::getline(categories, category, ',');) {
+            if (!category.empty())
+                entry.categories.push_back(category);
+        }
         const std::string where = entry.origin + ": " + (entry.word.empty() ? "(no word)" : entry.word) + ": ";
         bool ok = true;
         const auto fail = [&](const std::string& message) {

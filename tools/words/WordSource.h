@@ -16,6 +16,7 @@ struct WordEntry {
     std::string article;
     std::string picture;
     std::vector<int> grades;
+    std::vector<std::string> categories;
     std::string syllables;
     std::string speech;
     std::string origin;

@@ -178,6 +178,10 @@ int main(int argc, char** argv)
             if (!spelling.IsCorrect(e.word))
                 errors.push_back(where + "not in the spelling dictionary (a typo? add real words the dictionary lacks "
                                          "to the project word list)");
+            for (const std::string& category : e.categories) {
+                if (!spelling.IsCorrect(category))
+                    errors.push_back(where + "category \"" + category + "\" is not in the spelling dictionary");
+            }
             if (e.kind == WordKind::Noun && !genders.Empty()) {
                 const auto known = genders.ArticlesOf(e.word);
                 if (known.empty())
@@ -205,6 +209,7 @@ int main(int argc, char** argv)
             record["picture"] = e.picture.empty() ? "" : "LoadableAssets/Images/" + e.word;
             record["audio"] = "LoadableAssets/Audios/" + e.word;
             record["grades"] = e.grades;
+            record["categories"] = e.categories;
             json.push_back(record);
             list << e.word << '\t' << KindName(e.kind) << '\t' << e.article << '\t' << e.picture << '\t'
                  << (e.speech.empty() ? e.word : e.speech) << '\t' << Join(syllables, "-") << '\t' << e.origin << '\n';

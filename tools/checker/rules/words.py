@@ -28,6 +28,9 @@ def check(ctx):
         grades = record.get("grades")
         if not isinstance(grades, list) or not grades or any(g not in (1, 2, 3, 4) for g in grades):
             ctx.problem(WORDS, label, "needs grades from 1 to 4")
+        for category in record.get("categories") or []:
+            if not isinstance(category, str) or not ctx.speller.correct(category):
+                ctx.problem(WORDS, label, f"misspelled category {category!r}")
         picture = record.get("picture")
         if record.get("kind") == "noun" and not picture:
             ctx.problem(WORDS, label, "a noun without a picture")
