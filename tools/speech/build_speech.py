@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Speaks the app's prompts, motivation clips and game introductions into OGG clips.
 
-Usage: build_speech.py CONTENT_DIR CATALOGUE AUDIO_ITEMS OUT_AUDIO_DIR STAMP
+Usage: build_speech.py CONTENT_DIR CATALOGUE AUDIO_ITEMS OUT_AUDIO_DIR OUT_INFO_PAGES STAMP
+
+Also writes the texts of the help and about pages (OUT_INFO_PAGES, JSON): the help pages show what they say.
 
 The introductions are numbered by card position on the game selection (grade 1: Game_Intro_0001 ...,
 grade 2: Game_Intro_1001 ...), so the catalogue decides which game each number speaks about.
@@ -72,10 +74,20 @@ def add_lock_sound(clip, workdir):
     os.replace(tmp, clip)
 
 
+def write_info_pages(prompts, about, path):
+    """[{"id", "title", "text", "audio"}]: the help pages with the item that speaks them, then the about tabs."""
+    pages = [{"id": p["page"], "title": p["title"], "text": p["text"], "audio": p["id"]} for p in prompts if "page" in p]
+    pages += [{"id": a["id"], "title": a["title"], "text": a["text"], "audio": ""} for a in about]
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(pages, f, ensure_ascii=False, indent=2)
+        f.write("\n")
+
+
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         fail(__doc__)
-    content, catalogue_path, items_path, out_dir, stamp = sys.argv[1:]
+    content, catalogue_path, items_path, out_dir, info_pages, stamp = sys.argv[1:]
     prompts = load(os.path.join(content, "prompts.json"))
     motivation = load(os.path.join(content, "motivation.json"))
     intros = load(os.path.join(content, "game_intros.json"))
@@ -113,6 +125,8 @@ def main():
         for p in prompts:
             if p.get("lockSound"):
                 add_lock_sound(clip_path(p["id"]), work)
+
+    write_info_pages(prompts, load(os.path.join(content, "about.json")), info_pages)
 
     with open(stamp, "w", encoding="utf-8") as f:
         f.write("ok\n")
