@@ -125,12 +125,13 @@ void TweenCore::Complete() {
     if (loops >= 0) {
         if (!_completed) Goto(TotalDuration(), true);
     } else {
+        // Up to just before the end of the current pass, then its end itself: the playhead must not
+        // wrap into the next pass and run what stands at its start.
         int loop = 0;
         double loopTime = 0.0;
         LoopAt(_position, loop, loopTime);
-        Goto(delay + LoopDuration() * (loop + 1), true);
-        // The playhead now stands at the start of the next pass; show the end of this one.
-        if (!Halted()) Evaluate(Mapped(loop, LoopDuration()), true, false);
+        Goto(delay + LoopDuration() * (loop + 1) - 2.0 * EPSILON, true);
+        if (!Halted()) Evaluate(Mapped(loop, LoopDuration()), !Mirrored(loop), true);
         if (!Halted() && onComplete) onComplete();
     }
     if (!Halted()) Kill();

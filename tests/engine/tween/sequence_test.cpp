@@ -135,6 +135,20 @@ TEST_F(Sequences, CompleteRunsThePendingCallbacksInOrderAndEndsEveryStep) {
     EXPECT_THAT(journal, ElementsAre("a@10", "x done@10", "b@10", "complete@10", "kill@10"));
 }
 
+TEST_F(Sequences, CompleteOfAnEndlessSequenceEndsThePassWithoutStartingTheNext) {
+    float x = 0.0f;
+    Sequence sequence = Tweens::NewSequence()
+                            .AppendCallback(Note("start"))
+                            .Append(Linear(x, 1.0f, 0.5f))
+                            .AppendCallback(Note("end"))
+                            .SetLoops(-1)
+                            .OnComplete(Note("complete"));
+    Steps(45);
+    sequence.Complete();
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_THAT(journal, ElementsAre("start@1", "end@30", "start@30", "end@45", "complete@45"));
+}
+
 TEST_F(Sequences, KillStopsTheStepsWithoutTheirCallbacks) {
     float x = 0.0f;
     Tween step = Linear(x, 1.0f, 1.0f).OnComplete(Note("x done")).OnKill(Note("x kill"));
