@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "engine/core/Event.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* journal = nullptr;
+    std::string tag;
+    void OnEvent(int v) { journal->push_back(tag + ":" + std::to_string(v)); }
+    void OnOther(int v) { journal->push_back(tag + " other:" + std::to_string(v)); }
+};
+
+TEST(Event, MethodIdentityMakesRemoveThenAddLeaveOne) {
+    std::vector<std::string> journal;
+    Listener a{&journal, "a"};
+    Event<int> ev;
+    ev.Add(&a, &Listener::OnEvent);
+    ev.Add(&a, &Listener::OnEvent);
+    ev.Remove(&a, &Listener::OnEvent);
+    ev.Add(&a, &Listener::OnEvent);
+    ev.Add(&a, &Listener::OnOther);  // another method of the same object is another handler
+    ev.Invoke(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:1", "a other:1"}));
+    EXPECT_TRUE(ev.Contains(&a, &Listener::OnEvent));
+    ev.Remove(&a, &Listener::OnOther);
+    EXPECT_EQ(ev.HandlerCount(), 1u);
+}
+
+TEST(Event, HandlerRemovedDuringDispatchIsNotCalled) {
+    std::vector<std::string> journal;
+    Listener b{&journal, "b"}, c{&journal, "c"}, d{&journal, "d"};
+    Event<int> ev;
+    // The first handler removes two later ones in the same pass; only the right ones go.
+    ev.Add(&journal, [&](int) {
+        journal.push_back("first");
+        ev.Remove(&b, &Listener::OnEvent);
+        ev.Remove(&d, &Listener::OnEvent);
+    });
+    ev.Add(&b, &Listener::OnEvent);
+    ev.Add(&c, &Listener::OnEvent);
+    ev.Add(&d, &Listener::OnEvent);
+    ev.Invoke(7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "c:7"}));
+    journal.clear();
+    ev.Invoke(8);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "c:8"}));
+}
+
+TEST(Event, HandlersAddedDuringDispatchRunFromTheNextInvoke) {
+    std::vector<std::string> journal;
+    Listener late{&journal, "late"};
+    Event<int> ev;
+    ev.Add(&journal, [&](int) {
+        journal.push_back("adder");
+        ev.Add(&late, &Listener::OnEvent);
+    });
+    ev.Invoke(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"adder"}));
+    ev.Invoke(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"adder", "adder", "late:2"}));
+}
+
+TEST(Event, RemoveThenAddDuringDispatchWaitsForTheNextInvoke) {
+    std::vector<std::string> journal;
+    Listener x{&journal, "x"};
+    Event<int> ev;
+    bool resubscribed = false;
+    ev.Add(&journal, [&](int) {
+        if (std::exchange(resubscribed, true)) return;
+        ev.Remove(&x, &Listener::OnEvent);
+        ev.Add(&x, &Listener::OnEvent);
+    });
+    ev.Add(&x, &Listener::OnEvent);
+    ev.Invoke(1);
+    EXPECT_TRUE(journal.empty());
+    ev.Invoke(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"x:2"}));
+    EXPECT_EQ(ev.HandlerCount(), 2u);
+}
+
+TEST(Event, OneShotHandlersAreRemovedBeforeTheyRun) {
+    Event<> ev;
+    int calls = 0;
+    ev.AddOnce([&] {
+        ++calls;
+        ev.Invoke();  // re-entrant invoke must not call it again
+    });
+    ev.Invoke();
+    ev.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ev.empty());
+}
+
+TEST(Event, TokensAndScopedConnections) {
+    Event<const std::string&> ev;
+    std::vector<std::string> seen;
+    EventToken token = ev.Add([&](const std::string& s) { seen.push_back("token " + s); });
+    {
+        ScopedConnection scoped = ev.AddScoped([&](const std::string& s) { seen.push_back("scoped " + s); });
+        ev.Invoke("Ä");
+    }
+    ev.Invoke("Ö");
+    ev.Remove(token);
+    ev.Invoke("Ü");
+    EXPECT_EQ(seen, (std::vector<std::string>{"token Ä", "scoped Ä", "token Ö"}));
+
+    // A scoped connection that outlives its event disconnects harmlessly.
+    auto shortLived = std::make_unique<Event<const std::string&>>();
+    ScopedConnection dangling = shortLived->AddScoped([](const std::string&) {});
+    EXPECT_TRUE(dangling.connected());
+    shortLived.reset();
+    EXPECT_FALSE(dangling.connected());
+    dangling.Disconnect();
+}
+
+TEST(Event, KeyedLambdasHaveTheIdentityOfTheirKey) {
+    Event<> ev;
+    int calls = 0;
+    int key = 0;
+    ev.Add(&key, [&] { ++calls; });
+    ev.Add(&key, [&] { calls += 100; });  // same key: ignored
+    ev.Invoke();
+    ev.Remove(&key);
+    ev.Invoke();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Event, HandlerMayDestroyTheEventItIsCalledFrom) {
+    auto ev = std::make_unique<Event<>>();
+    int after = 0;
+    ev->Add(&after, [&] { ev.reset(); });
+    ev->Add(&ev, [&] { ++after; });  // snapshot keeps running safely; the event is gone
+    ev->Invoke();
+    EXPECT_EQ(ev, nullptr);
+    EXPECT_EQ(after, 1);
+}
+
+class Target : public Component {
+public:
+    int calls = 0;
+    void OnEvent() { ++calls; }
+};
+
+class EventObjectsTest : public EngineTest::CoreTest {};
+
+TEST_F(EventObjectsTest, DestroyedObjectTargetsAreSkippedAndDropped) {
+    Event<> ev;
+    GameObject* go = GameObject::Create("a");
+    Target* alive = GameObject::Create("b")->AddComponent<Target>();
+    Target* doomed = go->AddComponent<Target>();
+    int lambdaCalls = 0;
+    ev.Add(doomed, &Target::OnEvent);
+    ev.Add(doomed, [&] { ++lambdaCalls; });
+    ev.Add(alive, &Target::OnEvent);
+    // The first handler destroys the object of the next ones mid-dispatch.
+    Event<> trigger;
+    trigger.Add(alive, [&] {
+        Object::DestroyImmediate(go);
+        ev.Invoke();
+    });
+    trigger.Invoke();
+    EXPECT_EQ(lambdaCalls, 0);
+    EXPECT_EQ(alive->calls, 1);
+    EXPECT_EQ(ev.HandlerCount(), 1u);
+}
+
+}  // namespace
