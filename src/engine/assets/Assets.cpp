@@ -2,9 +2,12 @@
 
 #include "engine/assets/JsonMath.h"
 #include "engine/core/Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -66,6 +69,8 @@ void DropUnused(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache) {
 }  // namespace
 
 Assets::Assets(fs::path root) : _root(std::move(root)) {}
+
+Assets::~Assets() { StopReleasing(); }
 
 fs::path Assets::DefaultRoot() { return QUILLET_ASSETS_DIR; }
 
@@ -222,8 +227,27 @@ GameObject* Assets::Instantiate(std::string_view path, GameObject* parent) {
     return prefab ? prefab->Instantiate(parent) : nullptr;
 }
 
-void Assets::ReleaseAfterSceneUnloads(SceneManager& scenes) {
-    _sceneUnloaded = scenes.sceneUnloaded.AddScoped([this](Scene&) { UnloadUnusedAssets(); });
+std::string Assets::ReleaseSystemKey() const {
+    return "Assets.ReleaseUnused." + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
+
+void Assets::StopReleasing() {
+    _sceneUnloaded.Disconnect();
+    if (_releasingApp != nullptr && Application::HasCurrent() && &Application::Current() == _releasingApp) {
+        _releasingApp->RemoveSystem(FramePhase::Input, ReleaseSystemKey());
+    }
+    _releasingApp = nullptr;
+}
+
+void Assets::ReleaseAfterSceneUnloads(Application& app) {
+    StopReleasing();
+    _releasingApp = &app;
+    _sceneUnloaded = app.Scenes().sceneUnloaded.AddScoped([this](Scene&) { _releaseAfterFrame = Time::frameCount(); });
+    app.AddSystem(FramePhase::Input, ReleaseSystemKey(), [this] {
+        if (!_releaseAfterFrame || Time::frameCount() <= *_releaseAfterFrame) return;
+        _releaseAfterFrame.reset();
+        UnloadUnusedAssets();
+    });
 }
 
 void Assets::UnloadUnusedAssets() {

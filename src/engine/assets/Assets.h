@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,8 +20,8 @@
 
 namespace Engine {
 
+class Application;
 class GameObject;
-class SceneManager;
 
 // Loads the packed assets by path without extension ("GameInfo/GameInfoList", "Textures/GameIcons/Ball")
 // from a root folder. A missing or undecodable asset gives none plus one log line. Main thread only.
@@ -42,6 +43,7 @@ public:
     static constexpr std::string_view VIDEO_EXTENSIONS[] = {".mp4", ".webm"};
 
     explicit Assets(std::filesystem::path root = DefaultRoot());
+    ~Assets();
     Assets(const Assets&) = delete;
     Assets& operator=(const Assets&) = delete;
 
@@ -82,9 +84,10 @@ public:
 
     // Drops every cached asset that nothing outside the cache holds.
     void UnloadUnusedAssets();
-    // Runs UnloadUnusedAssets after every scene unload of this manager (the unloaded event comes after
-    // the scene's objects were destroyed). This function completely overwrites an earlier hook.
-    void ReleaseAfterSceneUnloads(SceneManager& scenes);
+    // Runs UnloadUnusedAssets after every scene unload of the application's scene manager, at the Input
+    // phase of the next frame: destroyed objects are freed (and let go of their assets) only when the
+    // frame they died in ends. This function completely overwrites an earlier hook.
+    void ReleaseAfterSceneUnloads(Application& app);
     [[nodiscard]] std::size_t CachedCount() const;
 
 private:
@@ -102,6 +105,8 @@ private:
     std::shared_ptr<const Clip> LoadClip(Cache<const Clip>& cache, std::string_view path,
                                          std::span<const std::string_view> extensions, std::string_view kind);
     std::shared_ptr<const Sprite> MakeSprite(std::string_view path, TexturePtr texture) const;
+    std::string ReleaseSystemKey() const;
+    void StopReleasing();
 
     std::filesystem::path _root;
     Cache<Texture> _textures;
@@ -110,6 +115,8 @@ private:
     Cache<const VideoClip> _videoClips;
     PrefabRegistry _prefabs;
     ScopedConnection _sceneUnloaded;
+    Application* _releasingApp = nullptr;
+    std::optional<std::int64_t> _releaseAfterFrame;
 };
 
 }  // namespace Engine

@@ -19,16 +19,18 @@ constexpr const char* SCHEMA =
     "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
 
-// Errors that mean the file itself is unusable; others (busy, full disk) leave the file alone.
-bool IsBadFile(int code) {
+// Errors that mean the file itself is unusable; others (busy, full disk) leave the file alone. Once the
+// store is open only damage counts, so a passing I/O hiccup never sets the player's data aside.
+bool IsBadFile(int code, bool opening) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
+            return true;
         case SQLITE_CANTOPEN:
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_IOERR:
-            return true;
+            return opening;
         default:
             return false;
     }
@@ -132,15 +134,16 @@ struct KeyValueStore::Impl {
     }
 
     void OpenOrRecover() {
-        persistent = path != IN_MEMORY;
+        persistent = !path.empty() && path != IN_MEMORY;
         if (persistent) {
             std::error_code error;
             std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
         }
-        Failure failure = Open(path);
+        Failure failure = Open(persistent ? path : IN_MEMORY);
         if (failure.code == SQLITE_OK) return;
         std::error_code error;
-        if (persistent && IsBadFile(failure.code) && std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        bool fileThere = std::filesystem::exists(std::filesystem::symlink_status(path, error));
+        if (persistent && fileThere && IsBadFile(failure.code, true)) {
             MoveAside(failure);
             failure = Open(path);
             if (failure.code == SQLITE_OK) return;
@@ -184,7 +187,7 @@ struct KeyValueStore::Impl {
             sqlite3_reset(current);
             sqlite3_clear_bindings(current);
             if (failure.code == SQLITE_OK) return true;
-            if (!persistent || !IsBadFile(failure.code) || attempt > 0) {
+            if (!persistent || !IsBadFile(failure.code, false) || attempt > 0) {
                 Log::Error("KeyValueStore: '" + path + "': " + failure.message);
                 return false;
             }
