@@ -42,9 +42,10 @@ def respell(text, table):
 
 
 def cards_of(catalogue, theme):
-    """Game ids in the order the game selection shows them for a theme."""
+    """(game id, title) in the order the game selection shows the cards of a theme."""
     wanted = {theme, THEME_NUMBERS[theme]}
-    return [entry["id"] for entry in catalogue if wanted.intersection(entry.get("themes", []))]
+    return [(entry["id"], entry.get("gameTitle", "")) for entry in catalogue
+            if wanted.intersection(entry.get("themes", []))]
 
 
 def intro_ids(prefix, count):
@@ -114,10 +115,12 @@ def main():
         if listed != expected:
             fail("%s lists the intros %s, but the %s cards of %s need exactly %s" %
                  (items_path, listed, len(games), theme, expected))
-        for item_id, game in zip(expected, games):
+        for item_id, (game, title) in zip(expected, games):
             if game not in intros:
                 fail("%s has no introduction for %s" % (os.path.join(content, "game_intros.json"), game))
-            batches[batch][1].append((clip_path(item_id), respell(intros[game], table)))
+            # The intro opens with the title the card shows, so the child hears which game is meant.
+            text = "%s! %s" % (title, intros[game]) if title else intros[game]
+            batches[batch][1].append((clip_path(item_id), respell(text, table)))
 
     with tempfile.TemporaryDirectory() as work:
         for name, (voice, rows) in batches.items():
