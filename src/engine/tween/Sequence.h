@@ -11,10 +11,12 @@ namespace Detail {
 class SequenceCore;
 }
 
-// A handle to a timeline of tweens and callbacks. Append puts an entry at the current end, Join runs it
-// alongside the entry added last, Insert places it at a time; entries that overlap run in parallel and
-// leftover time of one step flows into the next. Add entries before the first tick; the tweens appended
-// belong to the sequence from then on (their own clock setting no longer counts).
+// A handle to a timeline of tweens and callbacks. Append puts an entry at the current end, Join starts it
+// with the entry (tween, callback or interval) added last, Insert places it at a time; entries that overlap
+// run in parallel, and leftover time of one step flows into the next. SetEase bends the whole timeline
+// (linear by default); Restart loops replay every step, Yoyo loops play them backwards every second pass
+// (callbacks run on forward passes only). Add entries before the first update (later ones are refused
+// with a warning); appended tweens belong to the sequence from then on, their own clock no longer counts.
 class Sequence : public TweenControl<Sequence> {
 public:
     Sequence() = default;

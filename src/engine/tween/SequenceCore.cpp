@@ -44,7 +44,9 @@ void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
 }
 
 void SequenceCore::AppendInterval(double seconds) {
-    if (!Sealed(nullptr)) _duration += std::max(seconds, 0.0);
+    if (Sealed(nullptr)) return;
+    _lastStart = _duration;
+    _duration += std::max(seconds, 0.0);
 }
 
 void SequenceCore::AppendCallback(std::function<void()> callback) { InsertCallback(_duration, std::move(callback)); }

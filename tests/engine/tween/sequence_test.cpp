@@ -59,6 +59,22 @@ TEST_F(Sequences, StepDelayCountsAsPartOfTheStep) {
     EXPECT_THAT(journal, ElementsAre("end@30"));
 }
 
+TEST_F(SequencesAtTenthSeconds, JoinAfterAnIntervalStartsWithTheInterval) {
+    float a = 0.0f, b = 0.0f;
+    Sequence sequence = Tweens::NewSequence()
+                            .Append(Linear(a, 1.0f, 0.2f))
+                            .AppendInterval(0.3f)
+                            .Join(Linear(b, 1.0f, 0.1f))
+                            .OnComplete(Note("complete"));
+    EXPECT_NEAR(sequence.Duration(), 0.5, 1e-6);
+    Steps(2);
+    EXPECT_NEAR(b, 0.0f, 1e-4f);
+    Steps(1);
+    EXPECT_EQ(b, 1.0f);
+    Steps(2);
+    EXPECT_THAT(journal, ElementsAre("complete@5"));
+}
+
 TEST_F(Sequences, WholeSequenceEaseBendsTimeForTweensAndCallbacks) {
     float x = 0.0f;
     Tweens::NewSequence()
