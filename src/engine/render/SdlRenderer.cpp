@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +15,46 @@ namespace Engine {
 namespace {
 
 constexpr int SWEEP_INTERVAL_FRAMES = 120;
+
+// An unrotated textured quad of one colour, as most UI quads are.
+struct AxisQuad {
+    SDL_FRect destination;
+    SDL_Rect source;
+    SDL_Color color;
+};
+
+// Recognises such a quad so it can be copied with texel-exact source bounds (SDL's own conversion of
+// geometry truncates, so 8/12 * 12 would start at texel 7).
+std::optional<AxisQuad> AsAxisQuad(const RenderVertex* v, int vertexCount, int indexCount, int textureW, int textureH) {
+    if (vertexCount != 4 || indexCount != 6) return std::nullopt;
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x);
+        x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
+    }
+    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        const RenderVertex& p = v[i];
+        bool left = p.x == x0, right = p.x == x1, top = p.y == y0, bottom = p.y == y1;
+        if (!(left || right) || !(top || bottom) || (left && right) || (top && bottom)) return std::nullopt;
+        if (p.r != v[0].r || p.g != v[0].g || p.b != v[0].b || p.a != v[0].a) return std::nullopt;
+        (left ? u0 : u1) = p.u;
+        (top ? v0 : v1) = p.v;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const RenderVertex& p = v[i];
+        if (p.u != (p.x == x0 ? u0 : u1) || p.v != (p.y == y0 ? v0 : v1)) return std::nullopt;
+    }
+    if (u1 <= u0 || v1 <= v0) return std::nullopt;
+    int sx0 = int(std::lround(u0 * float(textureW)));
+    int sx1 = int(std::lround(u1 * float(textureW)));
+    int sy0 = int(std::lround(v0 * float(textureH)));
+    int sy1 = int(std::lround(v1 * float(textureH)));
+    if (sx1 <= sx0 || sy1 <= sy0) return std::nullopt;
+    return AxisQuad{{x0, y0, x1 - x0, y1 - y0}, {sx0, sy0, sx1 - sx0, sy1 - sy0}, {v[0].r, v[0].g, v[0].b, v[0].a}};
+}
 
 struct CachedTexture {
     std::weak_ptr<const Texture> source;
@@ -190,6 +233,14 @@ void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, c
     if (texture) {
         sdlTexture = _impl->Upload(texture);
         if (!sdlTexture) return;
+        if (auto quad = AsAxisQuad(vertices, vertexCount, indexCount, texture->Width(), texture->Height())) {
+            SDL_SetTextureColorMod(sdlTexture, quad->color.r, quad->color.g, quad->color.b);
+            SDL_SetTextureAlphaMod(sdlTexture, quad->color.a);
+            SDL_RenderCopyF(_impl->renderer, sdlTexture, &quad->source, &quad->destination);
+            return;
+        }
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     std::vector<SDL_Vertex>& out = _impl->vertexScratch;
     out.resize(size_t(vertexCount));

@@ -18,6 +18,10 @@ public:
     float alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
+    // Multiplied on top of the colour: the state tint of a button (normal, pressed, disabled).
+    Color stateTint() const { return _stateTint; }
+    void SetStateTint(Color tint) { _stateTint = tint; }
+
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
@@ -32,6 +36,7 @@ protected:
 
 private:
     Color _color = Color::WHITE;
+    Color _stateTint = Color::WHITE;
     bool _raycastTarget = true;
 };
 

@@ -1,0 +1,13 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace Engine {
+
+void RawImage::Draw(UiDrawContext& context) {
+    // Without a texture the rect is filled with the colour.
+    context.DrawQuad(_texture, transform().rect(), _uvRect, color());
+}
+
+}  // namespace Engine
