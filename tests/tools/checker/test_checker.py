@@ -84,6 +84,8 @@ class CheckerRules(unittest.TestCase):
         touch(self.assets, "LoadableAssets/Images/Koala.png")
         touch(self.assets, "LoadableAssets/Audios/Koala.ogg")
         write_json(self.assets, "GameConfigurations/Packing.json", {"sets": [{"picture": "LoadableAssets/Images/Koala"}]})
+        write_json(self.source, "content/speech/prompts.json", [{"id": "gradeSelection", "text": "Hallo! Tippe auf deine Klasse."}])
+        write_json(self.source, "content/speech/pronunciation.json", {"Puzzle": "Passel"})
         os.makedirs(os.path.join(self.source, "src", "ui"))
         with open(os.path.join(self.source, "src", "ui", "Cues.cpp"), "w") as f:
             f.write(CODE)
@@ -121,6 +123,9 @@ class CheckerRules(unittest.TestCase):
              "GameConfigurations/Words.json: entry 0 (Kaola): misspelled word"),
             ("misspelled title", game(3, lambda e: e.update(gameTitle="Silbenbrüke")),
              "GameInfo/GameInfoList.json: entry 3 (Game_SyllableBridge): misspelled word \"Silbenbrüke\""),
+            ("misspelled spoken text", lambda: write_json(self.source, "content/speech/prompts.json",
+                                                          [{"id": "gradeSelection", "text": "Tipe auf deine Klasse."}]),
+             "content/speech/prompts.json: gradeSelection: misspelled word \"Tipe\""),
             ("syllables that do not spell the word", words(lambda w: w.update(syllables=["Ko", "la"])),
              "GameConfigurations/Words.json: entry 0 (Koala): syllables"),
             ("missing picture", remove("LoadableAssets/Images/Koala.png"),
