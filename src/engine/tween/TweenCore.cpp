@@ -36,6 +36,11 @@ void TweenCore::LoopAt(double position, int& loop, double& loopTime) const {
         loopTime = 0.0;
         return;
     }
+    if (lastLoop == 0) {
+        loop = 0;
+        loopTime = local + EPSILON >= duration ? duration : local;
+        return;
+    }
     const double count = std::floor((local + EPSILON) / duration);
     if (count > lastLoop) {
         loop = lastLoop;
@@ -57,11 +62,11 @@ void TweenCore::Goto(double position, bool callbacks) {
     const double total = TotalDuration();
     position = std::clamp(position, 0.0, total);
     if (total - position < EPSILON) position = total;
-    const double previous = _position;
-    const bool forward = position >= previous;
+    const bool forward = position >= _position;
     _position = position;
     if (position + EPSILON < delay) {
         if (_started && !forward) RenderStart();
+        _loop = 0;
         _completed = false;
         return;
     }
@@ -72,10 +77,10 @@ void TweenCore::Goto(double position, bool callbacks) {
         if (Halted()) return;
     }
 
-    int loop = 0, previousLoop = 0;
-    double loopTime = 0.0, previousTime = 0.0;
-    LoopAt(position, loop, loopTime);
-    LoopAt(previous, previousLoop, previousTime);
+    const int previousLoop = _loop;
+    double loopTime = 0.0;
+    LoopAt(position, _loop, loopTime);
+    const int loop = _loop;
     if (LoopDuration() <= 0.0) {
         Evaluate(0.0, true, callbacks);
     } else {
@@ -102,6 +107,7 @@ void TweenCore::Rewind() {
     if (Halted()) return;
     if (_started) RenderStart();
     _position = 0.0;
+    _loop = 0;
     _completed = false;
 }
 

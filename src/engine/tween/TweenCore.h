@@ -79,6 +79,7 @@ private:
     double Mapped(int loop, double loopTime) const;
 
     double _position = 0.0;
+    int _loop = 0;  // the pass the playhead stands in
     bool _started = false;
     bool _completed = false;
     bool _killed = false;
