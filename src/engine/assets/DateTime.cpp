@@ -51,12 +51,14 @@ DateTime DateTime::Now() {
 
 std::optional<DateTime> DateTime::FromLocal(int year, int month, int day, int hour, int minute, int second,
                                             Ticks fraction, std::chrono::minutes offset) {
-    year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-                        std::chrono::day(static_cast<unsigned>(day))};
-    if (!date.ok() || month < 1 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
-        second > 59 || fraction < Ticks(0) || fraction >= seconds(1) || abs(offset) >= hours(24)) {
+    // Month and day are checked as ints: the calendar types keep only their low byte.
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59 || fraction < Ticks(0) || fraction >= seconds(1) || abs(offset) >= hours(24)) {
         return std::nullopt;
     }
+    year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                        std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok()) return std::nullopt;
     Instant local = Instant(sys_days(date).time_since_epoch()) + hours(hour) + minutes(minute) + seconds(second) + fraction;
     return DateTime(local - offset, offset);
 }

@@ -83,7 +83,7 @@ TEST(DateTimeTest, ParsesOtherWritersForms) {
     EXPECT_EQ(local->ToString(), "2021-03-04T15:06:07.5+03:00");
 }
 
-TEST(DateTimeTest, RejectsMalformedText) {
+TEST(DateTimeTest, RejectsMalformedTextAndFields) {
     const char* cases[] = {
         "",
         "2021-02-30T00:00:00Z",
@@ -101,6 +101,8 @@ TEST(DateTimeTest, RejectsMalformedText) {
         "21-03-04T15:06:07Z",
     };
     for (const char* text : cases) EXPECT_FALSE(DateTime::Parse(text)) << text;
+    EXPECT_FALSE(DateTime::FromLocal(2021, 257, 1, 0, 0, 0, {}, {}));
+    EXPECT_FALSE(DateTime::FromLocal(2021, 1, 288, 0, 0, 0, {}, {}));
 }
 
 TEST(DateTimeTest, NowUsesTheLocalZone) {
