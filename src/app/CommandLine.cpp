@@ -1,0 +1,105 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace Quillet::App {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T minimum) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum) return false;
+    out = value;
+    return true;
+}
+
+bool ParseWindow(const std::string& text, ProgramOptions& options) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), options.windowWidth, 1) && ParseNumber(text.substr(x + 1), options.windowHeight, 1);
+}
+
+bool ParseLogLevel(const std::string& text, Engine::LogLevel& level) {
+    static const std::map<std::string, Engine::LogLevel> levels = {
+        {"info", Engine::LogLevel::Info},   {"warning", Engine::LogLevel::Warning},
+        {"error", Engine::LogLevel::Error}, {"exception", Engine::LogLevel::Exception},
+        {"none", Engine::LogLevel::None}};
+    auto found = levels.find(text);
+    if (found == levels.end()) return false;
+    level = found->second;
+    return true;
+}
+
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine result;
+    ProgramOptions& o = result.options;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> valued = {
+        {"--window", [&](const std::string& v) { return ParseWindow(v, o); }},
+        {"--fps", [&](const std::string& v) { return ParseNumber(v, o.frameRate, 1); }},
+        {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames.emplace(), 1); }},
+        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--assets", [&](const std::string& v) { o.assetsDir = v; return !v.empty(); }},
+        {"--seed", [&](const std::string& v) { return ParseNumber(v, o.seed.emplace(), std::uint64_t{0}); }},
+        {"--log-level", [&](const std::string& v) { return ParseLogLevel(v, o.logLevel); }},
+        {"--out", [&](const std::string& v) { o.outDir = v; return !v.empty(); }},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help}};
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (size_t equals = name.find('='); equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (auto flag = flags.find(name); flag != flags.end() && !value) {
+            *flag->second = true;
+            continue;
+        }
+        auto setter = valued.find(name);
+        if (setter == valued.end()) {
+            result.error = "unknown option " + args[i];
+            return result;
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        if (!setter->second(*value)) {
+            result.error = "bad value for " + name + ": " + *value;
+            return result;
+        }
+    }
+    if (!o.screenshot.empty() && !o.frames) o.frames = 1;
+    return result;
+}
+
+std::string Usage() {
+    return "usage: quillet [options]\n"
+           "  --window WxH         window size in pixels (default 1280x720)\n"
+           "  --fullscreen         fill the screen\n"
+           "  --headless           render without a display\n"
+           "  --fps N              frame rate (default 60)\n"
+           "  --frames N           run N frames, then end\n"
+           "  --screenshot FILE    save the last frame as PNG (after --frames N, default 1)\n"
+           "  --data-dir DIR       where the player's data is kept\n"
+           "  --assets DIR         the packed assets\n"
+           "  --seed N             seed of the random numbers\n"
+           "  --log-level LEVEL    info, warning, error, exception or none\n"
+           "  --demo               play the demo headless and write screenshots\n"
+           "  --out DIR            where the demo writes its screenshots (default out/demo)\n";
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quillet::App {
+
+struct ProgramOptions {
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    // Pixels without a display: the software renderer on the dummy video driver.
+    bool headless = false;
+    int frameRate = 60;
+    // Frames to run before the screenshot is taken and the program ends; none runs until closed.
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<std::uint64_t> seed;
+    Engine::LogLevel logLevel = Engine::LogLevel::Info;
+    bool demo = false;
+    std::string outDir = "out/demo";
+    bool help = false;
+};
+
+struct CommandLine {
+    ProgramOptions options;
+    // Empty when the arguments were understood.
+    std::string error;
+};
+
+// Reads the program's arguments (without the program name); "--name value" and "--name=value" both work.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}

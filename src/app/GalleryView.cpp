@@ -1,0 +1,17 @@
+#include "app/GalleryView.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/ui/Text.h"
+
+namespace Quillet::App {
+
+void GalleryView::OnNameEntered(const std::string& name) {
+    Answer(name.empty() ? "Wie heißt du?" : "Hallo, " + name + "!");
+}
+
+void GalleryView::Answer(const std::string& text) {
+    if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play("switch");
+    if (Engine::Text* status = _status.Get()) status->SetText(text);
+}
+
+}

@@ -1,0 +1,92 @@
+#include "app/Program.h"
+
+#include "app/Demo.h"
+#include "app/Gallery.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlEventPump.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Display.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace Quillet::App {
+
+namespace {
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+Engine::ApplicationOptions MakeApplicationOptions(const ProgramOptions& options, bool headless) {
+    Engine::ApplicationOptions app;
+    app.minimumLogLevel = options.logLevel;
+    app.randomSeed = options.seed;
+    app.targetFrameRate = options.frameRate;
+    // Counted frames and headless runs step exactly one frame time each, as fast as they can.
+    if (headless || options.frames) {
+        app.fixedFrameTime = 1.0 / options.frameRate;
+        app.targetFrameRate = 0;
+    }
+    return app;
+}
+
+}
+
+int RunProgram(const ProgramOptions& options) {
+    Engine::Log::SetMinimumLevel(options.logLevel);
+    const bool headless = options.headless || options.demo || !HasDisplay();
+    Engine::Application app(MakeApplicationOptions(options, headless));
+
+    Engine::Assets& assets = Engine::Assets::Main();
+    if (!options.assetsDir.empty()) assets.SetRoot(options.assetsDir);
+    Engine::KeyValueStore store((Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string());
+    app.Services().Bind(assets);
+    app.Services().Bind(store);
+
+    Engine::SdlRendererOptions screen;
+    screen.width = options.windowWidth;
+    screen.height = options.windowHeight;
+    screen.headless = headless;
+    screen.fullscreen = options.fullscreen && !headless;
+    std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::Create(screen);
+    if (!renderer) return 1;
+    Engine::Display display(app, *renderer);
+
+    Engine::InputSystem input(app);
+    if (!headless) {
+        auto pump = std::make_unique<Engine::SdlEventPump>();
+        pump->quitRequested.Add(&app, [&app] { app.Quit(); });
+        input.SetPump(std::move(pump));
+        app.AddSystem(Engine::FramePhase::Update, "fullscreen-key", [&renderer] {
+            if (Engine::Input::GetKeyDown(Engine::KeyCode::F11)) renderer->SetFullscreen(!renderer->IsFullscreen());
+        });
+    }
+
+    Engine::AudioManager audio(headless ? Engine::AudioBackend::CreateNull() : Engine::AudioBackend::CreateDevice());
+    audio.LoadItems((assets.Root() / "Audio" / "AudioItems.json").string(), assets.Root().string());
+    audio.AttachTo(app);
+    app.Services().Bind(audio);
+
+    RegisterGallery(app.Scenes());
+    app.Scenes().LoadScene(GALLERY_SCENE);
+
+    if (options.demo) return RunDemo(app, display, options.outDir) ? 0 : 1;
+    if (options.frames) {
+        for (int i = 0; i < *options.frames && !app.isQuitting(); ++i) app.Step();
+        if (!options.screenshot.empty() && !display.SaveScreenshot(options.screenshot)) return 1;
+        return 0;
+    }
+    app.Run();
+    return 0;
+}
+
+}
