@@ -123,6 +123,21 @@ TEST_F(TweenTargets, KillByTargetDropsItsStepsInsideSequencesAndTheRestGoesOn) {
     EXPECT_THAT(journal, ElementsAre("complete@60"));
 }
 
+TEST_F(TweenTargets, CallbacksMayKillAndCompleteTweensFurtherOnInTheSamePass) {
+    float first = 0.0f;
+    Linear(first, 1.0f, 1.0f).OnUpdate([&] { Tweens::Kill(b.transform(), true); });
+    Tweens::MoveAnchoredX(b.transform(), 100.0f, 1.0f).OnComplete([&] {
+        journal.push_back("b complete");
+        Tweens::Kill(a.transform());
+    });
+    Tweens::MoveAnchoredX(a.transform(), 100.0f, 1.0f).OnUpdate(Note("a update")).OnKill(Note("a kill"));
+    Steps(2);
+    EXPECT_EQ(b.transform().anchoredPosition().x, 100.0f);
+    EXPECT_EQ(a.transform().anchoredPosition().x, 0.0f);
+    EXPECT_THAT(journal, ElementsAre("b complete", "a kill@1"));
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+}
+
 TEST_F(TweenTargets, TweenDiesSilentlyWithItsDestroyedTarget) {
     Tween tween = Tweens::MoveAnchoredX(a.transform(), 100.0f, 1.0f)
                       .OnUpdate(Note("update"))
