@@ -161,7 +161,7 @@ int main(int argc, char** argv)
         std::map<std::u32string, std::string> seen;
         nlohmann::json json = nlohmann::json::array();
         std::ostringstream list;
-        int unlisted = 0;
+        std::vector<std::string> unlisted;
         int overridden = 0;
         for (const WordEntry& e : words) {
             const std::string where = e.origin + ": " + e.word + ": ";
@@ -185,7 +185,7 @@ int main(int argc, char** argv)
             if (e.kind == WordKind::Noun && !genders.Empty()) {
                 const auto known = genders.ArticlesOf(e.word);
                 if (known.empty())
-                    ++unlisted;
+                    unlisted.push_back(e.article + " " + e.word);
                 else if (!known.contains(e.article) && !confirmed.contains(e.word + " " + e.article))
                     errors.push_back(where + "article \"" + e.article + "\" but the gender list has \""
                         + Join({known.begin(), known.end()}, "/") + "\" (confirm a right one in the confirmed articles)");
@@ -222,8 +222,10 @@ int main(int argc, char** argv)
         }
         WriteIfChanged(options.json, json.dump(1) + "\n");
         WriteIfChanged(options.list, list.str());
-        std::cout << "quillet_words: " << json.size() << " words, " << overridden << " syllable overrides, " << unlisted
-                  << " nouns not in the gender list\n";
+        std::cout << "quillet_words: " << json.size() << " words, " << overridden << " syllable overrides\n";
+        if (!unlisted.empty())
+            std::cout << "quillet_words: not in the gender list, articles checked by a person only: " << Join(unlisted, ", ")
+                      << '\n';
         return 0;
     } catch (const std::exception& ex) {
         std::cerr << "quillet_words: " << ex.what() << '\n';
