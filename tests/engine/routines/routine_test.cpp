@@ -69,6 +69,16 @@ public:
         co_await EndOfFrame();
         journal.push_back("end f" + std::to_string(Time::frameCount()));
     }
+    Routine Outer() {
+        journal.push_back("outer begin");
+        co_await Step("first", 0.1);
+        co_await Step("second", 0.1);
+        journal.push_back("outer end f" + std::to_string(Time::frameCount()));
+    }
+    Routine Step(std::string label, double seconds) {
+        co_await WaitSeconds(seconds);
+        journal.push_back(label + " f" + std::to_string(Time::frameCount()));
+    }
     Routine Thrower() {
         co_await NextFrame();
         throw std::runtime_error("Absturz im Ablauf");
@@ -123,6 +133,24 @@ TEST_F(RoutineTest, FrameWaits) {
     app->Step();
     app->Step();
     EXPECT_EQ(runner->journal, (std::vector<std::string>{"f0", "f1", "end f1", "end f2"}));
+}
+
+TEST_F(RoutineTest, AwaitedRoutinesRunInsideTheCallerAndHandBackControl) {
+    app->SetFixedFrameTime(0.05);
+    RoutineHandle h = runner->StartRoutine(runner->Outer());
+    app->RunFor(0.2);
+    EXPECT_EQ(runner->journal, (std::vector<std::string>{"outer begin", "first f2", "second f4", "outer end f4"}));
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, DestroyingTheOwningComponentStopsItsRoutines) {
+    RoutineHandle h = runner->StartRoutine(runner->Guarded(&liveGuards));
+    auto* bystander = object->AddComponent<Runner>();
+    RoutineHandle other = bystander->StartRoutine(bystander->Guarded(&liveGuards));
+    Object::DestroyImmediate(runner);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(other.IsRunning()) << "routines of other components on the object go on";
+    EXPECT_EQ(liveGuards, 2);
 }
 
 TEST_F(RoutineTest, ConditionsAreCheckedFromTheNextFrameOn) {
