@@ -83,3 +83,34 @@ note h6 1.4 1046.5; note h7 1.4 784.0 sine -3; note h8 1.4 523.3 sine -3
 note s1 0.4 2093.0 sine -8; note s2 0.4 2637.0 sine -8; note s3 0.5 3136.0 sine -8
 mix Highscore 0 h1 0.14 h2 0.28 h3 0.42 h4 0.7 h5 0.84 h6 0.84 h7 0.84 h8 1.0 s1 1.12 s2 1.24 s3
 finish Highscore
+
+# Effects that the games give their own audio sources (clip paths Audio/Effects/<name>).
+# pop: a tile or answer vanishing.
+sox -n "${rate[@]}" "$work/pop.wav" synth 0.08 sine 900-300 fade q 0.002 0.08 0.07
+finish pop
+
+# bubbles: a few quick rising "blub" glides.
+args=(); i=0
+for spec in "0 380-900" "0.12 520-1100" "0.2 300-760" "0.34 460-1000" "0.45 600-1300"; do
+  read -r start glide <<<"$spec"
+  sox -n "${rate[@]}" "$work/b$i.wav" synth 0.07 sine "$glide" fade q 0.005 0.07 0.05 gain -3
+  args+=("$start" "b$i"); i=$((i+1))
+done
+mix bubbles "${args[@]}"
+finish bubbles
+
+# whoosh: soft filtered noise that swells and fades, for things flying in or out.
+sox -n "${rate[@]}" "$work/whoosh.wav" synth 0.45 pinknoise fade t 0.2 0.45 0.25 bandpass 1200 1.5q gain -6
+finish whoosh
+
+# camera: the click-clack of a shutter.
+sox -n "${rate[@]}" "$work/click1.wav" synth 0.025 whitenoise fade q 0.001 0.025 0.02 highpass 2500
+sox -n "${rate[@]}" "$work/click2.wav" synth 0.035 whitenoise fade q 0.001 0.035 0.03 highpass 1800
+mix camera 0 click1 0.07 click2
+finish camera
+
+# pack: a soft cardboard thud when something lands in a box.
+sox -n "${rate[@]}" "$work/thud.wav" synth 0.16 sine 140-60 fade q 0.003 0.16 0.13
+sox -n "${rate[@]}" "$work/rustle.wav" synth 0.08 brownnoise fade q 0.002 0.08 0.07 lowpass 900 gain -6
+mix pack 0 thud 0 rustle
+finish pack
