@@ -12,11 +12,15 @@ namespace Engine {
 
 // Builder and control calls shared by tween and sequence handles. A handle is a cheap shared reference:
 // copies name the same tween, and every call on a handle whose tween has ended (or on an empty one) does
-// nothing. Configure a tween in the frame it is made; it takes its first step in the next tween phase.
+// nothing. Configure a tween right after making it: it takes its first step in the coming tween phase of
+// the frame (in the next frame's, when it is made by a callback of the tween phase itself).
 template <class Self>
 class TweenControl {
 public:
-    Self& SetEase(EaseCurve curve, EaseMode mode = EaseMode::Out) { return Set([&](auto& c) { c.easing = {curve, mode}; }); }
+    // On a sequence, the ease of its whole timeline.
+    Self& SetEase(EaseCurve curve, EaseMode mode = EaseMode::Out) {
+        return Set([&](auto& c) { c.easing = {curve, mode}; });
+    }
     // Seconds before the first loop starts; not repeated by loops.
     Self& SetDelay(float seconds) { return Set([&](auto& c) { c.delay = std::max(seconds, 0.0f); }); }
     // `count` passes in all (-1: forever); a yoyo pass runs backwards every second time.

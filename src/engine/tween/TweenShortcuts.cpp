@@ -38,17 +38,17 @@ Tween MoveAnchored(RectTransform& transform, Vec2 to, float duration) {
 }
 
 Tween MoveAnchoredX(RectTransform& transform, float to, float duration) {
-    return To<float>([&transform] { return transform.anchoredPosition().x; },
-                     [&transform](const float& x) { transform.SetAnchoredPosition({x, transform.anchoredPosition().y}); },
-                     to, duration)
-        .SetTarget(transform);
+    const auto setX = [&transform](const float& x) {
+        transform.SetAnchoredPosition({x, transform.anchoredPosition().y});
+    };
+    return To<float>([&transform] { return transform.anchoredPosition().x; }, setX, to, duration).SetTarget(transform);
 }
 
 Tween MoveAnchoredY(RectTransform& transform, float to, float duration) {
-    return To<float>([&transform] { return transform.anchoredPosition().y; },
-                     [&transform](const float& y) { transform.SetAnchoredPosition({transform.anchoredPosition().x, y}); },
-                     to, duration)
-        .SetTarget(transform);
+    const auto setY = [&transform](const float& y) {
+        transform.SetAnchoredPosition({transform.anchoredPosition().x, y});
+    };
+    return To<float>([&transform] { return transform.anchoredPosition().y; }, setY, to, duration).SetTarget(transform);
 }
 
 Tween Scale(RectTransform& transform, Vec3 to, float duration) {

@@ -67,10 +67,11 @@ Tween Fade(T& target, float alpha, float duration) {
         return BindIfObject(target, To<float>([&target] { return static_cast<float>(target.alpha()); },
                                                [&target](const float& a) { target.SetAlpha(a); }, alpha, duration));
     } else {
+        const auto setAlpha = [&target](const float& a) {
+            target.SetColor(static_cast<Color>(target.color()).WithAlpha(a));
+        };
         return BindIfObject(
-            target, To<float>([&target] { return static_cast<Color>(target.color()).a; },
-                              [&target](const float& a) { target.SetColor(static_cast<Color>(target.color()).WithAlpha(a)); },
-                              alpha, duration));
+            target, To<float>([&target] { return static_cast<Color>(target.color()).a; }, setAlpha, alpha, duration));
     }
 }
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <type_traits>
 
-// Creating tweens. Every tween starts running at once (its first step is the next tween phase) with the
-// default ease OutQuad, on game time, once; the returned handle configures it:
+// Creating tweens. Every tween runs from the coming tween phase on, with the default ease OutQuad, on game
+// time, once; the returned handle configures it:
 //   Tweens::MoveAnchored(panel, {0, 0}, 0.4f).SetEase(EaseCurve::Back).SetUnscaled().OnComplete(done);
 namespace Engine::Tweens {
 
