@@ -143,10 +143,15 @@ def main():
         print("\n".join(errors), file=sys.stderr)
         sys.exit(1)
 
-    # The folder holds only the word pictures, so pictures of words that left the lists go too.
-    for old in os.listdir(args.out):
-        if old.endswith(".png") and old not in wanted:
-            os.remove(os.path.join(args.out, old))
+    # Pictures of words that left the lists go; others' pictures in the same folder stay.
+    made_path = os.path.join(args.work, "made.json")
+    if os.path.exists(made_path):
+        with open(made_path, encoding="utf-8") as f:
+            for old in set(json.load(f)) - wanted:
+                if os.path.exists(os.path.join(args.out, old)):
+                    os.remove(os.path.join(args.out, old))
+    with open(made_path, "w", encoding="utf-8") as f:
+        json.dump(sorted(wanted), f, ensure_ascii=False, indent=0)
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         for future in [pool.submit(render, svg, png) for svg, png in jobs]:
             future.result()
