@@ -155,7 +155,13 @@ void AudioManager::Tick(double realSeconds) {
 void AudioManager::AttachTo(Application& app) {
     Detach();
     _app = &app;
-    app.AddSystem(FramePhase::Input, "audio", [this] { Tick(Time::unscaledDeltaTime()); });
+    // Real seconds since the last frame, uncapped: the device keeps playing through a stalled frame.
+    _lastRealtime = Time::realtimeSinceStartup();
+    app.AddSystem(FramePhase::Input, "audio", [this] {
+        const double now = Time::realtimeSinceStartup();
+        Tick(now - _lastRealtime);
+        _lastRealtime = now;
+    });
 }
 
 void AudioManager::Detach() {

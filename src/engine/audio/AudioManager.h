@@ -55,7 +55,7 @@ public:
 
     // Advances every instance by real (unscaled) seconds; the application calls it once a frame.
     void Tick(double realSeconds);
-    // Ticks in the application's input phase on its unscaled frame time, until detached or destroyed.
+    // Ticks in the application's input phase on real time, until detached or destroyed.
     void AttachTo(Application& app);
     void Detach();
     bool HasDevice() const;
@@ -68,6 +68,7 @@ private:
     std::shared_ptr<AudioPlayback> _playback;
     std::string _assetsRoot;
     Application* _app = nullptr;
+    double _lastRealtime = 0;
     std::unordered_map<std::string, AudioItem> _items;
     std::unordered_map<std::string, std::optional<double>> _lengths;
     std::unordered_set<std::string> _warned;

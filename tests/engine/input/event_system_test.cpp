@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/PointerHandlers.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +72,19 @@ class SelfDestroyer final : public Component, public IPointerDownHandler, public
 public:
     void OnPointerDown(PointerEventData&) override { Object::DestroyImmediate(gameObject()); }
     void OnPointerClick(PointerEventData&) override { ADD_FAILURE() << "clicked after destroying itself"; }
+};
+
+// Plays like the autoplayer does: gestures as routines that take one frame per step.
+class Autoplayer final : public Component {
+public:
+    Routine Play(Vec2 from, Vec2 to) {
+        co_await finger.DragRoutine(from, to, 4);
+        co_await finger.ClickRoutine(to);
+        done = true;
+    }
+
+    InputSimulator finger{0};
+    bool done = false;
 };
 
 class EventSystemTest : public testing::Test {
@@ -321,6 +335,21 @@ TEST_F(EventSystemTest, MultiTouchOffIgnoresFurtherFingers) {
                                     "A:up", "A:click", "A:exit"};
         EXPECT_EQ(journal, expected) << "multi-touch " << multiTouch;
     }
+}
+
+}
+
+namespace {
+
+TEST_F(EventSystemTest, RoutineGesturesSpreadOverFrames) {
+    Record(MakeBox("Stein", nullptr, {500, 500}, {400, 400}));
+    Autoplayer* player = GameObject::Create("Spieler")->AddComponent<Autoplayer>();
+    player->StartRoutine(player->Play({400, 500}, {600, 500}));
+    ASSERT_TRUE(app.RunUntil([&] { return player->done; }, 2.0));
+    app.Step();
+    EXPECT_THAT(journal, ElementsAre("Stein:enter", "Stein:down", "Stein:begin", "Stein:drag", "Stein:drag",
+                                     "Stein:drag", "Stein:drag", "Stein:up", "Stein:end", "Stein:exit",
+                                     "Stein:enter", "Stein:down", "Stein:up", "Stein:click", "Stein:exit"));
 }
 
 }
