@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <exception>
 #include <cassert>
 #include <thread>
 
@@ -102,8 +103,14 @@ bool Application::HasSystem(FramePhase phase, std::string_view key) const {
 void Application::RunSystems(FramePhase phase) {
     // A copy: systems may add or remove systems while they run.
     std::vector<System> systems = _systems[static_cast<std::size_t>(phase)];
-    for (System& s : systems)
-        if (HasSystem(phase, s.key)) s.fn();
+    for (System& s : systems) {
+        if (!HasSystem(phase, s.key)) continue;
+        try {
+            s.fn();
+        } catch (const std::exception& e) {
+            Log::Exception(Format("System {0}: {1}", s.key, e.what()));
+        }
+    }
 }
 
 void Application::Step() {
@@ -156,7 +163,7 @@ void Application::RunFixedSteps() {
             Component* c = _components[i];
             if (c == nullptr || !c->_onEnableCalled) continue;
             c->RunStartIfPending();
-            if (_components[i] == c && c->_onEnableCalled) c->FixedUpdate();
+            if (_components[i] == c && c->_onEnableCalled) c->SafeCall(&Component::FixedUpdate, "FixedUpdate");
         }
         RunSystems(FramePhase::FixedStep);
         t.inFixedStep = false;
@@ -173,7 +180,7 @@ void Application::RunStartsAndUpdates() {
     count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c != nullptr && c->_onEnableCalled && c->_startCalled) c->Update();
+        if (c != nullptr && c->_onEnableCalled && c->_startCalled) c->SafeCall(&Component::Update, "Update");
     }
 }
 
@@ -181,7 +188,7 @@ void Application::RunLateUpdates() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c != nullptr && c->_onEnableCalled && c->_startCalled) c->LateUpdate();
+        if (c != nullptr && c->_onEnableCalled && c->_startCalled) c->SafeCall(&Component::LateUpdate, "LateUpdate");
     }
 }
 

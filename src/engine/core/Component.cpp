@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <exception>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,15 +29,15 @@ void Component::SyncLifecycle() {
     const GameObject& go = *_gameObject;
     if (!_destroyed && go._activeInHierarchy && !_awakeCalled) {
         _awakeCalled = true;
-        Awake();
+        SafeCall(&Component::Awake, "Awake");
     }
     bool shouldBeEnabled = !_destroyed && _awakeCalled && _enabled && go._activeInHierarchy;
     if (shouldBeEnabled && !_onEnableCalled) {
         _onEnableCalled = true;
-        OnEnable();
+        SafeCall(&Component::OnEnable, "OnEnable");
     } else if (!shouldBeEnabled && _onEnableCalled) {
         _onEnableCalled = false;
-        OnDisable();
+        SafeCall(&Component::OnDisable, "OnDisable");
     }
     if ((_destroyed || !go._activeInHierarchy) && Application::HasCurrent()) StopAllRoutines();
 }
@@ -43,7 +45,17 @@ void Component::SyncLifecycle() {
 void Component::RunStartIfPending() {
     if (_startCalled) return;
     _startCalled = true;
-    Start();
+    SafeCall(&Component::Start, "Start");
+}
+
+void Component::SafeCall(void (Component::*callback)(), const char* what) {
+    try {
+        (this->*callback)();
+    } catch (const std::exception& e) {
+        Log::Exception(Format("{0}.{1}: {2}", name(), what, e.what()));
+    } catch (...) {
+        Log::Exception(Format("{0}.{1}: unknown exception", name(), what));
+    }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -71,7 +83,7 @@ void Component::DestroyNow() {
     CallbackScope scope;
     _destroyed = true;
     SyncLifecycle();
-    if (_awakeCalled) OnDestroy();
+    if (_awakeCalled) SafeCall(&Component::OnDestroy, "OnDestroy");
     if (Application::HasCurrent()) Application::Current().UnregisterComponent(*this);
     UnregisterHandle();
     _gameObject->DetachComponent(*this);

@@ -77,6 +77,8 @@ private:
     // Brings Awake / OnEnable / OnDisable in line with the current state; returns false if destroyed.
     void SyncLifecycle();
     void RunStartIfPending();
+    // Runs a callback; an exception it throws is logged with the object's name and goes no further.
+    void SafeCall(void (Component::*callback)(), const char* what);
 
     GameObject* _gameObject = nullptr;
     int _updateIndex = -1;

@@ -174,7 +174,7 @@ void GameObject::DestroyNow() {
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->_components.size(); ++i) {
             Component& c = *o->_components[i];
-            if (c._awakeCalled && &c != o->_transform) c.OnDestroy();
+            if (c._awakeCalled && &c != o->_transform) c.SafeCall(&Component::OnDestroy, "OnDestroy");
         }
     // OnDestroy may have added children; they go with the rest.
     subtree.clear();

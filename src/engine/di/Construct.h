@@ -10,7 +10,8 @@ namespace Engine {
 // A type declares `void Construct(A& a, B* b, ...)` to receive services from the DiContainer before
 // its Awake. A reference parameter needs its service bound (otherwise Construct is not called and false is
 // returned); a pointer parameter is optional and receives nullptr when unbound. One Construct per class:
-// a derived class's Construct hides its base's and should call it itself.
+// a derived class's Construct hides its base's and should call it itself. Construct must be public and not
+// overloaded, or it is not found.
 template <class T>
 concept HasConstruct = requires { &T::Construct; };
 

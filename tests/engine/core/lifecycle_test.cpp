@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,27 @@ TEST_F(LifecycleTest, ComponentQueriesFindClassesAndInterfaces) {
     ASSERT_EQ(active.size(), 2u);
     EXPECT_EQ(active[0]->word, "Moin") << "hierarchy order";
     EXPECT_EQ(GameObject::Find("grandchild"), grandchild);
+}
+
+}  // namespace
+
+namespace {
+
+struct Throws : Component {
+    void Update() override { throw std::runtime_error("Fehler im Update"); }
+};
+struct Counts : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, AnExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
+    GameObject::Create("wirft")->AddComponent<Throws>();
+    auto* counter = GameObject::Create("zählt")->AddComponent<Counts>();
+    app->RunFor(0.05);
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_TRUE(log.Contains("wirft.Update: Fehler im Update", LogLevel::Exception));
+    EXPECT_EQ(log.Count(LogLevel::Exception), 3u);
 }
 
 }  // namespace
