@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Checks speak.sh: a clip is real Vorbis speech with its trailing silence trimmed to the 50 ms pad, batch mode
+# makes every listed clip, and a batch with an empty text fails.
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "test_speak: $*" >&2; failures=$((failures + 1)); }
+
+"$here/speak.sh" "$work/one.ogg" "Hallo, wie geht es dir?" || fail "speak.sh failed on one clip"
+if [[ -f "$work/one.ogg" ]]; then
+  [[ $(soxi -t "$work/one.ogg") == vorbis ]] || fail "one.ogg is not Vorbis"
+  length=$(soxi -D "$work/one.ogg")
+  awk -v l="$length" 'BEGIN { exit !(l > 0.8 && l < 4) }' || fail "one.ogg lasts $length s"
+  # Trimming again may remove at most the pad: the clip ends within 60 ms of the last sound.
+  sox "$work/one.ogg" "$work/retrimmed.wav" reverse silence 1 0.01 -50d reverse
+  trimmed=$(soxi -D "$work/retrimmed.wav")
+  awk -v l="$length" -v t="$trimmed" 'BEGIN { exit !(l - t < 0.06) }' || fail "one.ogg keeps $length - $trimmed s of silence"
+fi
+
+printf '%s\t%s\n' "$work/a/b.ogg" "Der Igel" "$work/c.ogg" "-Die [[Zir'af@]]" > "$work/list.tsv"
+"$here/speak.sh" -j 2 --batch "$work/list.tsv" 2>/dev/null || fail "batch mode failed"
+[[ -s "$work/a/b.ogg" && -s "$work/c.ogg" ]] || fail "batch mode did not make every clip"
+
+printf '%s\t%s\n' "$work/d.ogg" "Ball" "$work/e.ogg" "" > "$work/bad.tsv"
+if "$here/speak.sh" --batch "$work/bad.tsv" 2>/dev/null; then fail "a batch with an empty text succeeded"; fi
+
+exit $((failures > 0))
