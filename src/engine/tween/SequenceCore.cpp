@@ -101,6 +101,14 @@ void SequenceCore::Ended() {
     }
 }
 
+void SequenceCore::ReleaseCallbacks() {
+    TweenCore::ReleaseCallbacks();
+    for (Entry& e : _entries) {
+        e.callback = nullptr;
+        if (e.tween) e.tween->ReleaseCallbacks();
+    }
+}
+
 void SequenceCore::DropNested(ObjectHandle object) {
     for (Entry& e : _entries) {
         if (!e.tween) continue;

@@ -23,6 +23,7 @@ public:
     double LoopDuration() const override { return _duration; }
 
     void DropNested(ObjectHandle object) override;
+    void ReleaseCallbacks() override;
 
 private:
     struct Entry {

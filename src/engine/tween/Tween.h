@@ -45,12 +45,13 @@ public:
 
     // Stops the tween where it stands; only OnKill runs.
     void Kill() const {
-        if (_core) _core->Kill();
+        // The callbacks may drop the last other owner of the tween; keep it until they return.
+        if (const auto core = _core) core->Kill();
     }
     // Jumps to the end and runs what would have run on the way there, then OnComplete and OnKill.
     // A step of a sequence follows its sequence and ignores this.
     void Complete() const {
-        if (_core && !_core->nested) _core->Complete();
+        if (const auto core = _core; core && !core->nested) core->Complete();
     }
 
     // Running: not yet finished, killed or dropped with its target.

@@ -124,6 +124,13 @@ void TweenCore::Drop() {
     Ended();
 }
 
+void TweenCore::ReleaseCallbacks() {
+    onStart = nullptr;
+    onUpdate = nullptr;
+    onComplete = nullptr;
+    onKill = nullptr;
+}
+
 void TweenCore::Complete() {
     // A callback on the way to the end may ask again; the jump under way already does it.
     if (_completing || Halted()) return;

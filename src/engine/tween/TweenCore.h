@@ -60,6 +60,9 @@ public:
     bool TargetAlive() const;
     // Drops (no callbacks) the tweens nested in this one that are bound to `object`.
     virtual void DropNested(ObjectHandle) {}
+    // Lets go of the callbacks of an ended tween, and of what they captured (a handle to the tween
+    // itself, say). Only while none of them runs.
+    virtual void ReleaseCallbacks();
 
 protected:
     // First start, after the delay: value tweens read their start value here.

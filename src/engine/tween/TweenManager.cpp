@@ -50,6 +50,7 @@ void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween) {
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+    if (_depth == 0) ReleaseEnded();
     const Pass pass(*this);
     // The vector keeps every tween alive until RemoveEnded, so the raw pointer survives callbacks that
     // add tweens (and grow the vector) or end this one.
@@ -90,7 +91,10 @@ void TweenManager::KillAll() {
 
 void TweenManager::Clear() {
     for (const auto& tween : _tweens) tween->Drop();
-    if (_depth == 0) _tweens.clear();
+    if (_depth == 0) {
+        RemoveEnded();
+        ReleaseEnded();
+    }
 }
 
 std::size_t TweenManager::ActiveCount() const {
@@ -99,7 +103,15 @@ std::size_t TweenManager::ActiveCount() const {
 }
 
 void TweenManager::RemoveEnded() {
+    for (const auto& tween : _tweens) {
+        if (!tween->IsAlive() && !tween->nested) _ended.push_back(tween);
+    }
     std::erase_if(_tweens, [](const auto& t) { return !t->IsAlive() || t->nested; });
+}
+
+void TweenManager::ReleaseEnded() {
+    for (const auto& tween : _ended) tween->ReleaseCallbacks();
+    _ended.clear();
 }
 
 }

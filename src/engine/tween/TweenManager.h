@@ -38,8 +38,12 @@ public:
 private:
     class Pass;
     void RemoveEnded();
+    void ReleaseEnded();
 
     std::vector<std::shared_ptr<Detail::TweenCore>> _tweens;
+    // Tweens that ended, kept until the start of the next update, when none of their callbacks can be
+    // running, so that their callbacks can be let go of safely.
+    std::vector<std::shared_ptr<Detail::TweenCore>> _ended;
     int _depth = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace Engine {
 namespace {
@@ -187,6 +188,19 @@ TEST(TweenManager, ANewApplicationStartsWithoutTheTweensOfTheLastOne) {
     second.Step();
     EXPECT_EQ(oldUpdates, 1);
     EXPECT_GT(value, 0.0f);
+}
+
+TEST_F(Tweens_, EndedTweenLetsGoOfItsCallbacksAndWhatTheyHold) {
+    auto token = std::make_shared<int>(0);
+    float value = 0.0f;
+    Tween tween = Linear(value, 1.0f, 0.1f);
+    // Holding its own handle would keep the tween alive forever if the callbacks were kept.
+    tween.OnComplete([token, tween] { ++*token; });
+    Steps(6);
+    EXPECT_EQ(*token, 1);
+    EXPECT_GT(token.use_count(), 1);
+    Steps(1);
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(Tweens_, EmptyHandleIgnoresEveryCall) {
