@@ -38,6 +38,9 @@ protected:
         ASSERT_TRUE(audio->LoadItems(FIXTURES + "/audio/AudioItems.json", FIXTURES));
     }
 
+    // The device decoded every clip format it was given.
+    void TearDown() override { EXPECT_FALSE(quiet.Contains("cannot load")) << "a clip did not load on the device"; }
+
     // Ticks in binary-exact steps so that reaching a clip's end is not a rounding question.
     void Advance(double seconds, double step = 0.125) {
         for (double done = 0; done < seconds; done += step) audio->Tick(step);
