@@ -23,22 +23,24 @@ using Getter = std::type_identity_t<std::function<T()>>;
 template <class T>
 using Setter = std::type_identity_t<std::function<void(const T&)>>;
 
+// Hands a new tween to the running manager.
+inline Tween Run(std::shared_ptr<Detail::TweenCore> core) {
+    TweenManager::Current().Add(core);
+    return Tween(std::move(core));
+}
+
 // Moves what `getter` reads, from its value when the tween starts, to `end` through `setter`.
 template <Detail::Interpolable T>
 Tween To(Getter<T> getter, Setter<T> setter, T end, float duration) {
-    auto core = std::make_shared<Detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
-    TweenManager::Current().Add(core);
-    return Tween(std::move(core));
+    return Run(std::make_shared<Detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
 }
 
 // Pushes the value by `punch` and swings it back to its start `vibrato` times; `elasticity` (0..1) is how
 // far the swings go back past the start.
 template <Detail::Interpolable T>
 Tween Punch(Getter<T> getter, Setter<T> setter, T punch, float duration, int vibrato = 10, float elasticity = 1.0f) {
-    auto core = std::make_shared<Detail::PunchTween<T>>(std::move(getter), std::move(setter), punch, duration, vibrato,
-                                                        elasticity);
-    TweenManager::Current().Add(core);
-    return Tween(std::move(core));
+    return Run(std::make_shared<Detail::PunchTween<T>>(std::move(getter), std::move(setter), punch, duration, vibrato,
+                                                       elasticity));
 }
 
 // Shakes the value around its start, up to `strength` away, `vibrato` times a second; each shake turns
@@ -47,10 +49,8 @@ template <Detail::Interpolable T>
     requires requires(T strength) { Detail::ShakeOffset(strength, 0.0f, 1.0f); }
 Tween Shake(Getter<T> getter, Setter<T> setter, T strength, float duration, int vibrato = 10,
             float randomness = 90.0f, bool fadeOut = true) {
-    auto core = std::make_shared<Detail::ShakeTween<T>>(std::move(getter), std::move(setter), strength, duration,
-                                                        vibrato, randomness, fadeOut);
-    TweenManager::Current().Add(core);
-    return Tween(std::move(core));
+    return Run(std::make_shared<Detail::ShakeTween<T>>(std::move(getter), std::move(setter), strength, duration,
+                                                       vibrato, randomness, fadeOut));
 }
 
 // An empty sequence, running like any tween; fill it in the frame it is made.
