@@ -5,6 +5,7 @@ at column i div 3, row i mod 3 rebuilds the full picture.
 
 Usage: check_puzzles.py PUZZLE_LIST ASSETS_DIR
 """
+import concurrent.futures
 import json
 import os
 import subprocess
@@ -68,9 +69,10 @@ def main():
                     args += [os.path.join(folder, piece), "-geometry", "+%d+%d" % (col * CELL, row * CELL), "-composite"]
                 args += ["-crop", "%dx%d+%d+%d" % (COLUMNS * CELL, ROWS * CELL, MARGIN, MARGIN), "+repage", rebuilt]
                 subprocess.run(args, check=True)
-                for i in range(COLUMNS * ROWS):
-                    col, row = divmod(i, ROWS)
-                    rmse = cell_rmse(os.path.join(folder, pictures[0]), rebuilt, col, row)
+                cells = [divmod(i, ROWS) for i in range(COLUMNS * ROWS)]
+                with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+                    errors = list(pool.map(lambda cell: cell_rmse(os.path.join(folder, pictures[0]), rebuilt, *cell), cells))
+                for i, ((col, row), rmse) in enumerate(zip(cells, errors)):
                     if rmse > MAX_RMSE:
                         failures.append("%s: %s does not fit column %d, row %d (RMSE %.3f)" %
                                         (name, pieces[i], col, row, rmse))
