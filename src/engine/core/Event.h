@@ -69,11 +69,12 @@ public:
     void RemoveById(std::uint64_t id) override {
         for (auto& h : handlers)
             if (h->id == id && !h->removed) MarkRemoved(*h);
+        Compact();
     }
+    // Only flags the handler: the list may be walked right now.
     void MarkRemoved(Handler& h) {
         h.removed = true;
         needsCompaction = true;
-        Compact();
     }
     void Compact() {
         if (dispatchDepth > 0 || !needsCompaction) return;
@@ -169,6 +170,7 @@ public:
         requires std::is_member_function_pointer_v<M>
     void Remove(T* target, M method) {
         if (Handler* h = _core->Find(target, detail::MethodKey::Of(method))) _core->MarkRemoved(*h);
+        _core->Compact();
     }
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
@@ -190,6 +192,7 @@ public:
     template <class K>
     void Remove(K* key) {
         if (Handler* h = _core->Find(key, detail::MethodKey{})) _core->MarkRemoved(*h);
+        _core->Compact();
     }
     template <class K>
     bool Contains(K* key) const {
@@ -216,9 +219,18 @@ public:
         if (token) _core->RemoveById(token.id);
     }
 
+    // Every handler of this target or key: its methods and its keyed lambdas.
+    template <class K>
+    void RemoveAllOf(K* target) {
+        for (auto& h : _core->handlers)
+            if (!h->removed && h->target == static_cast<const void*>(target)) _core->MarkRemoved(*h);
+        _core->Compact();
+    }
+
     void Clear() {
         for (auto& h : _core->handlers)
             if (!h->removed) _core->MarkRemoved(*h);
+        _core->Compact();
     }
     // Registered handlers whose target still lives.
     std::size_t HandlerCount() const {

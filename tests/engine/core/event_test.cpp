@@ -33,6 +33,14 @@ TEST(Event, MethodIdentityMakesRemoveThenAddLeaveOne) {
     EXPECT_TRUE(ev.Contains(&a, &Listener::OnEvent));
     ev.Remove(&a, &Listener::OnOther);
     EXPECT_EQ(ev.HandlerCount(), 1u);
+
+    Listener b{&journal, "b"};
+    ev.Add(&b, &Listener::OnEvent);
+    ev.Add(&a, &Listener::OnOther);
+    ev.Add(&a, [](int) {});
+    ev.RemoveAllOf(&a);
+    EXPECT_EQ(ev.HandlerCount(), 1u);
+    EXPECT_TRUE(ev.Contains(&b, &Listener::OnEvent));
 }
 
 TEST(Event, HandlerRemovedDuringDispatchIsNotCalled) {
@@ -85,6 +93,25 @@ TEST(Event, RemoveThenAddDuringDispatchWaitsForTheNextInvoke) {
     ev.Invoke(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"x:2"}));
     EXPECT_EQ(ev.HandlerCount(), 2u);
+}
+
+TEST(Event, ClearRemovesEveryHandlerAlsoDuringDispatch) {
+    Event<> ev;
+    int calls = 0;
+    int keys[3];
+    for (int& k : keys) ev.Add(&k, [&] { ++calls; });
+    ev.Clear();
+    ev.Invoke();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(ev.empty());
+
+    ev.Add(&keys[0], [&] {
+        ++calls;
+        ev.Clear();
+    });
+    ev.Add(&keys[1], [&] { calls += 10; });
+    ev.Invoke();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(Event, OneShotHandlersAreRemovedBeforeTheyRun) {
