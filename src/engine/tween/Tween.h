@@ -54,8 +54,8 @@ public:
         if (const auto core = _core; core && !core->nested) core->Complete();
     }
 
-    // Running: not yet finished, killed or dropped with its target.
-    bool IsActive() const { return _core && _core->IsAlive(); }
+    // Running: not yet finished or killed, and its target (if any) still there.
+    bool IsActive() const { return _core && _core->IsAlive() && _core->TargetAlive(); }
     bool IsPlaying() const { return IsActive() && _core->IsStarted(); }
     // Delay and every loop, in seconds; infinite for endless loops.
     double Duration() const { return _core ? _core->TotalDuration() : 0.0; }

@@ -146,8 +146,8 @@ TEST_F(TweenTargets, TweenDiesSilentlyWithItsDestroyedTarget) {
     Steps(1);
     Object::Destroy(a);
     Steps(1);  // still alive in this frame's tween phase; gone after its late update
-    Steps(60);
     EXPECT_FALSE(tween.IsActive());
+    Steps(60);
     EXPECT_THAT(journal, ElementsAre("update@1", "update@2"));
 }
 
