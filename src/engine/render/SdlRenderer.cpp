@@ -18,7 +18,7 @@ constexpr int SWEEP_INTERVAL_FRAMES = 120;
 
 // An unrotated textured quad of one colour, as most UI quads are.
 struct AxisQuad {
-    SDL_FRect destination;
+    SDL_Rect destination;
     SDL_Rect source;
     SDL_Color color;
 };
@@ -53,7 +53,12 @@ std::optional<AxisQuad> AsAxisQuad(const RenderVertex* v, int vertexCount, int i
     int sy0 = int(std::lround(v0 * float(textureH)));
     int sy1 = int(std::lround(v1 * float(textureH)));
     if (sx1 <= sx0 || sy1 <= sy0) return std::nullopt;
-    return AxisQuad{{x0, y0, x1 - x0, y1 - y0}, {sx0, sy0, sx1 - sx0, sy1 - sy0}, {v[0].r, v[0].g, v[0].b, v[0].a}};
+    // Edges snap to whole pixels, so quads that share an edge (nine-slice parts) leave no seam.
+    int dx0 = int(std::lround(x0));
+    int dy0 = int(std::lround(y0));
+    int dx1 = int(std::lround(x1));
+    int dy1 = int(std::lround(y1));
+    return AxisQuad{{dx0, dy0, dx1 - dx0, dy1 - dy0}, {sx0, sy0, sx1 - sx0, sy1 - sy0}, {v[0].r, v[0].g, v[0].b, v[0].a}};
 }
 
 struct CachedTexture {
@@ -236,7 +241,9 @@ void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, c
         if (auto quad = AsAxisQuad(vertices, vertexCount, indexCount, texture->Width(), texture->Height())) {
             SDL_SetTextureColorMod(sdlTexture, quad->color.r, quad->color.g, quad->color.b);
             SDL_SetTextureAlphaMod(sdlTexture, quad->color.a);
-            SDL_RenderCopyF(_impl->renderer, sdlTexture, &quad->source, &quad->destination);
+            if (quad->destination.w > 0 && quad->destination.h > 0) {
+                SDL_RenderCopy(_impl->renderer, sdlTexture, &quad->source, &quad->destination);
+            }
             return;
         }
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
