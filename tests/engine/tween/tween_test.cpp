@@ -1,5 +1,7 @@
 #include "TweenTestApp.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -171,6 +174,28 @@ TEST_F(Tweens_, CallbackMayKillOrCompleteItsOwnTween) {
     EXPECT_EQ(b, 1.0f);
     EXPECT_FALSE(killer.IsActive());
     EXPECT_THAT(journal, ElementsAre("complete@1"));
+}
+
+// Starts a tween in its first Update and reads the value in every LateUpdate.
+class TweenStarter : public Component {
+public:
+    float value = 0.0f;
+    std::vector<float> seenInLateUpdate;
+
+protected:
+    void Update() override {
+        if (Time::frameCount() == 1) Linear(value, 1.0f, 4.0f / 60.0f);
+    }
+    void LateUpdate() override { seenInLateUpdate.push_back(value); }
+};
+
+TEST_F(Tweens_, TweenMadeInUpdateTakesItsFirstStepBeforeLateUpdateOfThatFrame) {
+    TweenStarter& starter = *GameObject::Create("starter")->AddComponent<TweenStarter>();
+    Steps(5);
+    ASSERT_EQ(starter.seenInLateUpdate.size(), 5u);
+    EXPECT_NEAR(starter.seenInLateUpdate[0], 0.25f, 1e-4f);
+    EXPECT_NEAR(starter.seenInLateUpdate[1], 0.5f, 1e-4f);
+    EXPECT_EQ(starter.seenInLateUpdate[3], 1.0f);
 }
 
 TEST(TweenManager, ANewApplicationStartsWithoutTheTweensOfTheLastOne) {
