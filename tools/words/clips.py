@@ -8,6 +8,9 @@ import sys
 
 from wordlist import read_words
 
+# The same voice as the spoken prompts, so one narrator reads the whole app.
+VOICE = ["-v", "de+f3", "-p", "60", "-s", "130"]
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -24,9 +27,11 @@ def main():
         with open(record_path, encoding="utf-8") as f:
             spoken = json.load(f)
 
-    wanted = {w.word: w.speech for w in words}
-    batch = [(w, t) for w, t in wanted.items()
-             if spoken.get(w) != t or not os.path.exists(os.path.join(args.out, w + ".ogg"))]
+    # What a clip was made from: the voice and the text; a change in either speaks it again.
+    wanted = {w.word: " ".join(VOICE) + " | " + w.speech for w in words}
+    texts = {w.word: w.speech for w in words}
+    batch = [w for w, made_from in wanted.items()
+             if spoken.get(w) != made_from or not os.path.exists(os.path.join(args.out, w + ".ogg"))]
     # Clips of words that left the lists go; the folder may hold clips of others, which stay.
     for word in set(spoken) - set(wanted):
         path = os.path.join(args.out, word + ".ogg")
@@ -36,9 +41,9 @@ def main():
     if batch:
         batch_path = os.path.join(args.work, "batch.tsv")
         with open(batch_path, "w", encoding="utf-8") as f:
-            for word, text in batch:
-                f.write(f"{os.path.join(args.out, word + '.ogg')}\t{text}\n")
-        result = subprocess.run(["bash", args.speak, "--ipa", "--batch", batch_path])
+            for word in batch:
+                f.write(f"{os.path.join(args.out, word + '.ogg')}\t{texts[word]}\n")
+        result = subprocess.run(["bash", args.speak, *VOICE, "--ipa", "--batch", batch_path])
         if result.returncode != 0:
             print("clips.py: the speech tool failed", file=sys.stderr)
             sys.exit(1)
