@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
@@ -16,8 +17,12 @@ void Scene::RemoveRoot(GameObject& object) { std::erase(_roots, &object); }
 
 void Scene::DestroyAllObjects() {
     CallbackScope scope;
-    // Destroying a root removes it from the list; objects created meanwhile go too.
-    while (!_roots.empty()) Object::DestroyImmediate(_roots.back());
+    // Walk snapshots: a root may already be on its way out (re-entrant unload), and OnDestroy may create
+    // new roots, which a later pass takes too.
+    for (int pass = 0; pass < 8 && !_roots.empty(); ++pass) {
+        std::vector<Ref<GameObject>> roots(_roots.rbegin(), _roots.rend());
+        for (auto& root : roots) Object::DestroyImmediate(root.Get());
+    }
 }
 
 }  // namespace Engine

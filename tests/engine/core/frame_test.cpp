@@ -140,3 +140,24 @@ TEST_F(FrameTest, RunUntilStopsWhenThePredicateHoldsOrTheLimitIsReached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameTest, RunLoopsWithMeasuredFrameTimesUntilQuit) {
+    app->SetFixedFrameTime(0.0);
+    app->SetTargetFrameRate(0);
+    int quitEvents = 0;
+    app->quitting.Add(this, [&] { ++quitEvents; });
+    app->AddSystem(FramePhase::EndOfFrame, "quit after three", [&] {
+        EXPECT_GE(Time::unscaledDeltaTime(), 0.0f);
+        EXPECT_LE(Time::unscaledDeltaTime(), Time::maximumDeltaTime());
+        if (Time::frameCount() == 3) app->Quit();
+    });
+    app->Run();
+    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_TRUE(app->isQuitting());
+    app->Quit();
+    EXPECT_EQ(quitEvents, 1);
+}
+
+}  // namespace
