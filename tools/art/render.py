@@ -94,7 +94,7 @@ def closure(name, uses, seen=None):
 
 def jobs_list(art_dir):
     """(source svg relative to the art folder, output relative to the assets folder, width, height)."""
-    jobs = []
+    jobs = [("backgrounds/Start.svg", "Textures/Backgrounds/Start.png", 1920, 1080)]
     for theme in THEMES:
         for kind in ("Menu", "Game"):
             jobs.append(("backgrounds/%s_%s.svg" % (kind, theme), "Textures/Backgrounds/%s_%s.png" % (kind, theme), 1920, 1080))
