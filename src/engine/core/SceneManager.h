@@ -58,7 +58,7 @@ public:
     Event<Scene&, LoadSceneMode> sceneLoaded;
     // Raised after a scene's objects were destroyed; the Scene& is valid during the call only.
     Event<Scene&> sceneUnloaded;
-    // Raised with (previous, new) when the active scene changes; previous may be the same scene.
+    // Raised with (previous, new) when the active scene changes; either may be nullptr.
     Event<Scene*, Scene*> activeSceneChanged;
 
     SceneManager();
