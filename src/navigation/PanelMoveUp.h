@@ -8,7 +8,7 @@ namespace Brambly::Library::Navigation {
 // A fading panel that rises by a quarter of its height into place after a short pause.
 class PanelMoveUp : public PanelFadeAlpha {
 public:
-    static constexpr float SHOW_DELAY = 0.2f;
+    static constexpr double SHOW_DELAY = 0.2;
     static constexpr float DROP_FRACTION = 0.25f;
 
 protected:
