@@ -179,6 +179,21 @@ public:
 
 class EventObjectsTest : public EngineTest::CoreTest {};
 
+class Button : public Component {
+public:
+    Event<> clicked;
+};
+
+TEST_F(EventObjectsTest, HandlerMayDestroyTheObjectThatOwnsTheEvent) {
+    Button* button = GameObject::Create("Knopf")->AddComponent<Button>();
+    int later = 0;
+    button->clicked.Add(button, [&] { Object::DestroyImmediate(&button->gameObject()); });
+    button->clicked.Add(&later, [&] { ++later; });
+    button->clicked.Invoke();
+    EXPECT_EQ(later, 1) << "handlers not bound to the dead object still run";
+    EXPECT_EQ(GameObject::Find("Knopf"), nullptr);
+}
+
 TEST_F(EventObjectsTest, DestroyedObjectTargetsAreSkippedAndDropped) {
     Event<> ev;
     GameObject* go = GameObject::Create("a");

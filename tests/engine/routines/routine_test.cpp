@@ -79,6 +79,13 @@ public:
         co_await WaitSeconds(seconds);
         journal.push_back(label + " f" + std::to_string(Time::frameCount()));
     }
+    Routine DestroysItsOwnObject(int* live) {
+        Guard g(*live);
+        DestroyImmediate(&gameObject());
+        journal.push_back("own object gone");  // the component's memory is still there until the wait
+        co_await NextFrame();
+        journal.push_back("never");
+    }
     Routine Thrower() {
         co_await NextFrame();
         throw std::runtime_error("Absturz im Ablauf");
@@ -176,6 +183,16 @@ TEST_F(RoutineTest, OwnerDestroyedWhileSuspendedCleansUpNestedFrames) {
     app->Step();
     EXPECT_EQ(liveGuards, 0);
     EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(app->Routines().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutineThatDestroysItsOwnObjectEndsAtItsNextWait) {
+    Ref<Runner> ref(runner);
+    RoutineHandle h = runner->StartRoutine(runner->DestroysItsOwnObject(&liveGuards));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(liveGuards, 0);
+    app->Step();
     EXPECT_EQ(app->Routines().runningCount(), 0u);
 }
 
