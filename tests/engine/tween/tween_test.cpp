@@ -17,14 +17,14 @@ namespace {
 using Testing::Linear;
 using ::testing::ElementsAre;
 
-using Tweens_ = Testing::TweenTest;
+using TweenBasics = Testing::TweenTest;
 
 class TenthSecondFrames : public Testing::TweenTest {
 protected:
     TenthSecondFrames() : TweenTest(0.1) {}
 };
 
-TEST_F(Tweens_, MovesFromTheStartValueAlongTheDefaultEaseAndEndsOnItsLastFrame) {
+TEST_F(TweenBasics, MovesFromTheStartValueAlongTheDefaultEaseAndEndsOnItsLastFrame) {
     float value = 2.0f;
     Tween tween = Tweens::To<float>([&] { return value; }, [&](const float& v) { value = v; }, 6.0f, 1.0f)
                       .OnComplete(Note("complete"));
@@ -38,7 +38,7 @@ TEST_F(Tweens_, MovesFromTheStartValueAlongTheDefaultEaseAndEndsOnItsLastFrame) 
     EXPECT_THAT(journal, ElementsAre("complete@60"));
 }
 
-TEST_F(Tweens_, CallbacksRunInLifecycleOrder) {
+TEST_F(TweenBasics, CallbacksRunInLifecycleOrder) {
     float value = 0.0f;
     int updates = 0;
     Linear(value, 1.0f, 0.05f)
@@ -53,7 +53,7 @@ TEST_F(Tweens_, CallbacksRunInLifecycleOrder) {
     EXPECT_EQ(updates, 4);
 }
 
-TEST_F(Tweens_, DelayWaitsAndTheStartValueIsReadWhenTheTweenStarts) {
+TEST_F(TweenBasics, DelayWaitsAndTheStartValueIsReadWhenTheTweenStarts) {
     float value = 0.0f;
     Linear(value, 10.0f, 0.5f).SetDelay(0.5f);
     Steps(15);
@@ -65,7 +65,7 @@ TEST_F(Tweens_, DelayWaitsAndTheStartValueIsReadWhenTheTweenStarts) {
     EXPECT_EQ(value, 10.0f);
 }
 
-TEST_F(Tweens_, TimeScaleZeroStopsScaledTweensWhileUnscaledOnesGoOn) {
+TEST_F(TweenBasics, TimeScaleZeroStopsScaledTweensWhileUnscaledOnesGoOn) {
     float scaled = 0.0f, unscaled = 0.0f;
     Linear(scaled, 1.0f, 1.0f);
     Linear(unscaled, 1.0f, 1.0f).SetUnscaled();
@@ -80,7 +80,7 @@ TEST_F(Tweens_, TimeScaleZeroStopsScaledTweensWhileUnscaledOnesGoOn) {
     Time::SetTimeScale(1.0f);
 }
 
-TEST_F(Tweens_, KillStopsWhereItStandsWithOnlyOnKill) {
+TEST_F(TweenBasics, KillStopsWhereItStandsWithOnlyOnKill) {
     float value = 0.0f;
     Tween tween = Linear(value, 1.0f, 1.0f).OnComplete(Note("complete")).OnKill(Note("kill"));
     Steps(30);
@@ -92,7 +92,7 @@ TEST_F(Tweens_, KillStopsWhereItStandsWithOnlyOnKill) {
     EXPECT_THAT(journal, ElementsAre("kill@30"));
 }
 
-TEST_F(Tweens_, CompleteJumpsToTheEndAndRunsTheCallbacksOnce) {
+TEST_F(TweenBasics, CompleteJumpsToTheEndAndRunsTheCallbacksOnce) {
     float value = 0.0f;
     Tween tween = Linear(value, 1.0f, 1.0f).SetDelay(1.0f).OnStart(Note("start")).OnComplete(Note("complete"))
                       .OnKill(Note("kill"));
@@ -104,7 +104,7 @@ TEST_F(Tweens_, CompleteJumpsToTheEndAndRunsTheCallbacksOnce) {
     EXPECT_THAT(journal, ElementsAre("start@10", "complete@10", "kill@10"));
 }
 
-TEST_F(Tweens_, CompleteOfAnEndlessLoopEndsTheCurrentPass) {
+TEST_F(TweenBasics, CompleteOfAnEndlessLoopEndsTheCurrentPass) {
     float value = 0.0f;
     Tween tween = Linear(value, 1.0f, 0.5f).SetLoops(-1).OnComplete(Note("complete"));
     Steps(45);
@@ -127,7 +127,7 @@ TEST_F(TenthSecondFrames, RestartLoopsCarryLeftoverTimeIntoTheNextPass) {
     EXPECT_THAT(journal, ElementsAre("complete@8"));
 }
 
-TEST_F(Tweens_, YoyoLoopsRunBackEverySecondPass) {
+TEST_F(TweenBasics, YoyoLoopsRunBackEverySecondPass) {
     float value = 0.0f;
     Linear(value, 1.0f, 0.5f).SetLoops(4, LoopType::Yoyo).OnComplete(Note("complete"));
     Steps(15);
@@ -141,7 +141,7 @@ TEST_F(Tweens_, YoyoLoopsRunBackEverySecondPass) {
     EXPECT_THAT(journal, ElementsAre("complete@120"));
 }
 
-TEST_F(Tweens_, TweensMadeDuringTheTweenPassStartInTheNextFrame) {
+TEST_F(TweenBasics, TweensMadeDuringTheTweenPassStartInTheNextFrame) {
     float first = 0.0f, second = 0.0f;
     Tween late;
     Linear(first, 1.0f, 0.5f).OnComplete([&] { late = Linear(second, 1.0f, 1.0f / 60.0f); });
@@ -153,7 +153,7 @@ TEST_F(Tweens_, TweensMadeDuringTheTweenPassStartInTheNextFrame) {
     EXPECT_EQ(second, 1.0f);
 }
 
-TEST_F(Tweens_, ZeroDurationTweenEndsOnItsFirstStepEvenWhilePaused) {
+TEST_F(TweenBasics, ZeroDurationTweenEndsOnItsFirstStepEvenWhilePaused) {
     float value = 0.0f;
     Time::SetTimeScale(0.0f);
     Linear(value, 3.0f, 0.0f).OnComplete(Note("complete"));
@@ -163,7 +163,7 @@ TEST_F(Tweens_, ZeroDurationTweenEndsOnItsFirstStepEvenWhilePaused) {
     EXPECT_THAT(journal, ElementsAre("complete@1"));
 }
 
-TEST_F(Tweens_, CallbackMayKillOrCompleteItsOwnTween) {
+TEST_F(TweenBasics, CallbackMayKillOrCompleteItsOwnTween) {
     float a = 0.0f, b = 0.0f;
     Tween killer = Linear(a, 1.0f, 1.0f);
     killer.OnUpdate([&] { killer.Kill(); });
@@ -189,7 +189,7 @@ protected:
     void LateUpdate() override { seenInLateUpdate.push_back(value); }
 };
 
-TEST_F(Tweens_, TweenMadeInUpdateTakesItsFirstStepBeforeLateUpdateOfThatFrame) {
+TEST_F(TweenBasics, TweenMadeInUpdateTakesItsFirstStepBeforeLateUpdateOfThatFrame) {
     TweenStarter& starter = *GameObject::Create("starter")->AddComponent<TweenStarter>();
     Steps(5);
     ASSERT_EQ(starter.seenInLateUpdate.size(), 5u);
@@ -215,7 +215,7 @@ TEST(TweenManager, ANewApplicationStartsWithoutTheTweensOfTheLastOne) {
     EXPECT_GT(value, 0.0f);
 }
 
-TEST_F(Tweens_, EndedTweenLetsGoOfItsCallbacksAndWhatTheyHold) {
+TEST_F(TweenBasics, EndedTweenLetsGoOfItsCallbacksAndWhatTheyHold) {
     auto token = std::make_shared<int>(0);
     float value = 0.0f;
     Tween tween = Linear(value, 1.0f, 0.1f);
@@ -228,7 +228,7 @@ TEST_F(Tweens_, EndedTweenLetsGoOfItsCallbacksAndWhatTheyHold) {
     EXPECT_EQ(token.use_count(), 1);
 }
 
-TEST_F(Tweens_, EmptyHandleIgnoresEveryCall) {
+TEST_F(TweenBasics, EmptyHandleIgnoresEveryCall) {
     Tween none;
     none.SetEase(EaseCurve::Back).SetDelay(1.0f).OnComplete(Note("complete"));
     none.Kill();
