@@ -159,6 +159,7 @@ int main(int argc, char** argv)
         const Syllabifier syllabifier(options.hyphen);
 
         std::map<std::u32string, std::string> seen;
+        std::map<std::string, std::string> nounPictures;
         nlohmann::json json = nlohmann::json::array();
         std::ostringstream list;
         std::vector<std::string> unlisted;
@@ -175,6 +176,12 @@ int main(int argc, char** argv)
                 continue;
             }
             seen[key] = e.origin;
+            // Picture games show a noun's picture and ask for the word, so no two nouns share one.
+            if (e.kind == WordKind::Noun) {
+                const auto [it, fresh] = nounPictures.emplace(e.picture, e.word + " (" + e.origin + ")");
+                if (!fresh)
+                    errors.push_back(where + "picture " + e.picture + " is also the picture of " + it->second);
+            }
             if (!spelling.IsCorrect(e.word))
                 errors.push_back(where + "not in the spelling dictionary (a typo? add real words the dictionary lacks "
                                          "to the project word list)");
