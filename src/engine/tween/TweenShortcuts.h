@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
