@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 #include "navigation/ParameterConversionError.h"
 #include "navigation/ParameterScalar.h"
 
@@ -27,6 +28,7 @@ struct PointerLike<X*> : std::true_type {
     using Pointee = X;
     static X* Get(X* p) { return p; }
     static X* Make(X* p, const std::shared_ptr<void>&) { return p; }
+    static std::shared_ptr<void> Owner(X*) { return {}; }
 };
 
 template <class X>
@@ -34,6 +36,10 @@ struct PointerLike<std::shared_ptr<X>> : std::true_type {
     using Pointee = X;
     static X* Get(const std::shared_ptr<X>& p) { return p.get(); }
     static std::shared_ptr<X> Make(X* p, const std::shared_ptr<void>& owner) { return std::shared_ptr<X>(owner, p); }
+    static std::shared_ptr<void> Owner(const std::shared_ptr<X>& p)
+    {
+        return std::const_pointer_cast<void>(std::static_pointer_cast<const void>(p));
+    }
 };
 
 template <class X>
@@ -41,6 +47,7 @@ struct PointerLike<Engine::Ref<X>> : std::true_type {
     using Pointee = X;
     static X* Get(const Engine::Ref<X>& p) { return p.Get(); }
     static Engine::Ref<X> Make(X* p, const std::shared_ptr<void>&) { return Engine::Ref<X>(p); }
+    static std::shared_ptr<void> Owner(const Engine::Ref<X>&) { return {}; }
 };
 
 // The engine object behind a pointer-like value, so a request can be matched against its run-time type.
@@ -115,6 +122,8 @@ private:
         virtual void ThrowPointee() const = 0;
         virtual std::shared_ptr<void> Owner() const = 0;
         virtual const Engine::Object* EngineObject() const = 0;
+        // A pointer-like value that points nowhere (or at a destroyed engine object).
+        virtual bool PointsNowhere() const = 0;
     };
 
     template <class U>
@@ -140,12 +149,15 @@ private:
         }
         std::shared_ptr<void> Owner() const override
         {
-            if constexpr (Detail::PointerLike<U>::value && !std::is_pointer_v<U>) {
-                return std::const_pointer_cast<void>(std::static_pointer_cast<const void>(value));
-            }
+            if constexpr (Detail::PointerLike<U>::value) return Detail::PointerLike<U>::Owner(value);
             else return {};
         }
         const Engine::Object* EngineObject() const override { return Detail::EngineObjectOf(value); }
+        bool PointsNowhere() const override
+        {
+            if constexpr (Detail::PointerLike<U>::value) return Detail::PointerLike<U>::Get(value) == nullptr;
+            else return false;
+        }
         U value;
     };
 
@@ -160,6 +172,7 @@ template <class T>
 T ParameterValue::CastPointer() const
 {
     using Traits = Detail::PointerLike<T>;
+    if (_holder->PointsNowhere()) return T{};
     try {
         _holder->ThrowPointee();
     }
@@ -176,7 +189,7 @@ T ParameterValue::CastPointer() const
                 return Traits::Make(cast, _holder->Owner());
         }
     }
-    throw ParameterConversionError("the value is not a " + std::string(typeid(T).name()));
+    throw ParameterConversionError("the value is not a " + Engine::TypeName<T>());
 }
 
 template <class T>
@@ -210,7 +223,7 @@ T ParameterValue::As() const
             return _holder->Text();
         }
         else {
-            throw ParameterConversionError("no conversion to " + std::string(typeid(T).name()));
+            throw ParameterConversionError("no conversion to " + Engine::TypeName<T>());
         }
     }
 }
