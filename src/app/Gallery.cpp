@@ -79,35 +79,12 @@ Engine::Button* MakeButton(GameObject& parent, const std::string& name, const st
     return button;
 }
 
-// The painting is cut into tiles: SDL's software rasteriser fails on very large textured triangles.
-void BuildPaintedBackground(GameObject& sea, const Engine::SpritePtr& art) {
-    constexpr int TILES = 4;
-    for (int row = 0; row < TILES; ++row) {
-        for (int column = 0; column < TILES; ++column) {
-            GameObject* tile = GameObject::Create("Kachel", sea);
-            Vec2 from{static_cast<float>(column) / TILES, static_cast<float>(row) / TILES};
-            Vec2 to{static_cast<float>(column + 1) / TILES, static_cast<float>(row + 1) / TILES};
-            tile->transform().SetAnchorMin(from);
-            tile->transform().SetAnchorMax(to);
-            tile->transform().SetSizeDelta({0, 0});
-            auto part = std::make_shared<Engine::Sprite>(*art);
-            part->rect = Engine::Rect(art->rect.x + from.x * art->rect.width, art->rect.y + from.y * art->rect.height,
-                                      art->rect.width / TILES, art->rect.height / TILES);
-            part->border = {};
-            Picture(*tile, part)->SetRaycastTarget(false);
-        }
-    }
-}
-
 void BuildBackground(GameObject& root, const Shapes& shapes) {
     GameObject* sea = GameObject::Create("Hintergrund", root);
     Stretch(*sea);
     Engine::SpritePtr art = SpriteOr("Textures/Backgrounds/Menu_Underwater", nullptr);
-    if (art) {
-        BuildPaintedBackground(*sea, art);
-        return;
-    }
-    Picture(*sea, nullptr, SEA)->SetRaycastTarget(false);
+    Picture(*sea, art, art ? Color::WHITE : SEA)->SetRaycastTarget(false);
+    if (art) return;
     // Without the painted background a few bubbles keep the sea from looking empty.
     const Vec2 bubbles[] = {{-820, 380}, {-700, -300}, {760, 330}, {850, -380}, {-880, 20}, {880, 40}};
     float size = 70;
