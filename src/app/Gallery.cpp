@@ -2,6 +2,8 @@
 
 #include "app/GalleryView.h"
 #include "app/ShapeSprites.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -144,6 +146,20 @@ void BuildNameField(GameObject& panel, GalleryView& view, const Shapes& shapes) 
     field->onEndEdit.Add(&view, &GalleryView::OnNameEntered);
 }
 
+// The underwater theme's music loop, when the audio items have it.
+void StartMusic(GameObject& root, GalleryView& view) {
+    Engine::AudioManager* audio = Engine::AudioManager::Main();
+    const Engine::AudioItem* item = audio ? audio->FindItem("Music_Underwater") : nullptr;
+    if (!item) return;
+    Engine::AudioSource* music = root.AddComponent<Engine::AudioSource>();
+    music->clip = item->clip;
+    music->category = item->category;
+    music->volume = item->volume;
+    music->loop = true;
+    music->playOnAwake = true;
+    view.SetMusic(music);
+}
+
 void BuildTexts(GameObject& panel) {
     Label(*Place("Umlaute", panel, {340, 5}, {740, 70}), "Äpfel, Öl und Übermut – groß und süß!", 38, INK,
           TextAnchor::MiddleLeft);
@@ -194,6 +210,7 @@ void BuildGallery(Engine::Scene& scene) {
     Text* status = Label(*Place("Status", *bar, {0, 3}, {1040, 80}), "Tippe auf einen Knopf!", 42, Color::WHITE);
     status->SetSupportRichText(false);
     view->SetStatus(status);
+    StartMusic(*root, *view);
 }
 
 void RegisterGallery(Engine::SceneManager& scenes) {

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace Engine {
+class AudioSource;
 class Text;
 }
 
@@ -15,17 +16,20 @@ namespace Quillet::App {
 class GalleryView final : public Engine::Component {
 public:
     void SetStatus(Engine::Text* status) { _status = status; }
+    // The theme music the toggle pauses and resumes.
+    void SetMusic(Engine::AudioSource* music) { _music = music; }
 
     void OnPlay() { Answer("Super! Du hast „Spielen“ gedrückt."); }
     void OnHelp() { Answer("Hier gibt es bald Hilfe zu jedem Spiel."); }
     void OnScores() { Answer("Die Bestenliste ist noch leer."); }
-    void OnMusicToggled(bool on) { Answer(on ? "Die Musik ist an." : "Die Musik ist aus."); }
+    void OnMusicToggled(bool on);
     void OnNameEntered(const std::string& name);
 
 private:
     void Answer(const std::string& text);
 
     Engine::Ref<Engine::Text> _status;
+    Engine::Ref<Engine::AudioSource> _music;
 };
 
 }

@@ -1,4 +1,5 @@
 #include "app/Gallery.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +52,8 @@ protected:
         renderer = SdlRenderer::Create(options);
         ASSERT_TRUE(renderer);
         display = std::make_unique<Display>(app, *renderer);
+        audio.AddItem({"Music_Underwater", QUILLET_TEST_FIXTURES "/audio/chime.ogg", "Music", 0.35f});
+        audio.AttachTo(app);
         Quillet::App::RegisterGallery(app.Scenes());
         app.Scenes().LoadScene(Quillet::App::GALLERY_SCENE);
         app.Step();
@@ -58,6 +61,7 @@ protected:
 
     Application app{ApplicationOptions::Headless()};
     InputSystem input{app};
+    AudioManager audio;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<Display> display;
     InputSimulator finger{0};
@@ -85,9 +89,14 @@ TEST_F(GalleryTest, WidgetsAnswerSimulatedTouches) {
 
     Toggle* music = GameObject::Find("Schalter_Musik")->GetComponent<Toggle>();
     EXPECT_TRUE(music->isOn());
+    EXPECT_EQ(audio.CountPlaying("Music"), 1);
     finger.Click(app, CenterOf("Schalter_Musik"));
     EXPECT_FALSE(music->isOn());
     EXPECT_EQ(Status(), "Die Musik ist aus.");
+    EXPECT_EQ(audio.CountPlaying("Music"), 0);
+    finger.Click(app, CenterOf("Schalter_Musik"));
+    EXPECT_EQ(audio.CountPlaying("Music"), 1);
+    finger.Click(app, CenterOf("Schalter_Musik"));
 
     finger.Click(app, CenterOf("Eingabe_Name"));
     finger.Type("Jörg <b>");
