@@ -148,6 +148,13 @@ bool AudioManager::IsPlaying(const std::string& id) const {
     return _playback->CountWhere([&](const ClipRequest& request) { return request.itemId == id; }) > 0;
 }
 
+std::vector<AudioHandle> AudioManager::Playing(const std::string& category) const {
+    std::vector<AudioHandle> handles;
+    for (uint64_t id : _playback->PlayingWhere([&](const ClipRequest& r) { return r.category == category; }))
+        handles.emplace_back(_playback, id, _playback->RequestOf(id)->itemId);
+    return handles;
+}
+
 void AudioManager::Tick(double realSeconds) {
     _playback->Tick(realSeconds);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Engine {
 
@@ -52,6 +53,8 @@ public:
     // Instances of the category that are playing or waiting out their delay; paused ones do not count.
     int CountPlaying(const std::string& category) const;
     bool IsPlaying(const std::string& id) const;
+    // Handles of the category's playing or waiting instances, oldest first.
+    std::vector<AudioHandle> Playing(const std::string& category) const;
 
     // Advances every instance by real (unscaled) seconds; the application calls it once a frame.
     void Tick(double realSeconds);

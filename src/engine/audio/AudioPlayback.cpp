@@ -121,6 +121,19 @@ void AudioPlayback::StopWhere(const std::function<bool(const ClipRequest&)>& mat
     _instances.erase(std::remove_if(_instances.begin(), _instances.end(), stopped), _instances.end());
 }
 
+std::vector<uint64_t> AudioPlayback::PlayingWhere(const std::function<bool(const ClipRequest&)>& match) const {
+    std::vector<uint64_t> ids;
+    for (const Instance& instance : _instances) {
+        if (!instance.paused && match(instance.request)) ids.push_back(instance.id);
+    }
+    return ids;
+}
+
+const ClipRequest* AudioPlayback::RequestOf(uint64_t id) const {
+    const Instance* instance = Find(id);
+    return instance ? &instance->request : nullptr;
+}
+
 int AudioPlayback::CountWhere(const std::function<bool(const ClipRequest&)>& match) const {
     return static_cast<int>(std::count_if(_instances.begin(), _instances.end(), [&](const Instance& instance) {
         return !instance.paused && match(instance.request);

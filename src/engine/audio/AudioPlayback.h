@@ -51,6 +51,10 @@ public:
 
     void StopWhere(const std::function<bool(const ClipRequest&)>& match);
     int CountWhere(const std::function<bool(const ClipRequest&)>& match) const;
+    // Ids of the matching instances that are playing or waiting, in the order they were started.
+    std::vector<uint64_t> PlayingWhere(const std::function<bool(const ClipRequest&)>& match) const;
+    // The request an instance was started with, or nullptr once it ended.
+    const ClipRequest* RequestOf(uint64_t id) const;
     void Tick(double realSeconds);
     bool HasDevice() const { return _backend->HasDevice(); }
 

@@ -113,6 +113,12 @@ TEST_P(AudioManagerTest, CategoriesStopAndCountTheirOwnItems) {
     EXPECT_EQ(audio->CountPlaying("Game_Intros"), 2);
     EXPECT_EQ(audio->CountPlaying("Motivation"), 1);
     EXPECT_EQ(audio->CountPlaying("Speech"), 0);
+    std::vector<AudioHandle> intros = audio->Playing("Game_Intros");
+    ASSERT_EQ(intros.size(), 2u);
+    EXPECT_EQ(intros[0].ItemId(), "Game_Intro_0001");
+    intros[1].Stop();
+    EXPECT_FALSE(second.IsPlaying());
+    EXPECT_TRUE(first.IsPlaying());
 
     audio->StopCategory("Game_Intros");
     EXPECT_EQ(audio->CountPlaying("Game_Intros"), 0);
