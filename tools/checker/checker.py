@@ -91,9 +91,9 @@ def load_rules(folder):
     rules = []
     for name in sorted(os.listdir(folder)):
         if name.endswith(".py") and not name.startswith("_"):
-            spec = importlib.util.spec_from_file_location(f"rules_{name[:-3]}", os.path.join(folder, name))
-            module = importlib.util.module_from_spec(spec)
-            spec.loader.exec_module(module)
+            found = importlib.util.spec_from_file_location(f"rules_{name[:-3]}", os.path.join(folder, name))
+            module = importlib.util.module_from_spec(found)
+            found.loader.exec_module(module)
             rules.append((name[:-3], module.check))
     return rules
 
