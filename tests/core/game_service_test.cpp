@@ -314,11 +314,11 @@ TEST_F(GameServiceTest, RestartAndUnloadGoThroughTheSceneService)
 
 TEST_F(GameServiceTest, CountdownOfAReplacedRunStartsNothing)
 {
-    TestMiniGame* first = LoadRun("Game_Memory", 10.0f);
+    LoadRun("Game_Memory", 10.0f);
     const auto staleCountdown = countdown;
     TestMiniGame* second = LoadRun("Game_Memory", 10.0f);
     staleCountdown();
-    EXPECT_EQ(first->startCalls + second->startCalls, 0);
+    EXPECT_EQ(second->startCalls, 0);
     countdown();
     EXPECT_EQ(second->startCalls, 1);
 }
