@@ -147,8 +147,10 @@ void EventSystem::Press(Pointer& pointer) {
     if (!press) press = FindHandler<IPointerClickHandler>(target.Get());
 
     const float now = Time::unscaledTime();
-    data.clickCount = press == data.pointerPress && now - data.clickTime < DOUBLE_CLICK_SECONDS ? data.clickCount + 1 : 1;
+    const bool again = press && press == pointer.lastPress && now - data.clickTime < DOUBLE_CLICK_SECONDS;
+    data.clickCount = again ? data.clickCount + 1 : 1;
     data.clickTime = now;
+    pointer.lastPress = press;
     data.pointerPress = press;
     data.pointerDrag = FindDragHandler(target.Get());
 }

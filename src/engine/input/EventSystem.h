@@ -49,6 +49,8 @@ private:
     struct Pointer {
         PointerEventData data;
         std::vector<Ref<GameObject>> hovered;
+        // What the previous press went to, for counting double taps.
+        Ref<GameObject> lastPress;
         bool pressed = false;
     };
 

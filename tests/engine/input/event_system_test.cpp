@@ -41,7 +41,10 @@ public:
     explicit Recorder(std::vector<std::string>& journal) : _journal(journal) {}
     void OnPointerDown(PointerEventData&) override { Note("down"); }
     void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnPointerClick(PointerEventData& data) override {
+        Note("click");
+        clickCount = data.clickCount;
+    }
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
     void OnPointerExit(PointerEventData&) override { Note("exit"); }
     void OnBeginDrag(PointerEventData& data) override {
@@ -52,6 +55,7 @@ public:
     void OnEndDrag(PointerEventData&) override { Note("end"); }
 
     Vec2 dragStart;
+    int clickCount = 0;
 
 private:
     void Note(const char* what) { _journal.push_back(gameObject().name() + ":" + what); }
@@ -136,6 +140,21 @@ TEST_F(EventSystemTest, ClickSendsDownUpClickAndThePollingAgrees) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_THAT(journal, ElementsAre("Knopf:enter", "Knopf:down", "Knopf:up", "Knopf:click"));
+}
+
+TEST_F(EventSystemTest, QuickSecondTapOnTheSameObjectCountsTwo) {
+    Recorder* button = Record(MakeBox("Knopf", nullptr, {500, 500}, {200, 100}));
+    Record(MakeBox("Anderer", nullptr, {900, 500}, {200, 100}));
+    pointer.Click(app, {500, 500});
+    EXPECT_EQ(button->clickCount, 1);
+    pointer.Click(app, {500, 500});
+    EXPECT_EQ(button->clickCount, 2);
+    pointer.Click(app, {900, 500});
+    pointer.Click(app, {500, 500});
+    EXPECT_EQ(button->clickCount, 1);
+    app.RunFor(0.5);
+    pointer.Click(app, {500, 500});
+    EXPECT_EQ(button->clickCount, 1);
 }
 
 TEST_F(EventSystemTest, ReleaseOverAnotherObjectIsNoClick) {
