@@ -8,13 +8,20 @@
 #include <map>
 #include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
+namespace {
+
+constexpr const char* SYSTEM_FONT_DIR = "/usr/share/fonts/truetype/andika";
+
+}  // namespace
 
 struct FontLibrary::Impl {
-    std::vector<std::string> directories{QUILLET_ASSETS_DIR "/Fonts", "/usr/share/fonts/truetype/andika"};
+    // Empty: the Fonts folder of the packed assets (wherever --assets put them), then the system copy.
+    std::vector<std::string> directories;
     std::map<std::pair<FontStyle, int>, TTF_Font*> fonts;
     bool initialised = false;
     bool reportedMissing = false;
@@ -32,7 +39,9 @@ struct FontLibrary::Impl {
 
     std::string FindFile(FontStyle style) const {
         const char* name = style == FontStyle::Bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf";
-        for (const std::string& dir : directories) {
+        std::vector<std::string> search = directories;
+        if (search.empty()) search = {(Assets::Main().Root() / "Fonts").string(), SYSTEM_FONT_DIR};
+        for (const std::string& dir : search) {
             std::filesystem::path path = std::filesystem::path(dir) / name;
             std::error_code ec;
             if (std::filesystem::exists(path, ec)) return path.string();

@@ -21,7 +21,8 @@ class FontLibrary {
 public:
     static FontLibrary& Instance();
 
-    // Folders searched in order for the font files; the packed assets first, the system copy after.
+    // Folders searched in order for the font files; empty (the default) means the packed assets'
+    // Fonts folder, then the system copy. Fonts already opened are closed.
     void SetSearchDirectories(std::vector<std::string> directories);
     [[nodiscard]] bool IsAvailable();
 

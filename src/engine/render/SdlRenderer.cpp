@@ -118,9 +118,11 @@ struct SdlRenderer::Impl {
 
     PixelSize OutputSize() const {
         if (headless) return surface ? PixelSize{surface->w, surface->h} : PixelSize{};
+        // The window's pixels, not the renderer's: while the frame texture is the target, the software
+        // renderer would report the texture's old size after a resize.
         int w = 0;
         int h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_GetWindowSizeInPixels(window, &w, &h);
         return {w, h};
     }
 

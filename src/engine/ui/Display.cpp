@@ -86,7 +86,10 @@ Display::Display(Application& application, Renderer& renderer) : _application(ap
 }
 
 Display::~Display() {
-    _application.RemoveSystem(FramePhase::Render, SYSTEM_KEY);
+    // The application may already be gone when a display outlives it.
+    if (Application::HasCurrent() && &Application::Current() == &_application) {
+        _application.RemoveSystem(FramePhase::Render, SYSTEM_KEY);
+    }
     if (current == this) current = nullptr;
 }
 

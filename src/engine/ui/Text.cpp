@@ -33,7 +33,10 @@ void Text::CalculateLayoutInputHorizontal() {
     s.alignment = TextAnchor::UpperLeft;
     s.width = 0.0f;
     s.height = 0.0f;
+    // The pass runs every frame; an unchanged label costs one comparison.
+    if (s == _measuredSettings[0]) return;
     _preferred.x = TextCache::Instance().Get(s)->Layout().contentWidth;
+    _measuredSettings[0] = std::move(s);
 }
 
 void Text::CalculateLayoutInputVertical() {
@@ -41,7 +44,9 @@ void Text::CalculateLayoutInputVertical() {
     s.verticalOverflow = VerticalWrapMode::Overflow;
     s.alignment = TextAnchor::UpperLeft;
     s.height = 0.0f;
+    if (s == _measuredSettings[1]) return;
     _preferred.y = TextCache::Instance().Get(s)->Layout().contentHeight;
+    _measuredSettings[1] = std::move(s);
 }
 
 void Text::Draw(UiDrawContext& context) {

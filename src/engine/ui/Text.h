@@ -50,6 +50,7 @@ private:
     TextLayoutSettings _settings;  // text and style; sizes are filled in per use
     int _fontSize = 32;
     Vec2 _preferred;
+    TextLayoutSettings _measuredSettings[2];  // what the preferred width and height were measured for
     TextLayoutSettings _renderedSettings;
     std::shared_ptr<RenderedText> _rendered;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/assets/Texture.h"
@@ -113,4 +114,35 @@ TEST(SdlRendererTest, ResizeChangesTheScreenAndScreenshotsArePng) {
     EXPECT_EQ(loaded->Height(), 10);
     EXPECT_EQ(PixelAt(*loaded, 3, 3).g, 200);
     std::filesystem::remove(path);
+}
+
+TEST(SdlRendererTest, WindowResizeAndFullscreenChangeTheScreenThatIsReadBack) {
+    // Never a real window from the test suite.
+    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "dummy", 1), 0);
+    SdlRendererOptions o;
+    o.width = 320;
+    o.height = 200;
+    o.vsync = false;
+    auto r = SdlRenderer::Create(o);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->IsHeadless());
+    EXPECT_EQ(r->OutputSize(), (PixelSize{320, 200}));
+    r->SetWindowSize(400, 300);
+    EXPECT_EQ(r->OutputSize(), (PixelSize{400, 300}));
+    r->BeginFrame(0, 255, 0);
+    r->EndFrame();
+    auto shot = r->ReadPixels();
+    ASSERT_TRUE(shot) << "read-back after present";
+    EXPECT_EQ(shot->Width(), 400);
+    EXPECT_EQ(PixelAt(*shot, 399, 299).g, 255);
+    r->SetFullscreen(true);
+    EXPECT_TRUE(r->IsFullscreen());
+    PixelSize fullscreen = r->OutputSize();
+    r->BeginFrame(0, 0, 255);
+    r->EndFrame();
+    shot = r->ReadPixels();
+    EXPECT_EQ(shot->Width(), fullscreen.width);
+    EXPECT_EQ(PixelAt(*shot, fullscreen.width - 1, fullscreen.height - 1).b, 255);
+    r->SetFullscreen(false);
+    EXPECT_FALSE(r->IsFullscreen());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/LogCapture.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
@@ -121,4 +122,17 @@ TEST_F(TextLayoutTest, CacheReturnsTheSameLayoutAndEvictsTheOldest) {
     EXPECT_EQ(cache.Misses(), misses + 1);
     cache.SetCapacity(1024);
     cache.Clear();
+}
+
+TEST(FontLibraryTest, MissingFontIsReportedOnceAndTextStaysEmpty) {
+    LogCapture log;
+    FontLibrary& fonts = FontLibrary::Instance();
+    fonts.SetSearchDirectories({"/nonexistent/fonts"});
+    EXPECT_FALSE(fonts.IsAvailable());
+    EXPECT_EQ(fonts.MeasureWidth("Bär", FontStyle::Normal, 20), 0);
+    EXPECT_EQ(fonts.Rasterize("Bär", FontStyle::Bold, 20), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    fonts.SetSearchDirectories({});
+    EXPECT_TRUE(fonts.IsAvailable());
+    EXPECT_GT(fonts.MeasureWidth("Bär", FontStyle::Normal, 20), 0);
 }
