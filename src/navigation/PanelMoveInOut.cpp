@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Brambly::Library::Navigation {
 
@@ -63,6 +64,12 @@ void PanelMoveInOut::DoShow(float duration, NavigationDirection)
 
 void PanelMoveInOut::DoHide(float duration, NavigationDirection)
 {
+    const Engine::Rect rect = transform().rect();
+    if (rect.width == 0.0f || rect.height == 0.0f) {
+        // A panel never laid out yet has no size to move by; the parent's layout gives it one.
+        Engine::RectTransform* parent = transform().parent();
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent ? *parent : transform());
+    }
     _moveTween = MoveAnchoredTo(CloseTarget(), duration, nullptr);
     _alphaTween = FadeTo(closeAlpha, duration, [this] {
         if (!keepActiveAfterClose) SetActive(false);

@@ -1,6 +1,7 @@
 #include "PanelTestSupport.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "navigation/IAnimationStateMachine.h"
 #include "navigation/PanelAnimation.h"
 #include "navigation/PanelContainer.h"
@@ -113,6 +114,24 @@ TEST_F(PanelKinds, MoveInOutTargetsFollowTheMode)
         EXPECT_FLOAT_EQ(Alpha(*panel), 1.0f);
         EXPECT_EQ(events.back(), "show completed");
     }
+}
+
+TEST_F(PanelKinds, MoveInOutLaysOutAPanelWithoutSizeBeforeItHides)
+{
+    Engine::GameObject* column = Engine::GameObject::Create("Column");
+    column->transform().SetSizeDelta({400.0f, 300.0f});
+    auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    auto* panel = MakePanel<PanelMoveInOut>([&](PanelMoveInOut& p) {
+        p.isOpenOnStart = true;
+        p.transform().SetParent(column->transform(), false);
+        p.transform().SetSizeDelta({0.0f, 0.0f});
+    });
+    ASSERT_EQ(panel->transform().rect().height, 0.0f);
+    panel->Hide(false, NavigationDirection::Forward);
+    EXPECT_FLOAT_EQ(panel->transform().rect().height, 300.0f);
+    EXPECT_FLOAT_EQ(Position(*panel).y, 0.5f * 300.0f - 300.0f);
 }
 
 TEST_F(PanelKinds, SlideInMovesBetweenItsPositionsAndFinishesAnInterruptedSlide)
