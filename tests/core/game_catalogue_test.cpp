@@ -83,3 +83,19 @@ TEST(GameCatalogue, UnreadableTextGivesAnEmptyCatalogue)
         EXPECT_EQ(result.problems.size(), 1u) << text;
     }
 }
+
+TEST(GameCatalogue, PackedCatalogueReadsWithoutProblems)
+{
+    std::ifstream file(std::string(QUILLET_SOURCE_DIR) + "/assets/GameInfo/GameInfoList.json");
+    ASSERT_TRUE(file) << "the packed catalogue is missing";
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto result = GameCatalogue::Parse(text.str());
+    EXPECT_TRUE(result.readable);
+    EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+    EXPECT_FALSE(result.games.empty());
+    for (const auto& game : result.games) {
+        EXPECT_FALSE(game->difficulties.empty()) << game->id;
+        EXPECT_FALSE(game->themes.empty()) << game->id;
+    }
+}

@@ -335,3 +335,47 @@ TEST_F(GameServiceTest, UnregisteredResultScreenIsLoggedAndNothingOpens)
                              Engine::LogLevel::Warning));
     EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("results"); }));
 }
+
+namespace {
+
+class NeedsServices : public Engine::Component {
+public:
+    void Construct(GameService& game, ISceneService& scene, INavigationService& navigation, AppInfoService& appInfo)
+    {
+        gameService = &game;
+        sceneService = &scene;
+        navigationService = &navigation;
+        appInfoService = &appInfo;
+    }
+    GameService* gameService = nullptr;
+    ISceneService* sceneService = nullptr;
+    INavigationService* navigationService = nullptr;
+    AppInfoService* appInfoService = nullptr;
+};
+
+}
+
+TEST_F(GameServiceTest, InstallerHandsTheServicesToComponentsThatAskForThem)
+{
+    auto* component = Engine::GameObject::Create("Asker")->AddComponent<NeedsServices>();
+    EXPECT_EQ(component->gameService, &gameService);
+    EXPECT_EQ(component->sceneService, &scenes);
+    EXPECT_EQ(component->navigationService, &navigation);
+    EXPECT_EQ(component->appInfoService, &appInfo);
+    EXPECT_EQ(app.Services().TryResolve<RecordingSceneService>(), &scenes);
+}
+
+TEST(MainInstaller, ReportsAGameServiceWithoutSceneAndNavigationService)
+{
+    Engine::Application app{Engine::ApplicationOptions::Headless()};
+    Engine::LogCapture log;
+    Engine::KeyValueStore store;
+    Engine::Assets assets{std::filesystem::path(QUILLET_TEST_FIXTURES) / "core" / "catalogue"};
+    AppInfoService appInfo{store, assets};
+    DialogService dialogService;
+    GameService gameService;
+    MainInstaller installer{appInfo, dialogService, gameService};
+    EXPECT_FALSE(installer.Install(app.Services()));
+    EXPECT_TRUE(log.Contains("MainInstaller", Engine::LogLevel::Error));
+    EXPECT_EQ(app.Services().TryResolve<AppInfoService>(), &appInfo);
+}
