@@ -4,6 +4,7 @@
 #include "navigation/CustomParameterEvent.h"
 #include "navigation/NavigationParameters.h"
 #include "navigation/ParameterEvent.h"
+#include "navigation/ParameterKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(NavigationParameters, StartsWithTheNavigationDefaultsAlsoWhenParsed)
         EXPECT_FALSE(bag.LastScreen);
         EXPECT_FALSE(bag.NewScreen);
     }
-    EXPECT_TRUE(NavigationParameters("?HIDE_BUTTONS=true").GetValue<bool>("HIDE_BUTTONS"));
+    EXPECT_TRUE(NavigationParameters("?HIDE_BUTTONS=true").GetValue<bool>(ParameterKeys::HIDE_BUTTONS));
 }
 
 TEST(NavigationParameters, OverrideDefaultReplacesOnlyMissingOrNullValues)
