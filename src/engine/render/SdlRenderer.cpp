@@ -16,14 +16,14 @@ namespace {
 
 constexpr int SWEEP_INTERVAL_FRAMES = 120;
 
-// An unrotated textured quad of one colour, as most UI quads are.
+// An unrotated quad of one colour, as most UI quads are.
 struct AxisQuad {
     SDL_Rect destination;
     SDL_Rect source;
     SDL_Color color;
 };
 
-// Recognises such a quad so it can be copied with texel-exact source bounds (SDL's own conversion of
+// Recognises such a quad so it can be filled or copied with texel-exact source bounds (SDL's own conversion of
 // geometry truncates, so 8/12 * 12 would start at texel 7).
 std::optional<AxisQuad> AsAxisQuad(const RenderVertex* v, int vertexCount, int indexCount, int textureW, int textureH) {
     if (vertexCount != 4 || indexCount != 6) return std::nullopt;
@@ -250,6 +250,12 @@ void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, c
         }
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
+    } else if (auto quad = AsAxisQuad(vertices, vertexCount, indexCount, 1, 1)) {
+        if (quad->destination.w > 0 && quad->destination.h > 0) {
+            SDL_SetRenderDrawColor(_impl->renderer, quad->color.r, quad->color.g, quad->color.b, quad->color.a);
+            SDL_RenderFillRect(_impl->renderer, &quad->destination);
+        }
+        return;
     }
     std::vector<SDL_Vertex>& out = _impl->vertexScratch;
     out.resize(size_t(vertexCount));
