@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -50,6 +51,28 @@ TEST_F(GraphicsPixelTest, LaterSiblingsDrawOnTop) {
     root->transform().GetChild(1).SetAsFirstSibling();
     Frame();
     EXPECT_EQ(At(25, 25).r, 255);
+
+    // A later root draws over an earlier one, unless the earlier one's canvas sorts higher.
+    GameObject* overlay = MakeScreenRoot("overlay");
+    MakeRect("cover", overlay, 0, 0, 40, 40)->AddComponent<Image>()->SetColor(Color::GREEN);
+    Frame();
+    EXPECT_EQ(At(25, 25).g, 255);
+    root->AddComponent<Canvas>()->SetSortingOrder(1);
+    Frame();
+    EXPECT_EQ(At(25, 25).g, 0);
+    EXPECT_EQ(At(5, 5).g, 255) << "where the first root draws nothing";
+}
+
+TEST_F(GraphicsPixelTest, StateTintMultipliesTheColour) {
+    display->SetClearColor(Color::BLACK);
+    Image* image = MakeRect("button", root, 10, 10, 20, 20)->AddComponent<Image>();
+    image->SetColor(Color(1.0f, 1.0f, 0.0f));
+    image->SetStateTint(Color(0.5f, 1.0f, 1.0f, 0.5f));
+    Frame();
+    Rgba c = At(15, 15);
+    EXPECT_NEAR(c.r, 64, 2) << "half red at half alpha over black";
+    EXPECT_NEAR(c.g, 128, 2);
+    EXPECT_EQ(c.b, 0);
 }
 
 TEST_F(GraphicsPixelTest, CanvasGroupAlphaMultipliesDownTheSubtree) {
