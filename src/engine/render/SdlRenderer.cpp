@@ -129,7 +129,8 @@ struct SdlRenderer::Impl {
     void EnsureFrameTexture() {
         if (headless) return;
         PixelSize size = OutputSize();
-        if (frame && size == frameSize) return;
+        // A minimised window has no pixels; the old frame texture serves until it comes back.
+        if ((frame && size == frameSize) || size.width <= 0 || size.height <= 0) return;
         SDL_SetRenderTarget(renderer, nullptr);
         if (frame) SDL_DestroyTexture(frame);
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
@@ -283,7 +284,8 @@ void SdlRenderer::EndFrame() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::ReadPixels(const std::optional<PixelRect>& area) {
-    PixelSize size = OutputSize();
+    // The last drawn frame, even if the window was resized since.
+    PixelSize size = _impl->headless ? OutputSize() : _impl->frameSize;
     PixelRect full{0, 0, size.width, size.height};
     PixelRect rect = area ? area->Intersect(full) : full;
     if (rect.IsEmpty()) return nullptr;
