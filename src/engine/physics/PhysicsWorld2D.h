@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+
+class b2Body;
+class b2World;
+
+namespace Engine {
+
+class Collider2D;
+class Component;
+class Rigidbody2D;
+
+namespace Detail {
+
+// A Box2D body and the transform it follows; owned by a Rigidbody2D, or by a collider without one.
+struct BodyEntry {
+    b2Body* body = nullptr;
+    Component* owner = nullptr;
+    // Transform version after the last sync in either direction: anything newer was moved by the game.
+    std::uint64_t syncedVersion = 0;
+};
+
+}  // namespace Detail
+
+// The simulation of the running Application: one Box2D world, stepped in the fixed-step phase, with
+// the bodies and colliders of the components that use it. Engine-internal; games use Physics2D.
+class PhysicsWorld2D {
+public:
+    // The world of the running Application, hooked into its fixed steps on first use. A new
+    // Application gets a new, empty world.
+    static PhysicsWorld2D& Current();
+
+    PhysicsWorld2D();
+    ~PhysicsWorld2D();
+    PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+    PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+    b2World& world();
+    Vec2 gravity() const;
+    void SetGravity(Vec2 canvasGravity);
+
+    b2Body* CreateBody(Detail::BodyEntry& entry, Component& owner, int box2dType);
+    void DestroyBody(Detail::BodyEntry& entry);
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+
+    // One fixed step: game moves into bodies, simulation, bodies into transforms, then the reports.
+    void Step(float seconds);
+    void SyncTransformsToBodies();
+    // Colliders known to the world that have a shape, oldest first.
+    std::vector<Collider2D*> Colliders() const;
+
+    std::size_t bodyCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine
