@@ -10,8 +10,6 @@
 namespace Engine {
 namespace {
 
-constexpr int MAX_MESH_VERTICES = 64;
-
 uint8_t ToByte(float channel) { return uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -43,15 +41,16 @@ void UiDrawContext::DrawQuad(const std::shared_ptr<const Texture>& texture, cons
 void UiDrawContext::DrawMesh(const std::shared_ptr<const Texture>& texture, const UiVertex* vertices,
                              int vertexCount, const int* indices, int indexCount, Color color) {
     Color tint = color * _multiplier;
-    if (tint.a <= 0.0f || vertexCount <= 0 || vertexCount > MAX_MESH_VERTICES) return;
-    RenderVertex out[MAX_MESH_VERTICES];
+    if (tint.a <= 0.0f || vertexCount <= 0) return;
+    std::vector<RenderVertex>& out = _scratch;
+    out.resize(size_t(vertexCount));
     uint8_t r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b), a = ToByte(tint.a);
     for (int i = 0; i < vertexCount; ++i) {
         Vec2 p = _localToScreen.MultiplyPoint(vertices[i].position);
         // Texture rows run top to bottom, canvas texture coordinates bottom to top.
-        out[i] = RenderVertex{p.x, p.y, r, g, b, a, vertices[i].uv.x, 1.0f - vertices[i].uv.y};
+        out[size_t(i)] = RenderVertex{p.x, p.y, r, g, b, a, vertices[i].uv.x, 1.0f - vertices[i].uv.y};
     }
-    _renderer.DrawTriangles(texture, out, vertexCount, indices, indexCount);
+    _renderer.DrawTriangles(texture, out.data(), vertexCount, indices, indexCount);
 }
 
 }  // namespace Engine

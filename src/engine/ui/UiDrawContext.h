@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Affine2D.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine {
 
@@ -46,6 +48,7 @@ private:
     Affine2D _worldToScreen;
     Affine2D _localToScreen;
     Color _multiplier = Color::WHITE;
+    std::vector<RenderVertex> _scratch;
 };
 
 }  // namespace Engine

@@ -52,3 +52,14 @@ TEST(CanvasScalerTest, DisplayKeepsTheRootRectAndLayoutInStepWithTheScreen) {
     EXPECT_NEAR(display.ScreenToCanvas({512, 384}).y, 720.0f, 0.01f);
     EXPECT_GT(renderer.FramesBegun(), 1);
 }
+
+TEST(CanvasScalerTest, WorldRectanglesMapToScreenPixels) {
+    Application app(ApplicationOptions::Headless());
+    NullRenderer renderer({960, 540});
+    Display display(app, renderer);
+    EXPECT_FLOAT_EQ(display.ScaleFactor(), 0.5f);
+    // y up in the world, y down on the screen.
+    EXPECT_EQ(display.CanvasRectToScreen(Rect(100, 100, 200, 100)), (PixelRect{50, 440, 100, 50}));
+    EXPECT_EQ(display.CanvasRectToScreen(Rect(-100, -100, 300, 300)), (PixelRect{0, 440, 100, 100})) << "clamped";
+    EXPECT_TRUE(display.CanvasRectToScreen(Rect(5000, 0, 10, 10)).IsEmpty());
+}
