@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace Engine {
@@ -27,6 +29,9 @@ struct PixelRect {
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     PixelRect Intersect(const PixelRect& other) const;
 };
+
+// A colour channel 0..1 (clamped) as 0..255.
+inline uint8_t ChannelToByte(float channel) { return uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 struct PixelSize {
     int width = 0;

@@ -18,8 +18,6 @@ namespace {
 constexpr const char* SYSTEM_KEY = "engine.display";
 Display* current = nullptr;
 
-uint8_t ToByte(float channel) { return uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
 class FrameDrawer {
 public:
     FrameDrawer(Renderer& renderer, const Display& display, PixelSize screen)
@@ -30,9 +28,8 @@ public:
     void Draw(GameObject& object, UiTree::GroupState above, const std::optional<PixelRect>& clip) {
         if (!object.activeSelf()) return;
         UiTree::GroupState state = UiTree::Enter(object, above);
-        // An invisible subtree draws nothing (it still takes raycasts).
-        if (state.alpha <= 0.0f) return;
-        if (!UiTree::HidesOwnGraphic(object)) {
+        // Under a fully transparent group only children of a group that ignores its parents can show.
+        if (state.alpha > 0.0f && !UiTree::HidesOwnGraphic(object)) {
             for (Graphic* graphic : object.GetComponents<Graphic>()) {
                 if (!graphic->isActiveAndEnabled()) continue;
                 ApplyClip(clip);
@@ -121,7 +118,7 @@ void Display::Render() {
     ApplyScreenSize();
     LayoutRebuilder::RebuildAll();
     PixelSize screen = _renderer.OutputSize();
-    _renderer.BeginFrame(ToByte(_clearColor.r), ToByte(_clearColor.g), ToByte(_clearColor.b));
+    _renderer.BeginFrame(ChannelToByte(_clearColor.r), ChannelToByte(_clearColor.g), ChannelToByte(_clearColor.b));
     FrameDrawer drawer(_renderer, *this, screen);
     for (GameObject* root : UiTree::OrderedRoots()) drawer.Draw(*root, UiTree::GroupState{}, std::nullopt);
     _renderer.SetClip(std::nullopt);

@@ -8,12 +8,6 @@
 #include "engine/render/Renderer.h"
 
 namespace Engine {
-namespace {
-
-uint8_t ToByte(float channel) { return uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
-
-}  // namespace
-
 UiDrawContext::UiDrawContext(Renderer& renderer, Affine2D worldToScreen)
     : _renderer(renderer), _worldToScreen(worldToScreen), _localToScreen(worldToScreen) {}
 
@@ -44,7 +38,7 @@ void UiDrawContext::DrawMesh(const std::shared_ptr<const Texture>& texture, cons
     if (tint.a <= 0.0f || vertexCount <= 0) return;
     std::vector<RenderVertex>& out = _scratch;
     out.resize(size_t(vertexCount));
-    uint8_t r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b), a = ToByte(tint.a);
+    uint8_t r = ChannelToByte(tint.r), g = ChannelToByte(tint.g), b = ChannelToByte(tint.b), a = ChannelToByte(tint.a);
     for (int i = 0; i < vertexCount; ++i) {
         Vec2 p = _localToScreen.MultiplyPoint(vertices[i].position);
         // Texture rows run top to bottom, canvas texture coordinates bottom to top.

@@ -94,6 +94,8 @@ TEST_F(GraphicsPixelTest, CanvasGroupAlphaMultipliesDownTheSubtree) {
     group->GetComponent<CanvasGroup>()->SetAlpha(0.0f);
     Frame();
     EXPECT_EQ(At(20, 20).r, 0);
+    EXPECT_EQ(At(50, 20).r, 0);
+    EXPECT_EQ(At(80, 20).r, 255) << "still shown under an invisible parent";
 }
 
 TEST_F(GraphicsPixelTest, RotatedAndScaledChildCoversItsTransformedRect) {
