@@ -53,12 +53,17 @@ std::optional<AxisQuad> AsAxisQuad(const RenderVertex* v, int vertexCount, int i
     int sy0 = int(std::lround(v0 * float(textureH)));
     int sy1 = int(std::lround(v1 * float(textureH)));
     if (sx1 <= sx0 || sy1 <= sy0) return std::nullopt;
-    // Edges snap to whole pixels, so quads that share an edge (nine-slice parts) leave no seam.
-    int dx0 = int(std::lround(x0));
-    int dy0 = int(std::lround(y0));
-    int dx1 = int(std::lround(x1));
-    int dy1 = int(std::lround(y1));
-    return AxisQuad{{dx0, dy0, dx1 - dx0, dy1 - dy0}, {sx0, sy0, sx1 - sx0, sy1 - sy0}, {v[0].r, v[0].g, v[0].b, v[0].a}};
+    // Edges snap to whole pixels, so quads that share an edge (nine-slice parts) leave no seam; a whole
+    // number of pixels (a glyph bitmap) keeps its exact size so it is never stretched by one.
+    auto snap = [](float from, float to) {
+        int start = int(std::lround(from));
+        float size = to - from;
+        int length = std::fabs(size - std::round(size)) < 0.01f ? int(std::lround(size)) : int(std::lround(to)) - start;
+        return std::pair{start, length};
+    };
+    auto [dx, dw] = snap(x0, x1);
+    auto [dy, dh] = snap(y0, y1);
+    return AxisQuad{{dx, dy, dw, dh}, {sx0, sy0, sx1 - sx0, sy1 - sy0}, {v[0].r, v[0].g, v[0].b, v[0].a}};
 }
 
 struct CachedTexture {

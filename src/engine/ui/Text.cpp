@@ -50,7 +50,7 @@ void Text::CalculateLayoutInputVertical() {
 }
 
 void Text::Draw(UiDrawContext& context) {
-    if (!context.HasPixels() || _settings.text.empty()) return;
+    if (!context.HasPixels() || _settings.text.empty() || color().a * context.multiplier().a <= 0.0f) return;
     float ppu = context.PixelsPerUnit();
     if (ppu <= 0.0f) return;
     // Glyphs are made at the size they appear on screen, so scaled canvases stay sharp.
