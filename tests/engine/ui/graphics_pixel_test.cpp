@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineRenderer.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -205,4 +206,22 @@ TEST_F(GraphicsPixelTest, PreserveAspectAndRawImageUvRect) {
     EXPECT_EQ(At(30, 41).r, 0);
     EXPECT_EQ(At(102, 20).b, 255);
     EXPECT_EQ(At(102, 20).r, 0);
+}
+
+TEST_F(GraphicsPixelTest, LineRendererDrawsABandThroughItsPoints) {
+    display->SetClearColor(Color::BLACK);
+    LineRenderer* line = MakeRect("rope", root, 0, 0, 10, 10)->AddComponent<LineRenderer>();
+    line->SetPositions({{10, 20, 0}, {80, 20, 0}, {80, 80, 0}});
+    line->SetStartWidth(6);
+    line->SetEndWidth(6);
+    line->SetColor(Color::YELLOW);
+    Frame();
+    EXPECT_GT(At(40, 20).r, 200);
+    EXPECT_GT(At(40, 22).r, 200);
+    EXPECT_EQ(At(40, 25).r, 0) << "beyond half the width";
+    EXPECT_GT(At(80, 50).r, 200) << "the second segment";
+    EXPECT_EQ(At(50, 50).r, 0) << "no fill between the segments";
+    EXPECT_FALSE(line->raycastTarget());
+    EXPECT_TRUE(line->HitTest({40, 21}));
+    EXPECT_FALSE(line->HitTest({40, 30}));
 }
