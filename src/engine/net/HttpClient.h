@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/HttpRequest.h"
+
+namespace Engine {
+
+// Asynchronous HTTP GETs without threads of our own: the transfers move, and requests complete, only
+// inside Poll, which the main client gets called by the frame loop (input phase). Destroying a client
+// aborts what it still runs.
+class HttpClient {
+public:
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The client the running Application polls every frame, hooked in on first use.
+    static HttpClient& Main();
+
+    // Starts a GET. A file that cannot be opened fails the request at the next Poll.
+    std::shared_ptr<HttpRequest> Get(std::string url, HttpGetOptions options = {});
+    // Moves the transfers on and completes finished requests. Waits up to `waitMilliseconds` for network
+    // activity when there is nothing to do yet (0: never waits).
+    void Poll(int waitMilliseconds = 0);
+    std::size_t activeCount() const { return _active.size(); }
+
+private:
+    friend class HttpRequest;
+
+    void Abort(HttpRequest& request);
+    void Finish(HttpRequest& request);
+
+    void* _multi = nullptr;
+    std::vector<std::shared_ptr<HttpRequest>> _active;
+    // Requests that failed before a transfer started; they complete at the next Poll.
+    std::vector<std::shared_ptr<HttpRequest>> _failedEarly;
+};
+
+}  // namespace Engine

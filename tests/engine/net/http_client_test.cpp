@@ -1,0 +1,201 @@
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <thread>
+
+#include "engine/net/TinyHttpServer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+
+namespace NetTest {
+namespace {
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+const std::string GREETING = "Grüß dich!";
+const std::string HALF_BODY(20000, 'x');
+
+HttpGetOptions Into(const fs::path& file) {
+    HttpGetOptions options;
+    options.file = file;
+    return options;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class HttpClientTest : public testing::Test {
+protected:
+    void SetUp() override {
+        server.Route("/hallo", {200, "OK", GREETING, {"Content-Type: text/plain; charset=utf-8"}, {}});
+        server.Route("/weiter", {302, "Found", "", {"Location: /hallo"}, {}});
+        server.Route("/kreis", {302, "Found", "", {"Location: /kreis"}, {}});
+        server.Route("/halb", {200, "OK", HALF_BODY, {}, HALF_BODY.size() / 2});
+        dir = fs::temp_directory_path() / ("quillet-http-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Polls until the condition holds; the limit only guards against a hang (about 10 s of waiting).
+    bool PollUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < 2000 && !condition(); ++i) client.Poll(5);
+        return condition();
+    }
+    std::shared_ptr<HttpRequest> Fetch(const std::string& url, HttpGetOptions options = {}) {
+        auto request = client.Get(url, std::move(options));
+        EXPECT_TRUE(PollUntil([&] { return request->isDone(); })) << url;
+        return request;
+    }
+
+    TinyHttpServer server;
+    HttpClient client;
+    fs::path dir;
+};
+
+TEST_F(HttpClientTest, SuccessInMemoryAndIntoAFile) {
+    auto request = client.Get(server.Url("/hallo"));
+    int completions = 0;
+    request->completed.AddOnce([&](HttpRequest& r) { completions += r.result() == HttpResult::Success ? 1 : 100; });
+    ASSERT_TRUE(PollUntil([&] { return request->isDone(); }));
+    EXPECT_EQ(request->responseCode(), 200);
+    EXPECT_EQ(request->text(), GREETING);
+    EXPECT_EQ(request->progress(), 1.0f);
+    EXPECT_TRUE(request->error().empty());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(client.activeCount(), 0u);
+
+    const fs::path file = dir / "gruss.txt";
+    auto saved = Fetch(server.Url("/hallo"), Into(file));
+    EXPECT_EQ(saved->result(), HttpResult::Success);
+    EXPECT_EQ(ReadFile(file), GREETING);
+    EXPECT_TRUE(saved->data().empty());
+    EXPECT_EQ(saved->bytesReceived(), GREETING.size());
+}
+
+TEST_F(HttpClientTest, NotFoundIsAnHttpErrorWithStatusAndMessageAndLeavesNoFile) {
+    const fs::path file = dir / "fehlt.txt";
+    auto request = Fetch(server.Url("/fehlt"), Into(file));
+    EXPECT_EQ(request->result(), HttpResult::HttpError);
+    EXPECT_TRUE(request->isHttpError());
+    EXPECT_FALSE(request->isNetworkError());
+    EXPECT_EQ(request->responseCode(), 404);
+    EXPECT_EQ(request->error(), "404 Not Found");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(server.requests("/fehlt"), 1);
+}
+
+TEST_F(HttpClientTest, RefusedConnectionIsANetworkError) {
+    auto request = Fetch("http://127.0.0.1:" + std::to_string(TinyHttpServer::ClosedPort()) + "/hallo");
+    EXPECT_EQ(request->result(), HttpResult::NetworkError);
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_NE(request->error().find("connect"), std::string::npos) << request->error();
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedUpToTheLimit) {
+    struct Case {
+        const char* path;
+        int maxRedirects;
+        HttpResult expected;
+    };
+    const Case cases[] = {
+        {"/weiter", 5, HttpResult::Success},
+        {"/weiter", 0, HttpResult::NetworkError},
+        {"/kreis", 5, HttpResult::NetworkError},
+    };
+    for (const Case& c : cases) {
+        HttpGetOptions options;
+        options.maxRedirects = c.maxRedirects;
+        auto request = Fetch(server.Url(c.path), options);
+        EXPECT_EQ(request->result(), c.expected) << c.path << " " << c.maxRedirects << ": " << request->error();
+        if (c.expected == HttpResult::Success) {
+            EXPECT_EQ(request->text(), GREETING);
+        }
+    }
+    EXPECT_EQ(server.requests("/kreis"), 6);
+}
+
+TEST_F(HttpClientTest, ProgressRisesUntilDone) {
+    auto request = client.Get(server.Url("/halb"));
+    std::vector<float> seen{request->progress()};
+    ASSERT_TRUE(PollUntil([&] {
+        seen.push_back(request->progress());
+        return request->progress() >= 0.5f;
+    }));
+    // The server holds back the second half: the request is exactly half way.
+    EXPECT_EQ(request->progress(), 0.5f);
+    EXPECT_FALSE(request->isDone());
+    server.Release();
+    ASSERT_TRUE(PollUntil([&] {
+        seen.push_back(request->progress());
+        return request->isDone();
+    }));
+    seen.push_back(request->progress());
+    EXPECT_EQ(seen.front(), 0.0f);
+    EXPECT_EQ(seen.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(request->text(), HALF_BODY);
+}
+
+TEST_F(HttpClientTest, AbortMidDownloadLeavesNoFile) {
+    const fs::path file = dir / "halb.bin";
+    auto request = client.Get(server.Url("/halb"), Into(file));
+    int completions = 0;
+    auto counting = request->completed.AddScoped([&](HttpRequest&) { ++completions; });
+    ASSERT_TRUE(PollUntil([&] { return request->progress() >= 0.5f; }));
+    EXPECT_TRUE(fs::exists(file));
+
+    request->Abort();
+    EXPECT_EQ(request->result(), HttpResult::Aborted);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(client.activeCount(), 0u);
+    request->Abort();
+    client.Poll();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(HttpClientTest, StalledTransferTimesOut) {
+    HttpGetOptions options;
+    options.timeoutSeconds = 0.2;
+    auto request = Fetch(server.Url("/halb"), options);
+    EXPECT_EQ(request->result(), HttpResult::NetworkError);
+    EXPECT_NE(request->error().find("imeout"), std::string::npos) << request->error();
+}
+
+TEST_F(HttpClientTest, UnwritableFileFailsAtTheNextPoll) {
+    auto request = client.Get(server.Url("/hallo"), Into(dir / "kein" / "ordner.txt"));
+    EXPECT_FALSE(request->isDone());
+    client.Poll();
+    EXPECT_EQ(request->result(), HttpResult::NetworkError);
+    EXPECT_NE(request->error().find("ordner.txt"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, MainClientCompletesInsideTheFrameLoopOnTheMainThread) {
+    ApplicationOptions options;
+    options.targetFrameRate = 0;
+    Application app(options);
+    auto request = HttpClient::Main().Get(server.Url("/hallo"));
+    std::int64_t completedInFrame = 0;
+    std::thread::id completedOn;
+    auto watching = request->completed.AddScoped([&](HttpRequest&) {
+        completedInFrame = Time::frameCount();
+        completedOn = std::this_thread::get_id();
+    });
+    EXPECT_TRUE(app.RunUntil([&] { return request->isDone(); }, 10.0));
+    EXPECT_EQ(request->text(), GREETING);
+    EXPECT_GT(completedInFrame, 0);
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace NetTest
