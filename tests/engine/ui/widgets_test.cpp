@@ -213,3 +213,17 @@ TEST_F(InputFieldTest, PressElsewhereEndsEditing) {
     field->gameObject().SetActive(false);
     EXPECT_FALSE(TextInputFocus::HasFocus()) << "a hidden field gives up the focus";
 }
+
+TEST_F(InputFieldTest, FocusMovesBetweenFieldsAndEndsTheFirst) {
+    GameObject* second = MakeRect("second", root, 100, 300, 400, 60);
+    InputField* other = second->AddComponent<InputField>();
+    field->ActivateInputField();
+    TextInputFocus::Current()->OnTextInput("Ali");
+    other->ActivateInputField();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_TRUE(other->isFocused());
+    EXPECT_EQ(journal.back(), "end:Ali");
+    TextInputFocus::Current()->OnTextInput("Ben");
+    EXPECT_EQ(field->text(), "Ali");
+    EXPECT_EQ(other->text(), "Ben");
+}
