@@ -199,7 +199,23 @@ TEST_F(GraphicsPixelTest, PreserveAspectAndRawImageUvRect) {
     RawImage* raw = MakeRect("raw", root, 100, 10, 20, 20)->AddComponent<RawImage>();
     raw->SetTexture(MakeTexture(8, 8, [](int x, int) { return x < 4 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}; }));
     raw->SetUvRect(Rect(0.5f, 0.0f, 0.5f, 1.0f));
+    // A bar filled to a quarter from the left.
+    Image* bar = MakeRect("bar", root, 60, 70, 80, 10)->AddComponent<Image>();
+    bar->SetSprite(WholeSprite(MakeTexture(8, 2, [](int, int) { return Rgba{0, 255, 0, 255}; })));
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillAmount(0.25f);
+    // A disabled graphic and one on an inactive object draw nothing.
+    Image* off = MakeRect("off", root, 130, 40, 10, 10)->AddComponent<Image>();
+    off->SetEnabled(false);
+    GameObject* hidden = MakeRect("hidden", root, 145, 40, 10, 10);
+    hidden->AddComponent<Image>();
+    hidden->SetActive(false);
     Frame();
+    EXPECT_EQ(At(65, 75).g, 255);
+    EXPECT_EQ(At(79, 75).g, 255);
+    EXPECT_EQ(At(81, 75).g, 0);
+    EXPECT_EQ(At(135, 45).r, 0);
+    EXPECT_EQ(At(150, 45).r, 0);
     EXPECT_EQ(At(30, 30).r, 255);
     EXPECT_EQ(At(12, 21).r, 255);
     EXPECT_EQ(At(30, 18).r, 0) << "above and below the fitted picture stays empty";
