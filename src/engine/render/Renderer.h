@@ -35,7 +35,7 @@ public:
     virtual void SetFullscreen(bool fullscreen) = 0;
     virtual bool IsFullscreen() const = 0;
 
-    // Textures uploaded and still alive, for tests and diagnostics.
+    // Uploads the renderer holds; those of dead textures are released at the end of each frame.
     virtual size_t CachedTextureCount() const = 0;
 };
 

@@ -14,8 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr int SWEEP_INTERVAL_FRAMES = 120;
-
 // An unrotated quad of one colour, as most UI quads are.
 struct AxisQuad {
     SDL_Rect destination;
@@ -86,7 +84,6 @@ struct SdlRenderer::Impl {
     PixelSize frameSize;
     std::unordered_map<const Texture*, CachedTexture> textures;
     std::vector<SDL_Vertex> vertexScratch;
-    int framesSinceSweep = 0;
 
     ~Impl() {
         DropTextures();
@@ -273,10 +270,8 @@ void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, c
 }
 
 void SdlRenderer::EndFrame() {
-    if (++_impl->framesSinceSweep >= SWEEP_INTERVAL_FRAMES) {
-        _impl->framesSinceSweep = 0;
-        _impl->SweepDeadTextures();
-    }
+    // Every frame: a video hands over a new picture per frame, and dead uploads must not pile up.
+    _impl->SweepDeadTextures();
     if (_impl->headless) {
         SDL_RenderPresent(_impl->renderer);
         return;
@@ -323,10 +318,6 @@ void SdlRenderer::SetFullscreen(bool fullscreen) {
 
 bool SdlRenderer::IsFullscreen() const { return _impl->fullscreen; }
 
-size_t SdlRenderer::CachedTextureCount() const {
-    size_t alive = 0;
-    for (const auto& [key, entry] : _impl->textures) alive += entry.source.expired() ? 0 : 1;
-    return alive;
-}
+size_t SdlRenderer::CachedTextureCount() const { return _impl->textures.size(); }
 
 }  // namespace Engine

@@ -96,7 +96,9 @@ TEST(SdlRendererTest, TexturesAreUploadedOnceAndDroppedWithTheirOwner) {
     EXPECT_EQ(PixelAt(*r->ReadPixels(), 4, 4).g, 255) << "the texture is tinted yellow";
     EXPECT_EQ(PixelAt(*r->ReadPixels(), 4, 4).b, 0);
     texture.reset();
-    EXPECT_EQ(r->CachedTextureCount(), 0u);
+    r->BeginFrame(0, 0, 0);
+    r->EndFrame();
+    EXPECT_EQ(r->CachedTextureCount(), 0u) << "the upload of a dead texture is released";
 }
 
 TEST(SdlRendererTest, ResizeChangesTheScreenAndScreenshotsArePng) {
