@@ -1,0 +1,446 @@
+#include "navigation/scenes/SceneLoader.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routines/Waits.h"
+
+#include <utility>
+#include <vector>
+
+namespace Brambly::Library::SceneManagement {
+
+namespace {
+
+using Navigation::IPanel;
+using Navigation::NavigationDirection;
+using Mode = SceneLoader::SceneLoadingMode;
+using Style = SceneLoader::SceneLoadingStyle;
+
+constexpr const char* POLL_SYSTEM_KEY = "SceneLoader.operations";
+// Identities of the class-wide handlers on engine and panel events.
+const char BLANK_LOAD_KEY = 0;
+const char REMOVE_HIDE_KEY = 0;
+const char DEPRECATED_HIDE_KEY = 0;
+
+struct Waiting {
+    std::shared_ptr<Engine::AsyncOperation> operation;
+    std::function<void()> done;
+};
+
+struct ClassState {
+    Engine::Ref<SceneLoader> instance;
+    Mode loadingMode = Mode::SingleScene;
+    Style loadingStyle = Style::Blank;
+    bool autoRemoveSceneLoader = true;
+    SceneLoader::LoadingMode currentLoadingMode = SceneLoader::LoadingMode::HardScreenChange;
+    Engine::Event<> sceneLoaded;
+    Engine::Event<std::string> sceneUnloaded;
+    Engine::Event<> sceneLoaderRemoved;
+    std::string sceneNameToLoad;
+    std::string sceneNameToUnload;
+    bool useDeprecatedWay = false;
+    std::vector<Waiting> waiting;
+};
+
+ClassState& State()
+{
+    static ClassState state;
+    return state;
+}
+
+Engine::SceneManager& Scenes()
+{
+    return Engine::Application::Current().Scenes();
+}
+
+bool IsSingle(Mode mode)
+{
+    return mode == Mode::SingleScene || mode == Mode::SingleSceneAsync;
+}
+
+bool IsAsync(Mode mode)
+{
+    return mode == Mode::SingleSceneAsync || mode == Mode::AdditiveSceneAsync;
+}
+
+Engine::LoadSceneMode EngineMode(Mode mode)
+{
+    return IsSingle(mode) ? Engine::LoadSceneMode::Single : Engine::LoadSceneMode::Additive;
+}
+
+// False when the scene manager refused (it logs why).
+bool StartLoad(const std::string& name, Mode mode)
+{
+    if (IsAsync(mode)) return Scenes().LoadSceneAsync(name, EngineMode(mode)) != nullptr;
+    return Scenes().LoadScene(name, EngineMode(mode)) != nullptr;
+}
+
+void LoadFailed(const std::string& name)
+{
+    Engine::Log::Error("SceneLoader: the scene \"{0}\" could not be loaded; the loading screen is taken away", name);
+    SceneLoader::RemoveSceneLoader();
+}
+
+void PollOperations()
+{
+    std::vector<std::function<void()>> ready;
+    std::erase_if(State().waiting, [&](Waiting& w) {
+        if (!w.operation->isDone()) return false;
+        ready.push_back(std::move(w.done));
+        return true;
+    });
+    if (State().waiting.empty()) Engine::Application::Current().RemoveSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY);
+    for (auto& done : ready) done();
+}
+
+// Raises SceneUnloaded with the scene's name once that very scene (not any other) has been unloaded.
+void WatchBlankUnload(const Engine::Scene& scene)
+{
+    auto token = std::make_shared<Engine::EventToken>();
+    *token = Scenes().sceneUnloaded.Add([token, handle = scene.handle(), name = scene.name()](Engine::Scene& unloaded) {
+        if (unloaded.handle() != handle) return;
+        Scenes().sceneUnloaded.Remove(*token);
+        State().sceneUnloaded.Invoke(name);
+    });
+}
+
+}
+
+void SceneLoader::Load(std::string_view sceneName, SceneLoadingMode sceneLoadingMode, SceneLoadingStyle sceneLoadingStyle,
+                       bool autoRemoveSceneLoader)
+{
+    ClassState& s = State();
+    s.useDeprecatedWay = false;
+    s.sceneNameToUnload.clear();
+    const std::string name(sceneName);
+    if (sceneLoadingStyle == Style::Blank) {
+        Engine::SceneManager& scenes = Scenes();
+        scenes.sceneLoaded.Remove(&BLANK_LOAD_KEY);
+        scenes.sceneLoaded.Add(&BLANK_LOAD_KEY, [name](Engine::Scene& loaded, Engine::LoadSceneMode) {
+            if (loaded.name() != name) return;
+            Scenes().sceneLoaded.Remove(&BLANK_LOAD_KEY);
+            State().sceneLoaded.Invoke();
+        });
+        if (!StartLoad(name, sceneLoadingMode)) scenes.sceneLoaded.Remove(&BLANK_LOAD_KEY);
+        return;
+    }
+    if (!Scenes().HasScene(LOADING_SCENE_NAME)) {
+        Engine::Log::Error("SceneLoader: no scene \"{0}\" is registered; \"{1}\" is loaded without a loading screen",
+                           LOADING_SCENE_NAME, name);
+        Load(name, sceneLoadingMode, Style::Blank, autoRemoveSceneLoader);
+        return;
+    }
+    s.sceneNameToLoad = name;
+    s.loadingMode = sceneLoadingMode;
+    s.loadingStyle = sceneLoadingStyle;
+    s.autoRemoveSceneLoader = autoRemoveSceneLoader;
+    LoadLoadingScene(sceneLoadingStyle == Style::LoadingScreenHardSwitch);
+}
+
+void SceneLoader::Unload(std::string_view sceneName, SceneLoadingStyle sceneLoadingStyle, bool autoRemoveSceneLoader)
+{
+    ClassState& s = State();
+    s.useDeprecatedWay = false;
+    s.sceneNameToLoad.clear();
+    Engine::Scene* scene = Scenes().GetSceneByName(sceneName);
+    if (scene == nullptr || !scene->isLoaded()) return;
+    if (sceneLoadingStyle == Style::Blank) {
+        WatchBlankUnload(*scene);
+        Scenes().UnloadSceneAsync(*scene);
+        return;
+    }
+    if (!Scenes().HasScene(LOADING_SCENE_NAME)) {
+        Engine::Log::Error("SceneLoader: no scene \"{0}\" is registered; \"{1}\" is unloaded without a loading screen",
+                           LOADING_SCENE_NAME, sceneName);
+        Unload(sceneName, Style::Blank, autoRemoveSceneLoader);
+        return;
+    }
+    s.sceneNameToUnload = std::string(sceneName);
+    s.loadingStyle = sceneLoadingStyle;
+    s.autoRemoveSceneLoader = autoRemoveSceneLoader;
+    LoadLoadingScene(sceneLoadingStyle == Style::LoadingScreenHardSwitch);
+}
+
+void SceneLoader::RemoveSceneLoader()
+{
+    ClassState& s = State();
+    s.autoRemoveSceneLoader = false;
+    SceneLoader* loader = s.instance.Get();
+    IPanel* panel = loader ? loader->GetPanel() : nullptr;
+    if (s.loadingStyle == Style::LoadingScreenWithShowHideAnimation && panel) {
+        panel->HideCompleted().Remove(&REMOVE_HIDE_KEY);
+        panel->HideCompleted().AddOnce(&REMOVE_HIDE_KEY, [] { RemoveLoadingScene(); });
+        panel->Hide(true, NavigationDirection::Forward);
+        return;
+    }
+    RemoveLoadingScene();
+}
+
+void SceneLoader::LoadScene(std::string_view name, bool useLoadingScene, LoadingMode mode)
+{
+    if (!useLoadingScene) {
+        Scenes().LoadScene(name, Engine::LoadSceneMode::Single);
+        return;
+    }
+    ClassState& s = State();
+    s.useDeprecatedWay = true;
+    s.sceneNameToLoad = std::string(name);
+    s.currentLoadingMode = mode;
+    LoadLoadingScene(mode == LoadingMode::HardScreenChange);
+}
+
+Engine::Event<>& SceneLoader::SceneLoaded() { return State().sceneLoaded; }
+Engine::Event<std::string>& SceneLoader::SceneUnloaded() { return State().sceneUnloaded; }
+Engine::Event<>& SceneLoader::SceneLoaderRemoved() { return State().sceneLoaderRemoved; }
+const std::string& SceneLoader::SceneNameToLoad() { return State().sceneNameToLoad; }
+const std::string& SceneLoader::SceneNameToUnload() { return State().sceneNameToUnload; }
+SceneLoader::SceneLoadingStyle SceneLoader::LoadingStyle() { return State().loadingStyle; }
+SceneLoader* SceneLoader::Instance() { return State().instance.Get(); }
+
+void SceneLoader::ResetClassState()
+{
+    ClassState& s = State();
+    s.sceneLoaded.Clear();
+    s.sceneUnloaded.Clear();
+    s.sceneLoaderRemoved.Clear();
+    if (Engine::Application::HasCurrent()) {
+        Engine::Application& app = Engine::Application::Current();
+        app.Scenes().sceneLoaded.Remove(&BLANK_LOAD_KEY);
+        app.RemoveSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY);
+    }
+    s.instance.Reset();
+    s.loadingMode = Mode::SingleScene;
+    s.loadingStyle = Style::Blank;
+    s.autoRemoveSceneLoader = true;
+    s.currentLoadingMode = LoadingMode::HardScreenChange;
+    s.sceneNameToLoad.clear();
+    s.sceneNameToUnload.clear();
+    s.useDeprecatedWay = false;
+    s.waiting.clear();
+}
+
+void SceneLoader::Awake()
+{
+    State().instance = this;
+}
+
+void SceneLoader::OnDestroy()
+{
+    if (State().instance.Unchecked() == this) State().instance.Reset();
+}
+
+void SceneLoader::Start()
+{
+    const ClassState& s = State();
+    _makeASceneUnload = false;
+    if (!s.sceneNameToLoad.empty()) {
+        if (s.useDeprecatedWay) RunDeprecatedProcess();
+        else LoadOrUnloadBehindLoadingScreen();
+    }
+    else if (!s.sceneNameToUnload.empty()) {
+        _makeASceneUnload = true;
+        LoadOrUnloadBehindLoadingScreen();
+    }
+}
+
+void SceneLoader::LoadOrUnloadBehindLoadingScreen()
+{
+    ClassState& s = State();
+    IPanel* panel = GetPanel();
+    if (s.loadingStyle == Style::LoadingScreenWithShowHideAnimation && panel == nullptr) {
+        Engine::Log::Error(_makeASceneUnload
+                               ? "You tried to unload a scene in animated style, but no panel for animation is defined! "
+                                 "Fallback to SceneLoadingStyle.LoadingScreenHardSwitch will be used."
+                               : "You tried to load a scene in animated style, but no panel for animation is defined! "
+                                 "Fallback to SceneLoadingStyle.LoadingScreenHardSwitch will be used.");
+        s.loadingStyle = Style::LoadingScreenHardSwitch;
+    }
+    if (s.loadingStyle == Style::LoadingScreenWithShowHideAnimation) {
+        StartRoutine(OpenLoadingPanel());
+        return;
+    }
+    if (panel) panel->Show(false, NavigationDirection::Forward);
+    StartRoutine(_makeASceneUnload ? UnloadSteps() : LoadSteps());
+}
+
+Engine::Routine SceneLoader::OpenLoadingPanel()
+{
+    GetPanel()->Hide(false, NavigationDirection::Forward);
+    co_await Engine::EndOfFrame();
+    IPanel* panel = GetPanel();
+    if (panel == nullptr) {
+        OnLoadingPanelShown();
+        co_return;
+    }
+    panel->ShowCompleted().Remove(this, &SceneLoader::OnLoadingPanelShown);
+    panel->ShowCompleted().AddOnce(this, &SceneLoader::OnLoadingPanelShown);
+    panel->Show(true, NavigationDirection::Forward);
+}
+
+void SceneLoader::OnLoadingPanelShown()
+{
+    StartRoutine(_makeASceneUnload ? UnloadSteps() : LoadSteps());
+}
+
+Engine::Routine SceneLoader::LoadSteps()
+{
+    co_await Engine::EndOfFrame();
+    Mode mode = State().loadingMode;
+    if (IsSingle(mode)) co_await RemoveOldScenes();
+    co_await Engine::EndOfFrame();
+    // The animated loading screen must outlive the load, so its scene is never replaced.
+    if (State().loadingStyle == Style::LoadingScreenWithShowHideAnimation) {
+        if (mode == Mode::SingleScene) mode = Mode::AdditiveScene;
+        if (mode == Mode::SingleSceneAsync) mode = Mode::AdditiveSceneAsync;
+    }
+    // A single-scene load replaces the loading scene and this loader with it: nothing below may use `this`.
+    StartTargetLoad(mode);
+}
+
+Engine::Routine SceneLoader::RemoveOldScenes()
+{
+    Engine::SceneManager& scenes = Scenes();
+    std::vector<int> handles;
+    for (int i = scenes.sceneCount() - 1; i >= 0; --i) {
+        const Engine::Scene& scene = scenes.GetSceneAt(i);
+        if (scene.name() != LOADING_SCENE_NAME) handles.push_back(scene.handle());
+    }
+    for (int handle : handles) {
+        Engine::Scene* scene = Scenes().GetSceneByHandle(handle);
+        if (scene == nullptr) continue;
+        std::shared_ptr<Engine::AsyncOperation> operation = Scenes().UnloadSceneAsync(*scene);
+        while (operation && !operation->isDone()) co_await Engine::EndOfFrame();
+    }
+}
+
+Engine::Routine SceneLoader::UnloadSteps()
+{
+    co_await Engine::EndOfFrame();
+    std::shared_ptr<Engine::AsyncOperation> operation = Scenes().UnloadSceneAsync(State().sceneNameToUnload);
+    if (!operation) {
+        FinishUnload();
+        co_return;
+    }
+    WhenDone(operation, &SceneLoader::FinishUnload);
+}
+
+void SceneLoader::RunDeprecatedProcess()
+{
+    const ClassState& s = State();
+    IPanel* panel = GetPanel();
+    if (s.currentLoadingMode == LoadingMode::LoadingScreenFadeInAndOut && panel == nullptr)
+        Engine::Log::Error("You tried to load a scene in animated style, but no panel for animation is defined!");
+    if (s.currentLoadingMode == LoadingMode::HardScreenChange || panel == nullptr) {
+        StartRoutine(DeprecatedHardChange());
+        return;
+    }
+    panel->Hide(false, NavigationDirection::Forward);
+    panel->ShowCompleted().Remove(this, &SceneLoader::OnDeprecatedPanelShown);
+    panel->ShowCompleted().AddOnce(this, &SceneLoader::OnDeprecatedPanelShown);
+    panel->Show(true, NavigationDirection::Forward);
+}
+
+Engine::Routine SceneLoader::DeprecatedHardChange()
+{
+    co_await Engine::EndOfFrame();
+    const std::string name = State().sceneNameToLoad;
+    // Replaces the loading scene and this loader: nothing below may use `this`.
+    if (Scenes().LoadScene(name, Engine::LoadSceneMode::Single) == nullptr) {
+        LoadFailed(name);
+        co_return;
+    }
+    State().sceneLoaded.Invoke();
+    State().sceneLoaderRemoved.Invoke();
+}
+
+void SceneLoader::OnDeprecatedPanelShown()
+{
+    Engine::SceneManager& scenes = Scenes();
+    std::vector<int> handles;
+    for (int i = 0; i < scenes.sceneCount(); ++i)
+        if (scenes.GetSceneAt(i).name() != LOADING_SCENE_NAME) handles.push_back(scenes.GetSceneAt(i).handle());
+    for (int handle : handles)
+        if (Engine::Scene* scene = scenes.GetSceneByHandle(handle)) scenes.UnloadSceneAsync(*scene);
+    StartRoutine(DeprecatedFadeLoad());
+}
+
+Engine::Routine SceneLoader::DeprecatedFadeLoad()
+{
+    co_await Engine::EndOfFrame();
+    const std::string name = State().sceneNameToLoad;
+    std::shared_ptr<Engine::AsyncOperation> operation = Scenes().LoadSceneAsync(name, Engine::LoadSceneMode::Additive);
+    if (!operation) {
+        LoadFailed(name);
+        co_return;
+    }
+    WhenDone(operation, [] {
+        State().sceneLoaded.Invoke();
+        SceneLoader* loader = Instance();
+        IPanel* panel = loader ? loader->GetPanel() : nullptr;
+        if (panel == nullptr) {
+            State().sceneLoaderRemoved.Invoke();
+            return;
+        }
+        panel->HideCompleted().Remove(&DEPRECATED_HIDE_KEY);
+        panel->HideCompleted().AddOnce(&DEPRECATED_HIDE_KEY, [] { State().sceneLoaderRemoved.Invoke(); });
+        panel->Hide(true, NavigationDirection::Forward);
+    });
+}
+
+void SceneLoader::LoadLoadingScene(bool replaceAll)
+{
+    Scenes().LoadScene(LOADING_SCENE_NAME, replaceAll ? Engine::LoadSceneMode::Single : Engine::LoadSceneMode::Additive);
+}
+
+void SceneLoader::StartTargetLoad(SceneLoadingMode mode)
+{
+    const std::string name = State().sceneNameToLoad;
+    if (!IsAsync(mode)) {
+        if (StartLoad(name, mode)) FinishLoad();
+        else LoadFailed(name);
+        return;
+    }
+    std::shared_ptr<Engine::AsyncOperation> operation = Scenes().LoadSceneAsync(name, EngineMode(mode));
+    if (!operation) {
+        LoadFailed(name);
+        return;
+    }
+    WhenDone(operation, &SceneLoader::FinishLoad);
+}
+
+void SceneLoader::FinishLoad()
+{
+    State().sceneLoaded.Invoke();
+    if (State().autoRemoveSceneLoader) RemoveSceneLoader();
+}
+
+void SceneLoader::FinishUnload()
+{
+    State().sceneUnloaded.Invoke(State().sceneNameToUnload);
+    if (State().autoRemoveSceneLoader) RemoveSceneLoader();
+}
+
+void SceneLoader::RemoveLoadingScene()
+{
+    Engine::SceneManager& scenes = Scenes();
+    Engine::Scene* loading = scenes.GetSceneByName(LOADING_SCENE_NAME);
+    if (loading != nullptr && loading->isLoaded()) scenes.UnloadSceneAsync(*loading);
+    State().sceneLoaderRemoved.Invoke();
+}
+
+void SceneLoader::WhenDone(const std::shared_ptr<Engine::AsyncOperation>& operation, std::function<void()> done)
+{
+    if (operation->isDone()) {
+        done();
+        return;
+    }
+    State().waiting.push_back({operation, std::move(done)});
+    Engine::Application& app = Engine::Application::Current();
+    if (!app.HasSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY))
+        app.AddSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY, &PollOperations);
+}
+
+}
