@@ -19,7 +19,8 @@ public:
 
 protected:
     Singleton() = default;
-    // Once the application quits, the instance is not made again; any other destruction only forgets it.
+    // Once the application quits, the instance is not made again while it runs; any other destruction
+    // only forgets it.
     void OnDestroy() override;
 
 private:
@@ -43,6 +44,11 @@ T* Singleton<T>::Instance()
 {
     State& state = Shared();
     const std::string typeName = Engine::TypeName<T>();
+    // The refusal holds for the application that quit, not for one started after it.
+    if (state.applicationIsQuitting && Engine::Application::HasCurrent()
+        && !Engine::Application::Current().isQuitting()) {
+        state.applicationIsQuitting = false;
+    }
     if (state.applicationIsQuitting) {
         Engine::Log::Warning("[Singleton] Instance '" + typeName
                              + "' already destroyed on application quit. Won't create again - returning null.");

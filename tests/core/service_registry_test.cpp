@@ -163,3 +163,27 @@ TEST_F(RegistryTest, SingletonIsNotMadeAgainOnceTheApplicationQuits)
                                  + "' already destroyed on application quit. Won't create again - returning null.",
                              Engine::LogLevel::Warning));
 }
+
+namespace {
+
+class Lantern : public Singleton<Lantern> {};
+
+}
+
+// The refusal belongs to the application that quit: the next one (an e2e run, a repeated test) makes it again.
+TEST(SingletonTest, ANewApplicationMakesTheInstanceAgain)
+{
+    Engine::LogCapture log;
+    {
+        Engine::Application quitting{Engine::ApplicationOptions::Headless()};
+        Lantern* first = Lantern::Instance();
+        ASSERT_NE(first, nullptr);
+        quitting.Quit();
+        Engine::Object::DestroyImmediate(&first->gameObject());
+        EXPECT_EQ(Lantern::Instance(), nullptr);
+    }
+    Engine::Application next{Engine::ApplicationOptions::Headless()};
+    Lantern* second = Lantern::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->IsAlive());
+}
