@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -68,7 +71,8 @@ protected:
 };
 
 TEST_F(GalleryTest, RendersTitleInkAndSavesAScreenshot) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "quillet_gallery_test.png";
+    std::filesystem::path file = std::filesystem::temp_directory_path()
+                                 / ("quillet_gallery_test_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     ASSERT_TRUE(display->SaveScreenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);

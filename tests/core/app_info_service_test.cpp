@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 using namespace Quillet;
 using Quillet::Services::AppInfoService;
 
@@ -21,7 +23,7 @@ protected:
     void SetUp() override
     {
         _folder = std::filesystem::temp_directory_path()
-            / ("quillet_app_info_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
+            / ("quillet_app_info_" + std::to_string(getpid()) + "_"
                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         Reopen();
