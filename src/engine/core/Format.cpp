@@ -26,10 +26,10 @@ bool AllChars(std::string_view s, char c) {
     return !s.empty();
 }
 
-std::string ApplySpec(const FormatArg& arg, std::string_view spec) {
-    if (spec.empty() || !arg.isNumber) return arg.text;
-    char kind = spec[0];
-    std::string_view rest = spec.substr(1);
+std::string ApplyFormatCode(const FormatArg& arg, std::string_view code) {
+    if (code.empty() || !arg.isNumber) return arg.text;
+    char kind = code[0];
+    std::string_view rest = code.substr(1);
     int precision = -1;
     bool numericRest = true;
     for (char ch : rest) numericRest = numericRest && ch >= '0' && ch <= '9';
@@ -45,9 +45,9 @@ std::string ApplySpec(const FormatArg& arg, std::string_view spec) {
             break;
     }
     // Custom zero patterns: "00" pads, "0.00" fixes the decimals.
-    std::size_t dot = spec.find('.');
-    std::string_view whole = spec.substr(0, dot);
-    std::string_view frac = dot == std::string_view::npos ? std::string_view{} : spec.substr(dot + 1);
+    std::size_t dot = code.find('.');
+    std::string_view whole = code.substr(0, dot);
+    std::string_view frac = dot == std::string_view::npos ? std::string_view{} : code.substr(dot + 1);
     if (AllChars(whole, '0') && (dot == std::string_view::npos || AllChars(frac, '0'))) {
         int decimals = static_cast<int>(frac.size());
         std::string text = FixedDecimals(arg.number, decimals);
@@ -90,7 +90,7 @@ std::string FormatImpl(std::string_view pattern, const std::vector<FormatArg>& a
         std::string_view inside = pattern.substr(i + 1, close - i - 1);
         std::size_t colon = inside.find(':');
         std::string_view indexText = inside.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
+        std::string_view code = colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
         bool valid = !indexText.empty();
         std::size_t index = 0;
         for (char ch : indexText) {
@@ -100,7 +100,7 @@ std::string FormatImpl(std::string_view pattern, const std::vector<FormatArg>& a
         if (!valid || index >= args.size()) {
             out.append(pattern.substr(i, close - i + 1));
         } else {
-            out += ApplySpec(args[index], spec);
+            out += ApplyFormatCode(args[index], code);
         }
         i = close;
     }

@@ -28,7 +28,7 @@ std::string FormatArgument(const T& value) {
     }
 }
 
-// A numeric argument keeps its value so specs like {0:F2} or {0:D3} can format it.
+// A numeric argument keeps its value so format codes like {0:F2} or {0:D3} can shape it.
 struct FormatArg {
     std::string text;
     bool isNumber = false;

@@ -14,7 +14,7 @@ struct Vec3 {
 
     constexpr Vec3() = default;
     constexpr Vec3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
-    // Implicit like the idiom the game code is written in: a 2D point is a 3D point with z = 0.
+    // Implicit because game code passes 2D points where positions are 3D; z becomes 0.
     constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0.0f) {}
 
     constexpr Vec2 xy() const { return {x, y}; }
