@@ -1,0 +1,12 @@
+#include "navigation/transitions/NGNSetInactiveExt.h"
+
+#include "navigation/transitions/NGNPanel.h"
+
+namespace Brambly::Library::Navigation {
+
+void NGNSetInactiveExt::Act(NGNPanel& panel)
+{
+    panel.gameObject().SetActive(false);
+}
+
+}
