@@ -69,7 +69,12 @@ HttpClient::HttpClient() {
 }
 
 HttpClient::~HttpClient() {
-    while (!_active.empty()) Abort(*_active.front());
+    // Quietly: the handlers may belong to a world that is already gone (the main client dies at exit).
+    while (!_active.empty()) {
+        _active.front()->_result = HttpResult::Aborted;
+        _active.front()->_error = "aborted";
+        Finish(*_active.front(), false);
+    }
     curl_multi_cleanup(Multi(_multi));
 }
 
@@ -119,7 +124,8 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpGetOptions opt
 }
 
 void HttpClient::Poll(int waitMilliseconds) {
-    for (auto& request : std::exchange(_failedEarly, {})) request->Complete(HttpResult::NetworkError, 0, request->_error);
+    for (auto& request : std::exchange(_failedEarly, {}))
+        if (!request->isDone()) request->Complete(HttpResult::NetworkError, 0, request->_error, true);
     if (_active.empty()) return;
     int running = 0;
     curl_multi_perform(Multi(_multi), &running);
@@ -146,17 +152,17 @@ void HttpClient::Poll(int waitMilliseconds) {
         } else {
             request->_result = HttpResult::Success;
         }
-        Finish(*request);
+        Finish(*request, true);
     }
 }
 
 void HttpClient::Abort(HttpRequest& request) {
     request._result = HttpResult::Aborted;
     request._error = "aborted";
-    Finish(request);
+    Finish(request, true);
 }
 
-void HttpClient::Finish(HttpRequest& request) {
+void HttpClient::Finish(HttpRequest& request, bool notify) {
     curl_multi_remove_handle(Multi(_multi), static_cast<CURL*>(request._handle));
     curl_easy_cleanup(static_cast<CURL*>(request._handle));
     request._handle = nullptr;
@@ -167,7 +173,7 @@ void HttpClient::Finish(HttpRequest& request) {
     _active.erase(it);
     const HttpResult result = request._result;
     request._result = HttpResult::InProgress;
-    request.Complete(result, request._status, request._error);
+    request.Complete(result, request._status, request._error, notify);
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 
 // Asynchronous HTTP GETs without threads of our own: the transfers move, and requests complete, only
 // inside Poll, which the main client gets called by the frame loop (input phase). Destroying a client
-// aborts what it still runs.
+// aborts what it still runs, without raising their events.
 class HttpClient {
 public:
     HttpClient();
@@ -33,7 +33,7 @@ private:
     friend class HttpRequest;
 
     void Abort(HttpRequest& request);
-    void Finish(HttpRequest& request);
+    void Finish(HttpRequest& request, bool notify);
 
     void* _multi = nullptr;
     std::vector<std::shared_ptr<HttpRequest>> _active;

@@ -22,10 +22,10 @@ float HttpRequest::progress() const {
 void HttpRequest::Abort() {
     if (isDone()) return;
     if (_client != nullptr) _client->Abort(*this);
-    else Complete(HttpResult::Aborted, _status, "aborted");
+    else Complete(HttpResult::Aborted, _status, "aborted", true);
 }
 
-void HttpRequest::Complete(HttpResult result, long status, std::string error) {
+void HttpRequest::Complete(HttpResult result, long status, std::string error, bool notify) {
     _result = result;
     _status = status;
     _error = std::move(error);
@@ -37,7 +37,7 @@ void HttpRequest::Complete(HttpResult result, long status, std::string error) {
         std::error_code ignored;
         std::filesystem::remove(*_options.file, ignored);
     }
-    completed.Invoke(*this);
+    if (notify) completed.Invoke(*this);
 }
 
 }  // namespace Engine

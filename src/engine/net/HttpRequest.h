@@ -65,7 +65,7 @@ private:
     friend class HttpClient;
     friend struct HttpTransfer;
 
-    void Complete(HttpResult result, long status, std::string error);
+    void Complete(HttpResult result, long status, std::string error, bool notify);
 
     std::string _url;
     HttpGetOptions _options;

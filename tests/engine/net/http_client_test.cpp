@@ -164,6 +164,23 @@ TEST_F(HttpClientTest, AbortMidDownloadLeavesNoFile) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(HttpClientTest, DestroyingTheClientAbortsQuietlyAndRemovesTheFile) {
+    const fs::path file = dir / "halb.bin";
+    auto own = std::make_unique<HttpClient>();
+    auto request = own->Get(server.Url("/halb"), Into(file));
+    int completions = 0;
+    auto counting = request->completed.AddScoped([&](HttpRequest&) { ++completions; });
+    for (int i = 0; i < 2000 && request->progress() < 0.5f; ++i) own->Poll(5);
+    ASSERT_EQ(request->progress(), 0.5f);
+
+    own.reset();
+    EXPECT_EQ(request->result(), HttpResult::Aborted);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(completions, 0);
+    request->Abort();
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(HttpClientTest, StalledTransferTimesOut) {
     HttpGetOptions options;
     options.timeoutSeconds = 0.2;
@@ -178,6 +195,15 @@ TEST_F(HttpClientTest, UnwritableFileFailsAtTheNextPoll) {
     client.Poll();
     EXPECT_EQ(request->result(), HttpResult::NetworkError);
     EXPECT_NE(request->error().find("ordner.txt"), std::string::npos);
+
+    // Aborted before that Poll, it completes once, as aborted.
+    int completions = 0;
+    auto aborted = client.Get(server.Url("/hallo"), Into(dir / "kein" / "ordner.txt"));
+    auto counting = aborted->completed.AddScoped([&](HttpRequest&) { ++completions; });
+    aborted->Abort();
+    client.Poll();
+    EXPECT_EQ(aborted->result(), HttpResult::Aborted);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(HttpClientTest, MainClientCompletesInsideTheFrameLoopOnTheMainThread) {

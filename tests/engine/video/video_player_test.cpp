@@ -162,7 +162,13 @@ TEST_F(VideoPlayerTest, PlayPreparesAndRunsToTheEndOrLoops) {
     auto endConnection = player->loopPointReached.AddScoped([&](VideoPlayer&) { ++ends; });
     player->SetTime(1.8);
     player->Play();
-    ASSERT_TRUE(StepUntil([&] { return ends == 1; }));
+    // The clock waits for the first frame.
+    bool movedBeforeFirstFrame = false;
+    ASSERT_TRUE(StepUntil([&] {
+        movedBeforeFirstFrame |= player->frame() < 0 && player->time() != 1.8;
+        return ends == 1;
+    }));
+    EXPECT_FALSE(movedBeforeFirstFrame);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_NEAR(player->time(), 2.0, 1e-9);
     EXPECT_EQ(player->frame(), 49);
@@ -179,6 +185,29 @@ TEST_F(VideoPlayerTest, PlayPreparesAndRunsToTheEndOrLoops) {
     ASSERT_TRUE(StepUntil([&] { return ends == 2; }));
     ASSERT_TRUE(StepUntil([&] { return player->frame() == 2; }));
     EXPECT_TRUE(player->isPlaying());
+}
+
+TEST_F(VideoPlayerTest, SkippingLateFramesHoldsRealTime) {
+    player->SetSkipOnDrop(true);
+    player->Prepare();
+    ASSERT_TRUE(StepUntil([&] { return player->frame() == 0; }));
+    // Frames of 0.2 s: five video frames fall due in every one.
+    app->SetFixedFrameTime(0.2);
+    player->Play();
+    for (int i = 1; i <= 8; ++i) {
+        app->Step();
+        EXPECT_NEAR(player->time(), 0.2 * i, 1e-6);
+        EXPECT_LE(player->frame(), 5 * i);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end());
+    // Once decoding has caught up, the frame due at the clock is on screen.
+    app->SetFixedFrameTime(1e-6);
+    player->Pause();
+    player->Play();
+    ASSERT_TRUE(StepUntil([&] { return player->frame() == 40; }));
+    EXPECT_NEAR(player->time(), 1.6, 1e-3);
 }
 
 TEST_F(VideoPlayerTest, StopRewindsToTheFirstFrame) {
