@@ -49,43 +49,41 @@ const Json* ArrayField(EntryReader& reader, const char* key)
     return &*it;
 }
 
-void ReadDifficulties(EntryReader& reader, GameInfo& info)
+// Reads each object of the array under `key` into one T; elements that are no objects are reported and skipped.
+template <class T, class Fill>
+void ReadObjects(EntryReader& reader, const char* key, const char* label, std::vector<T>& out, Fill fill)
 {
-    const Json* array = ArrayField(reader, "difficulties");
+    const Json* array = ArrayField(reader, key);
     if (!array) return;
     for (std::size_t i = 0; i < array->size(); ++i) {
         const Json& element = (*array)[i];
-        const std::string context = reader.Context() + " difficulty " + std::to_string(i);
+        const std::string context = reader.Context() + " " + label + " " + std::to_string(i);
         if (!element.is_object()) {
             reader.Problems().push_back(context + ": not an object; skipped");
             continue;
         }
         EntryReader item(element, context, reader.Problems());
-        GameDifficulty difficulty;
-        item.Read("id", difficulty.id, &Json::is_number_integer, "an integer");
-        item.Read("name", difficulty.name, &Json::is_string, "a text");
-        item.Read("timeLimit", difficulty.timeLimit, &Json::is_number, "a number");
-        info.difficulties.push_back(std::move(difficulty));
+        T value;
+        fill(item, value);
+        out.push_back(std::move(value));
     }
+}
+
+void ReadDifficulties(EntryReader& reader, GameInfo& info)
+{
+    ReadObjects(reader, "difficulties", "difficulty", info.difficulties, [](EntryReader& item, GameDifficulty& d) {
+        item.Read("id", d.id, &Json::is_number_integer, "an integer");
+        item.Read("name", d.name, &Json::is_string, "a text");
+        item.Read("timeLimit", d.timeLimit, &Json::is_number, "a number");
+    });
 }
 
 void ReadDesigns(EntryReader& reader, GameInfo& info)
 {
-    const Json* array = ArrayField(reader, "graphicDesigns");
-    if (!array) return;
-    for (std::size_t i = 0; i < array->size(); ++i) {
-        const Json& element = (*array)[i];
-        const std::string context = reader.Context() + " design " + std::to_string(i);
-        if (!element.is_object()) {
-            reader.Problems().push_back(context + ": not an object; skipped");
-            continue;
-        }
-        EntryReader item(element, context, reader.Problems());
-        GameGraphicDesign design;
-        item.Read("id", design.id, &Json::is_string, "a text");
-        item.Read("title", design.title, &Json::is_string, "a text");
-        info.graphicDesigns.push_back(std::move(design));
-    }
+    ReadObjects(reader, "graphicDesigns", "design", info.graphicDesigns, [](EntryReader& item, GameGraphicDesign& d) {
+        item.Read("id", d.id, &Json::is_string, "a text");
+        item.Read("title", d.title, &Json::is_string, "a text");
+    });
 }
 
 void ReadThemes(EntryReader& reader, GameInfo& info)

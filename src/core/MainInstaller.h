@@ -24,19 +24,13 @@ public:
         requires std::is_base_of_v<ISceneService, T>
     void SetSceneService(T& service)
     {
-        _binders.push_back([&service](Engine::DiContainer& c) {
-            c.Bind<T>(service);
-            c.Bind<ISceneService>(service);
-        });
+        BindWithInterface<ISceneService>(service);
     }
     template <class T>
         requires std::is_base_of_v<INavigationService, T>
     void SetNavigationService(T& service)
     {
-        _binders.push_back([&service](Engine::DiContainer& c) {
-            c.Bind<T>(service);
-            c.Bind<INavigationService>(service);
-        });
+        BindWithInterface<INavigationService>(service);
     }
     // Any further long-lived service, bound under its own type.
     template <class T>
@@ -49,6 +43,15 @@ public:
     bool Install(Engine::DiContainer& container) const;
 
 private:
+    template <class Interface, class T>
+    void BindWithInterface(T& service)
+    {
+        _binders.push_back([&service](Engine::DiContainer& c) {
+            c.Bind<T>(service);
+            c.Bind<Interface>(service);
+        });
+    }
+
     AppInfoService& _appInfoService;
     DialogService& _dialogService;
     GameService& _gameService;
