@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/routines/Waits.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -55,28 +56,27 @@ void Panel::ForgetDefaultSettings()
 
 void Panel::Show(bool animate, NavigationDirection direction)
 {
-    _initialized = true;
-    RecomputeTweenTime();
-    if (auto* group = OpacityGroup()) group->SetInteractable(true);
-    KillTweens();
-    const Engine::Ref<Panel> self(this);
-    _showStarted.Invoke();
-    if (!self) return;
-    DoShow(animate ? _tweenTimeInUse : 0.0f, direction);
-    if (self) _isOpen = true;
+    Switch(true, animate, direction);
 }
 
 void Panel::Hide(bool animate, NavigationDirection direction)
 {
+    Switch(false, animate, direction);
+}
+
+void Panel::Switch(bool open, bool animate, NavigationDirection direction)
+{
     _initialized = true;
     RecomputeTweenTime();
-    if (auto* group = OpacityGroup()) group->SetInteractable(false);
+    if (auto* group = OpacityGroup()) group->SetInteractable(open);
     KillTweens();
     const Engine::Ref<Panel> self(this);
-    _hideStarted.Invoke();
+    (open ? _showStarted : _hideStarted).Invoke();
     if (!self) return;
-    DoHide(animate ? _tweenTimeInUse : 0.0f, direction);
-    if (self) _isOpen = false;
+    const float duration = animate ? _tweenTimeInUse : 0.0f;
+    if (open) DoShow(duration, direction);
+    else DoHide(duration, direction);
+    if (self) _isOpen = open;
 }
 
 void Panel::Toggle(bool animate)
@@ -161,6 +161,40 @@ Engine::Tween Panel::MoveAnchoredTo(Engine::Vec2 position, float duration, std::
     Engine::Tween tween = Engine::Tweens::MoveAnchored(transform(), position, duration).SetUnscaled();
     if (done) tween.OnComplete(std::move(done));
     return tween;
+}
+
+void Panel::FinishHide(bool deactivate)
+{
+    if (deactivate) SetActive(false);
+    RaiseHideCompleted();
+}
+
+void Panel::CompleteAll(std::vector<Engine::Tween>& tweens)
+{
+    std::vector<Engine::Tween> running = std::move(tweens);
+    tweens.clear();
+    for (const Engine::Tween& tween : running) tween.Complete();
+}
+
+void Panel::DeactivateAtEndOfFrame(float delay)
+{
+    CancelDeactivation();
+    if (gameObject().activeInHierarchy()) _pendingDeactivation = StartRoutine(DeactivateLater(delay));
+    else SetActive(false);
+}
+
+void Panel::CancelDeactivation()
+{
+    if (_pendingDeactivation) StopRoutine(_pendingDeactivation);
+    _pendingDeactivation = {};
+}
+
+Engine::Routine Panel::DeactivateLater(float delay)
+{
+    if (delay > 0.0f) co_await Engine::WaitSeconds(delay);
+    co_await Engine::EndOfFrame();
+    _pendingDeactivation = {};
+    SetActive(false);
 }
 
 void Panel::RecomputeTweenTime()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class CanvasGroup;
@@ -71,8 +72,19 @@ protected:
     Engine::Tween MoveAnchoredTo(Engine::Vec2 position, float duration, std::function<void()> done);
     void RaiseShowCompleted() { _showCompleted.Invoke(); }
     void RaiseHideCompleted() { _hideCompleted.Invoke(); }
+    // The end of an animated hide: deactivates the object if asked to, then raises HideCompleted.
+    void FinishHide(bool deactivate);
+    // Completes every tween of the list; the list is emptied first, so callbacks see an empty one.
+    static void CompleteAll(std::vector<Engine::Tween>& tweens);
+    // Deactivates the object at the end of the frame, after `delay` seconds of game time (at once when it is
+    // already inactive); replaces a deactivation still pending.
+    void DeactivateAtEndOfFrame(float delay);
+    void CancelDeactivation();
 
 private:
+    // Show and Hide: the same steps towards the open or the closed state.
+    void Switch(bool open, bool animate, NavigationDirection direction);
+    Engine::Routine DeactivateLater(float delay);
     void RecomputeTweenTime();
 
     mutable Engine::Ref<Engine::CanvasGroup> _opacityGroup;
@@ -83,6 +95,7 @@ private:
     Engine::Event<> _showCompleted;
     Engine::Event<> _hideStarted;
     Engine::Event<> _hideCompleted;
+    Engine::RoutineHandle _pendingDeactivation;
     bool _initialized = false;
     bool _isOpen = true;
 };

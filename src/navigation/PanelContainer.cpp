@@ -42,10 +42,7 @@ void PanelContainer::DoHide(float duration, NavigationDirection direction)
         Synchronize(*subPanel);
         subPanel->Hide(duration > 0.0f, direction);
     }
-    _alphaTween = FadeTo(alphaWhenClosed, duration, [this] {
-        if (!keepActiveAfterClose) SetActive(false);
-        RaiseHideCompleted();
-    });
+    _alphaTween = FadeTo(alphaWhenClosed, duration, [this] { FinishHide(!keepActiveAfterClose); });
 }
 
 }

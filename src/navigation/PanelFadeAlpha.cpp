@@ -15,10 +15,7 @@ void PanelFadeAlpha::DoShow(float duration, NavigationDirection)
 
 void PanelFadeAlpha::DoHide(float duration, NavigationDirection)
 {
-    _alphaTween = FadeTo(0.0f, duration, [this] {
-        if (!keepActiveAfterClose) SetActive(false);
-        RaiseHideCompleted();
-    });
+    _alphaTween = FadeTo(0.0f, duration, [this] { FinishHide(!keepActiveAfterClose); });
 }
 
 }

@@ -1,7 +1,5 @@
 #include "navigation/PanelHardSwitch.h"
 
-#include "engine/routines/Waits.h"
-
 namespace Brambly::Library::Navigation {
 
 void PanelHardSwitch::Awake()
@@ -12,8 +10,7 @@ void PanelHardSwitch::Awake()
 
 void PanelHardSwitch::KillTweens()
 {
-    if (_pendingDeactivation) StopRoutine(_pendingDeactivation);
-    _pendingDeactivation = {};
+    CancelDeactivation();
 }
 
 void PanelHardSwitch::DoShow(float, NavigationDirection)
@@ -23,19 +20,7 @@ void PanelHardSwitch::DoShow(float, NavigationDirection)
 
 void PanelHardSwitch::DoHide(float duration, NavigationDirection)
 {
-    if (!gameObject().activeInHierarchy()) {
-        SetActive(false);
-        return;
-    }
-    _pendingDeactivation = StartRoutine(DeactivateLater(duration));
-}
-
-Engine::Routine PanelHardSwitch::DeactivateLater(float delay)
-{
-    if (delay > 0.0f) co_await Engine::WaitSeconds(delay);
-    co_await Engine::EndOfFrame();
-    _pendingDeactivation = {};
-    SetActive(false);
+    DeactivateAtEndOfFrame(duration);
 }
 
 }

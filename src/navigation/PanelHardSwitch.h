@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/routines/Routine.h"
-#include "engine/routines/RoutineHandle.h"
 #include "navigation/Panel.h"
 
 namespace Brambly::Library::Navigation {
@@ -14,11 +12,6 @@ protected:
     void DoShow(float duration, NavigationDirection direction) override;
     // Deactivates at the end of the frame; an animated hide first waits its duration on game time.
     void DoHide(float duration, NavigationDirection direction) override;
-
-private:
-    Engine::Routine DeactivateLater(float delay);
-
-    Engine::RoutineHandle _pendingDeactivation;
 };
 
 }

@@ -71,10 +71,7 @@ void PanelMoveInOut::DoHide(float duration, NavigationDirection)
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent ? *parent : transform());
     }
     _moveTween = MoveAnchoredTo(CloseTarget(), duration, nullptr);
-    _alphaTween = FadeTo(closeAlpha, duration, [this] {
-        if (!keepActiveAfterClose) SetActive(false);
-        RaiseHideCompleted();
-    });
+    _alphaTween = FadeTo(closeAlpha, duration, [this] { FinishHide(!keepActiveAfterClose); });
 }
 
 }

@@ -31,10 +31,7 @@ void PanelScale::DoShow(float duration, NavigationDirection)
 void PanelScale::DoHide(float duration, NavigationDirection)
 {
     ScaleTo(closeScale, duration);
-    _alphaTween = FadeTo(closeAlpha, duration, [this] {
-        SetActive(false);
-        RaiseHideCompleted();
-    });
+    _alphaTween = FadeTo(closeAlpha, duration, [this] { FinishHide(true); });
 }
 
 }

@@ -4,10 +4,7 @@ namespace Brambly::Library::Navigation {
 
 void PanelSlideIn::KillTweens()
 {
-    // Completing may start nothing new here, but take the list first so callbacks see an empty one.
-    std::vector<Engine::Tween> running = std::move(_tweens);
-    _tweens.clear();
-    for (const Engine::Tween& tween : running) tween.Complete();
+    CompleteAll(_tweens);
 }
 
 void PanelSlideIn::DoShow(float duration, NavigationDirection)

@@ -3,7 +3,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/routines/Waits.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -23,14 +22,12 @@ namespace {
 
 void PanelSlideToSide::KillTweens()
 {
-    std::vector<Engine::Tween> running = std::move(_tweens);
-    _tweens.clear();
-    for (const Engine::Tween& tween : running) tween.Complete();
+    CompleteAll(_tweens);
 }
 
 void PanelSlideToSide::DoShow(float duration, NavigationDirection direction)
 {
-    StopPendingDeactivation();
+    CancelDeactivation();
     SetActive(true);
     if (direction == NavigationDirection::Detached) RefuseDetached();
     const float width = transform().rect().width;
@@ -43,9 +40,7 @@ void PanelSlideToSide::DoShow(float duration, NavigationDirection direction)
 void PanelSlideToSide::DoHide(float duration, NavigationDirection direction)
 {
     if (duration <= 0.0f) {
-        StopPendingDeactivation();
-        if (gameObject().activeInHierarchy()) _pendingDeactivation = StartRoutine(DeactivateAtEndOfFrame());
-        else SetActive(false);
+        DeactivateAtEndOfFrame(0.0f);
         return;
     }
     if (direction == NavigationDirection::Detached) RefuseDetached();
@@ -54,10 +49,8 @@ void PanelSlideToSide::DoHide(float duration, NavigationDirection direction)
     position.x = 0.0f;
     transform().SetAnchoredPosition(position);
     const float targetX = direction == NavigationDirection::Back ? width : -COVERED_SHIFT * width;
-    _tweens.push_back(MoveAnchoredTo({targetX, position.y}, duration, [this] {
-        if (deactivateOnHideComplete) SetActive(false);
-        RaiseHideCompleted();
-    }));
+    _tweens.push_back(
+        MoveAnchoredTo({targetX, position.y}, duration, [this] { FinishHide(deactivateOnHideComplete); }));
     StartFader(duration);
 }
 
@@ -76,19 +69,6 @@ void PanelSlideToSide::StartFader(float duration)
     _tweens.push_back(Engine::Tweens::Fade(*image, faderFinalAlpha, duration).SetUnscaled().OnComplete([faderRef] {
         if (faderRef) Engine::Object::Destroy(faderRef.Get());
     }));
-}
-
-Engine::Routine PanelSlideToSide::DeactivateAtEndOfFrame()
-{
-    co_await Engine::EndOfFrame();
-    _pendingDeactivation = {};
-    SetActive(false);
-}
-
-void PanelSlideToSide::StopPendingDeactivation()
-{
-    if (_pendingDeactivation) StopRoutine(_pendingDeactivation);
-    _pendingDeactivation = {};
 }
 
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/routines/Routine.h"
-#include "engine/routines/RoutineHandle.h"
 #include "navigation/Panel.h"
 
 #include <vector>
@@ -26,11 +24,8 @@ protected:
 
 private:
     void StartFader(float duration);
-    Engine::Routine DeactivateAtEndOfFrame();
-    void StopPendingDeactivation();
 
     std::vector<Engine::Tween> _tweens;
-    Engine::RoutineHandle _pendingDeactivation;
 };
 
 }
