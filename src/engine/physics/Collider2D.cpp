@@ -26,8 +26,8 @@ void Collider2D::OnDestroy() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    Rigidbody2D* body = GetComponent<Rigidbody2D>();
-    return body != nullptr && _fixture != nullptr && body->body() == _fixture->GetBody() ? body : nullptr;
+    if (_fixture == nullptr) return nullptr;
+    return reinterpret_cast<const Detail::BodyEntry*>(_fixture->GetBody()->GetUserData().pointer)->rigidbody;
 }
 
 void Collider2D::DropShape() {

@@ -207,7 +207,7 @@ b2Body* PhysicsWorld2D::CreateBody(Detail::BodyEntry& entry, Component& owner, i
     def.type = static_cast<b2BodyType>(box2dType);
     def.position.Set(position.x / Physics2D::UNITS_PER_METRE, position.y / Physics2D::UNITS_PER_METRE);
     def.angle = transform.eulerAngles().z / DEGREES_PER_RADIAN;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&owner);
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
     entry.body = _impl->world.CreateBody(&def);
     entry.owner = &owner;
     entry.syncedVersion = transform.version();
@@ -261,11 +261,11 @@ void PhysicsWorld2D::Step(float seconds) {
     ++_impl->walking;
     for (std::size_t i = 0; i < _impl->bodies.size(); ++i)
         if (Detail::BodyEntry* entry = _impl->bodies[i]; entry != nullptr && entry->body != nullptr)
-            if (auto* body = dynamic_cast<Rigidbody2D*>(entry->owner)) body->BeforeStep(seconds);
+            if (entry->rigidbody != nullptr) entry->rigidbody->BeforeStep(seconds);
     _impl->world.Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (std::size_t i = 0; i < _impl->bodies.size(); ++i)
         if (Detail::BodyEntry* entry = _impl->bodies[i]; entry != nullptr && entry->body != nullptr)
-            if (auto* body = dynamic_cast<Rigidbody2D*>(entry->owner)) body->AfterStep();
+            if (entry->rigidbody != nullptr) entry->rigidbody->AfterStep();
     --_impl->walking;
     _impl->Compact();
     _impl->DeliverReports();

@@ -18,10 +18,13 @@ class Rigidbody2D;
 
 namespace Detail {
 
-// A Box2D body and the transform it follows; owned by a Rigidbody2D, or by a collider without one.
+// A Box2D body (whose user data points here) and the transform it follows; owned by a Rigidbody2D, or
+// by a collider without one.
 struct BodyEntry {
     b2Body* body = nullptr;
     Component* owner = nullptr;
+    // Set when the owner is a Rigidbody2D, which the world then moves before and after each step.
+    Rigidbody2D* rigidbody = nullptr;
     // Transform version after the last sync in either direction: anything newer was moved by the game.
     std::uint64_t syncedVersion = 0;
 };

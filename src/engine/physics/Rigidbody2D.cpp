@@ -31,6 +31,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::Awake() {
+    _entry.rigidbody = this;
     b2Body* b = PhysicsWorld2D::Current().CreateBody(_entry, *this, Box2dType(_type));
     b->SetEnabled(false);
     b->SetLinearDamping(_drag);
