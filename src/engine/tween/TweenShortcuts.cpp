@@ -4,11 +4,20 @@ namespace Engine::Tweens {
 
 namespace {
 
-template <class T, class Get, class Set>
-Tween On(RectTransform& transform, Get get, Set set, T to, float duration) {
-    return To<T>([&transform, get] { return (transform.*get)(); },
-                 [&transform, set](const T& v) { (transform.*set)(v); }, to, duration)
-        .SetTarget(transform);
+template <class T>
+Getter<T> Read(RectTransform& transform, T (RectTransform::*get)() const) {
+    return [&transform, get] { return (transform.*get)(); };
+}
+
+template <class T>
+Setter<T> Write(RectTransform& transform, void (RectTransform::*set)(T)) {
+    return [&transform, set](const T& v) { (transform.*set)(v); };
+}
+
+template <class T>
+Tween On(RectTransform& transform, T (RectTransform::*get)() const, void (RectTransform::*set)(T), T to,
+         float duration) {
+    return To<T>(Read(transform, get), Write(transform, set), to, duration).SetTarget(transform);
 }
 
 // Rotation tweens write only z, so they never disturb x and y.
@@ -68,16 +77,14 @@ Tween Size(RectTransform& transform, Vec2 to, float duration) {
 }
 
 Tween PunchPosition(RectTransform& transform, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch<Vec3>([&transform] { return transform.localPosition(); },
-                       [&transform](const Vec3& p) { transform.SetLocalPosition(p); }, punch, duration, vibrato,
-                       elasticity)
+    return Punch<Vec3>(Read(transform, &RectTransform::localPosition),
+                       Write(transform, &RectTransform::SetLocalPosition), punch, duration, vibrato, elasticity)
         .SetTarget(transform);
 }
 
 Tween PunchScale(RectTransform& transform, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch<Vec3>([&transform] { return transform.localScale(); },
-                       [&transform](const Vec3& s) { transform.SetLocalScale(s); }, punch, duration, vibrato,
-                       elasticity)
+    return Punch<Vec3>(Read(transform, &RectTransform::localScale), Write(transform, &RectTransform::SetLocalScale),
+                       punch, duration, vibrato, elasticity)
         .SetTarget(transform);
 }
 
@@ -88,17 +95,16 @@ Tween PunchRotation(RectTransform& transform, float degrees, float duration, int
 
 Tween ShakePosition(RectTransform& transform, Vec3 strength, float duration, int vibrato, float randomness,
                     bool fadeOut) {
-    return Shake<Vec3>([&transform] { return transform.localPosition(); },
-                       [&transform](const Vec3& p) { transform.SetLocalPosition(p); }, strength, duration, vibrato,
-                       randomness, fadeOut)
+    return Shake<Vec3>(Read(transform, &RectTransform::localPosition),
+                       Write(transform, &RectTransform::SetLocalPosition), strength, duration, vibrato, randomness,
+                       fadeOut)
         .SetTarget(transform);
 }
 
 Tween ShakeScale(RectTransform& transform, Vec3 strength, float duration, int vibrato, float randomness,
                  bool fadeOut) {
-    return Shake<Vec3>([&transform] { return transform.localScale(); },
-                       [&transform](const Vec3& s) { transform.SetLocalScale(s); }, strength, duration, vibrato,
-                       randomness, fadeOut)
+    return Shake<Vec3>(Read(transform, &RectTransform::localScale), Write(transform, &RectTransform::SetLocalScale),
+                       strength, duration, vibrato, randomness, fadeOut)
         .SetTarget(transform);
 }
 
