@@ -23,7 +23,9 @@ struct Collision2D {
 };
 
 // Components of an object with a collider implement this to hear about trigger overlaps. Reports arrive
-// after the physics step, once per fixed step for "stay", and go to the components of both objects.
+// after the physics step, once per fixed step for "stay", and go to the components of both objects. As
+// with solid contacts, at least one of the two needs a simulated dynamic body. A collider destroyed while
+// touching gets no exit report, nor does the other side; one switched off reports exit after the next step.
 class ITriggerHandler2D {
 public:
     virtual ~ITriggerHandler2D() = default;

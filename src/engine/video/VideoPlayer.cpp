@@ -30,6 +30,13 @@ void VideoPlayer::SetFile(std::filesystem::path file) {
     Reset();
 }
 
+RawImage* VideoPlayer::targetImage() const { return _target.Get(); }
+
+void VideoPlayer::SetTargetImage(RawImage* image) {
+    _target = image;
+    if (image != nullptr && _texture != nullptr) image->SetTexture(_texture);
+}
+
 void VideoPlayer::Reset() {
     _decoder.reset();
     _error.clear();

@@ -36,8 +36,9 @@ public:
     void SetFile(std::filesystem::path file);
     const std::filesystem::path& file() const { return _file; }
 
-    RawImage* targetImage() const { return _target.Get(); }
-    void SetTargetImage(RawImage* image) { _target = image; }
+    RawImage* targetImage() const;
+    // Receives every frame shown from now on (none: only texture() has them).
+    void SetTargetImage(RawImage* image);
     // The frame shown now (none before the first).
     const std::shared_ptr<Texture>& texture() const { return _texture; }
 
