@@ -29,6 +29,12 @@ protected:
     std::vector<std::string> journal;
 };
 
+// Frames of 0.1 s, so that times in tenths land on whole frames.
+class TenthSecondTweenTest : public TweenTest {
+protected:
+    TenthSecondTweenTest() : TweenTest(0.1) {}
+};
+
 // A linear tween of a plain float, so that expected values are simple fractions.
 inline Tween Linear(float& value, float end, float duration) {
     return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration)

@@ -13,10 +13,7 @@ using ::testing::ElementsAre;
 
 using Sequences = Testing::TweenTest;
 
-class SequencesAtTenthSeconds : public Testing::TweenTest {
-protected:
-    SequencesAtTenthSeconds() : TweenTest(0.1) {}
-};
+using SequencesAtTenthSeconds = Testing::TenthSecondTweenTest;
 
 TEST_F(Sequences, CallbacksAndCompletionLandOnTheirFrames) {
     float x = 0.0f, y = 0.0f;

@@ -19,10 +19,7 @@ using ::testing::ElementsAre;
 
 using TweenBasics = Testing::TweenTest;
 
-class TenthSecondFrames : public Testing::TweenTest {
-protected:
-    TenthSecondFrames() : TweenTest(0.1) {}
-};
+using TenthSecondFrames = Testing::TenthSecondTweenTest;
 
 TEST_F(TweenBasics, MovesFromTheStartValueAlongTheDefaultEaseAndEndsOnItsLastFrame) {
     float value = 2.0f;
