@@ -83,9 +83,16 @@ public:
         });
         needsCompaction = false;
     }
+    // A handler of a destroyed target never matches: a new object may live at its address.
     Handler* Find(const void* target, const MethodKey& method) {
-        for (auto& h : handlers)
-            if (!h->removed && h->target == target && h->method == method) return h.get();
+        for (auto& h : handlers) {
+            if (h->removed) continue;
+            if (!h->alive.IsNull() && !ObjectRegistry::IsAlive(h->alive)) {
+                MarkRemoved(*h);
+                continue;
+            }
+            if (h->target == target && h->method == method) return h.get();
+        }
         return nullptr;
     }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,6 +214,36 @@ TEST_F(EventObjectsTest, DestroyedObjectTargetsAreSkippedAndDropped) {
     EXPECT_EQ(lambdaCalls, 0);
     EXPECT_EQ(alive->calls, 1);
     EXPECT_EQ(ev.HandlerCount(), 1u);
+}
+
+// A plain Object whose storage the test controls, so a new one can take the address of a destroyed one,
+// as a freed component's memory is handed to the next one.
+class Pinger : public Object {
+public:
+    int calls = 0;
+    void OnPing() { ++calls; }
+};
+
+TEST(Event, NewTargetAtTheAddressOfADestroyedOneIsRegistered) {
+    Event<> ev;
+    int lambdaCalls = 0;
+    alignas(Pinger) unsigned char storage[sizeof(Pinger)];
+    Pinger* old = new (storage) Pinger;
+    ev.Add(old, &Pinger::OnPing);
+    ev.Add(old, [&] { ++lambdaCalls; });
+    Object::DestroyImmediate(old);
+    old->~Pinger();
+
+    Pinger* next = new (storage) Pinger;
+    EXPECT_FALSE(ev.Contains(next, &Pinger::OnPing));
+    EXPECT_FALSE(ev.Contains(next));
+    ev.Add(next, &Pinger::OnPing);
+    ev.Add(next, [&] { ++lambdaCalls; });
+    ev.Invoke();
+    EXPECT_EQ(next->calls, 1);
+    EXPECT_EQ(lambdaCalls, 1);
+    EXPECT_EQ(ev.HandlerCount(), 2u);
+    next->~Pinger();
 }
 
 }  // namespace
