@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/ObjectRegistry.h"
+
 #include <functional>
 #include <utility>
 
 namespace Quillet::Games {
 
 // A callback handed to a game controller. Its identity is its owner: registering a callback of the same
-// owner again replaces nothing, so a controller never calls one listener twice.
+// owner again replaces nothing, so a controller never calls one listener twice. An owner that is an engine
+// object is never called once it is destroyed.
 template <class... Args>
 struct GameCallback {
     const void* owner = nullptr;
@@ -15,7 +19,12 @@ struct GameCallback {
     template <class T, class M>
     static GameCallback Of(T* target, M method)
     {
-        return {target, [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }};
+        const Engine::ObjectHandle alive =
+            target != nullptr ? Engine::detail::AliveHandleOf(target) : Engine::ObjectHandle{};
+        return {target, [target, method, alive](Args... args) {
+                    if (!alive.IsNull() && !Engine::ObjectRegistry::IsAlive(alive)) return;
+                    (target->*method)(std::forward<Args>(args)...);
+                }};
     }
 };
 

@@ -97,6 +97,27 @@ TEST_F(GameControllerTest, RegisteringACallbackAgainKeepsOneRegistration)
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(GameControllerTest, CallbackOfADestroyedListenerIsNotCalled)
+{
+    struct ScoreListener : Engine::Component {
+        int calls = 0;
+        void OnScore(std::int32_t) { ++calls; }
+    };
+    auto* listener = Engine::GameObject::Create("Zuhörer")->AddComponent<ScoreListener>();
+    int survivorCalls = 0;
+    struct Survivor {
+        int* calls;
+        void OnScore(std::int32_t) { ++*calls; }
+    } survivor{&survivorCalls};
+    game->RegisterScoreCallback(GameCallback<std::int32_t>::Of(listener, &ScoreListener::OnScore));
+    game->RegisterScoreCallback(GameCallback<std::int32_t>::Of(&survivor, &Survivor::OnScore));
+    game->Points(1);
+    EXPECT_EQ(listener->calls, 1);
+    Engine::Object::DestroyImmediate(&listener->gameObject());
+    game->Points(1);
+    EXPECT_EQ(survivorCalls, 2) << "the listener's death stops only its own callback";
+}
+
 namespace {
 
 class TestDesign : public DesignBase {};
