@@ -21,12 +21,14 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# With a display the game opens a window; without one it plays the headless demo and writes screenshots.
+# Until the menus exist: with a display a word grid run opens in a window; without one the autoplayer
+# plays a minute of it headless and writes screenshots.
+PLAY ?= --play Game_WordGrid --grade 1 --difficulty 1
 run: build
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-	  $(BUILD)/quillet; \
+	  $(BUILD)/quillet $(PLAY); \
 	else \
-	  $(BUILD)/quillet --demo --out out/demo && echo "screenshots in out/demo/"; \
+	  $(BUILD)/quillet $(PLAY) --autoplay --headless --seconds 60 --out out/demo && echo "screenshots in out/demo/"; \
 	fi
 
 bench: build

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace Quillet::App {
 
@@ -21,6 +22,19 @@ bool ParseWindow(const std::string& text, ProgramOptions& options) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     return ParseNumber(text.substr(0, x), options.windowWidth, 1) && ParseNumber(text.substr(x + 1), options.windowHeight, 1);
+}
+
+bool ParseSeconds(const std::string& text, std::optional<double>& seconds)
+{
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used != text.size() || !(value > 0.0)) return false;
+        seconds = value;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool ParseLogLevel(const std::string& text, Engine::LogLevel& level) {
@@ -50,9 +64,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--seed", [&](const std::string& v) { return ParseNumber(v, o.seed.emplace(), std::uint64_t{0}); }},
         {"--log-level", [&](const std::string& v) { return ParseLogLevel(v, o.logLevel); }},
         {"--out", [&](const std::string& v) { o.outDir = v; return !v.empty(); }},
+        {"--play", [&](const std::string& v) { o.play = v; return !v.empty(); }},
+        {"--grade", [&](const std::string& v) { return ParseNumber(v, o.grade, 1) && o.grade <= 4; }},
+        {"--difficulty", [&](const std::string& v) { return ParseNumber(v, o.difficulty, 1); }},
+        {"--seconds", [&](const std::string& v) { return ParseSeconds(v, o.seconds); }},
     };
     const std::map<std::string, bool*> flags = {
-        {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help}};
+        {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help},
+        {"--autoplay", &o.autoplay}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -99,7 +118,12 @@ std::string Usage() {
            "  --seed N             seed of the random numbers\n"
            "  --log-level LEVEL    info, warning, error, exception or none\n"
            "  --demo               play the demo headless and write screenshots\n"
-           "  --out DIR            where the demo writes its screenshots (default out/demo)\n";
+           "  --out DIR            where the demo or a run writes its screenshots (default out/demo)\n"
+           "  --play GAME          play a game run straight away (e.g. Game_WordGrid)\n"
+           "  --grade N            the grade (1-4) whose theme the run has (default 1)\n"
+           "  --difficulty D       the difficulty id of the run (default 1)\n"
+           "  --autoplay           the autoplayer plays the run; headless it takes screenshots\n"
+           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n";
 }
 
 }

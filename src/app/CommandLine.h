@@ -24,6 +24,13 @@ struct ProgramOptions {
     std::optional<std::uint64_t> seed;
     Engine::LogLevel logLevel = Engine::LogLevel::Info;
     bool demo = false;
+    // A game run of the catalogue id started straight away, as the difficulty dialog would start it.
+    std::string play;
+    int grade = 1;
+    int difficulty = 1;
+    bool autoplay = false;
+    // Seconds of game time the run lasts; none runs it to its end.
+    std::optional<double> seconds;
     std::string outDir = "out/demo";
     bool help = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Demo.h"
 #include "app/Gallery.h"
+#include "app/PlayCommand.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
@@ -75,6 +76,8 @@ int RunProgram(const ProgramOptions& options) {
     audio.LoadItems((assets.Root() / "Audio" / "AudioItems.json").string(), assets.Root().string());
     audio.AttachTo(app);
     app.Services().Bind(audio);
+
+    if (!options.play.empty()) return RunPlay(app, display, store, assets, options, headless);
 
     RegisterGallery(app.Scenes());
     app.Scenes().LoadScene(GALLERY_SCENE);

@@ -1,0 +1,63 @@
+#include "games/wordgrid/Letters.h"
+
+namespace Quillet::Games::WordGrid {
+
+namespace {
+
+std::size_t CodePointLength(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+}
+
+std::vector<std::string> SplitLetters(std::string_view text)
+{
+    std::vector<std::string> letters;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = CodePointLength(static_cast<unsigned char>(text[i]));
+        if (i + length > text.size()) length = 1;
+        for (std::size_t k = 1; k < length; ++k) {
+            if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) {
+                length = 1;
+                break;
+            }
+        }
+        letters.emplace_back(text.substr(i, length));
+        i += length;
+    }
+    return letters;
+}
+
+std::vector<std::string> RowLetters(std::string_view row)
+{
+    std::vector<std::string> letters;
+    for (std::string& letter : SplitLetters(row))
+        if (letter != " ") letters.push_back(std::move(letter));
+    return letters;
+}
+
+std::string ToUpper(std::string_view word)
+{
+    std::string upper;
+    for (const std::string& letter : SplitLetters(word)) {
+        if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z') upper += static_cast<char>(letter[0] - 'a' + 'A');
+        else if (letter == "ä") upper += "Ä";
+        else if (letter == "ö") upper += "Ö";
+        else if (letter == "ü") upper += "Ü";
+        else upper += letter;
+    }
+    return upper;
+}
+
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+#include "games/wordgrid/PuzzlePool.h"
+#include "games/wordgrid/WordGridLevels.h"
+#include "games/wordgrid/WordSelection.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Text;
+}
+
+namespace Brambly::Library::Navigation {
+class Panel;
+}
+
+namespace Quillet::Games::WordGrid {
+
+class Board;
+class ShieldController;
+class WordGridCell;
+class WordGridGraphicTheme;
+
+// The word search: level data, puzzle choice, the two-frame board build, drag selection, checking and
+// scoring. All points leave through the points-at-position callback.
+class WordGridGame : public Engine::Component {
+public:
+    static constexpr const char* DESIGNS_PATH = "Designs/";
+    static constexpr float SHIELD_ANIM_TIME = 0.4f;
+
+    // Scene values.
+    Engine::Ref<Engine::RectTransform> _levelDesignHolder;
+    std::string _gameConfig;
+    // A grid bonus of 3 at first, rising by 1 per completed grid, and words rising by 1 per find: a good
+    // streak is worth more than the grid alone, and a miss costs the raises, not the score.
+    int _pointsPerGridStartValue = 3;
+    int _pointsPerWordIncreaseValue = 1;
+    int _pointsPerGridIncreaseValue = 1;
+
+    void InitGame(const std::string& graphicDesignId, int difficulty, std::function<void()> onInitCompleted,
+                  std::function<void(int)> onAddPoints, std::function<void(int, Engine::Vec3)> onAddPointsAtPosition);
+    void SetDifficulty(int difficulty);
+    void StartGame();
+    void PauseGame() { _isPaused = true; }
+    void ResumeGame() { _isPaused = false; }
+    void AddPointsAsOverlay(int points, Engine::Vec3 worldPosition);
+
+    bool SelectAroundCornersAllowed() const { return _selection.selectAroundCornersAllowed; }
+    void SetSelectAroundCornersAllowed(bool allowed) { _selection.selectAroundCornersAllowed = allowed; }
+    bool SelectDiagonalAllowed() const { return _selection.selectDiagonalAllowed; }
+    void SetSelectDiagonalAllowed(bool allowed) { _selection.selectDiagonalAllowed = allowed; }
+
+    // What the board shows, for the autoplayer and the tests.
+    const std::vector<std::string>& CurrentWordList() const { return _currentWordList; }
+    const std::vector<std::string>& FoundWordList() const { return _foundWordList; }
+    int ColumnCount() const { return _columnCount; }
+    int RowCount() const { return _rowCount; }
+    int InitStep() const { return _initStep; }
+    bool IsStarted() const { return _gameIsStarted; }
+    bool IsPaused() const { return _isPaused; }
+    int CurrentPointsPerWord() const { return _currentPointsPerWord; }
+    int CurrentPointsPerGrid() const { return _currentPointsPerGrid; }
+    // Grids started since StartGame.
+    int GridsStarted() const { return _gridsStarted; }
+    const PuzzlePool& Pool() const { return _pool; }
+    Board* GetBoard() const;
+    WordGridCell* CellAt(Location location) const;
+    Engine::RectTransform* GridRT() const { return _gridRT.Get(); }
+    bool IsGridOpen() const;
+    WordGridGraphicTheme* GraphicTheme() const { return _theme.Get(); }
+    const std::vector<Location>& SelectedCells() const { return _selection.Cells(); }
+
+    // Checks a finished selection (as on release); public so the rules can be driven without a pointer.
+    void CheckSelection(const std::vector<Location>& cells);
+
+protected:
+    void Update() override;
+
+private:
+    void LoadWordGridTheme();
+    void SetupGrid(const std::string& graphicDesignId, int difficulty, WordGridGraphicTheme* theme);
+    void NewGame();
+    int InitBoard(int step);
+    void UpdateSelection();
+    std::optional<CellHit> CellUnder(Engine::Vec2 gridPosition) const;
+    Engine::Vec2 ScreenToGridPosition(Engine::Vec2 worldPoint) const;
+    void HighlightSelectedCells();
+    void ShowWordList();
+    void RemoveOldGrid();
+    void OnGridPanelShowComplete();
+    void OnGridPanelHideComplete();
+    bool IsLocked(Location location) const;
+
+    std::vector<std::string> _currentWordList;
+    std::vector<std::string> _foundWordList;
+    std::vector<std::string> _cellData;
+    int _columnCount = 6;
+    int _rowCount = 6;
+    int _initStep = 0;
+    float _cellWidth = 0.0f;
+    float _cellHeight = 0.0f;
+    std::optional<WordGridLevels> _wordGridLevels;
+    PuzzlePool _pool;
+    int _pointsPerWordStartValue = 1;
+    int _currentPointsPerWord = 1;
+    int _currentPointsPerGrid = 0;
+    std::string _currentGraphicDesignId;
+    int _currentDifficulty = 1;
+    int _gridsStarted = 0;
+    WordSelection _selection{[this](Location location) { return IsLocked(location); }};
+    bool _gameIsStarted = false;
+    bool _isPaused = false;
+    std::function<void()> _gameInitializedCallback;
+    std::function<void(int)> _addPointsCallback;
+    std::function<void(int, Engine::Vec3)> _addPointsAtPositionCallback;
+
+    Engine::Ref<WordGridGraphicTheme> _theme;
+    Engine::PrefabPtr _cellTemplate;
+    Engine::Ref<Engine::Text> _textfieldWordToFind;
+    Engine::Ref<Brambly::Library::Navigation::Panel> _gridPanel;
+    Engine::Ref<Engine::RectTransform> _gridRT;
+    Engine::Ref<ShieldController> _shieldController;
+};
+
+}

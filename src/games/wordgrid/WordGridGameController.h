@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/BasicGameController.h"
+#include "engine/core/Ref.h"
+
+namespace Quillet::Games::WordGrid {
+
+class WordGridGame;
+
+// The word grid's side of the mini-game contract: sets the clock and forwards to the grid game.
+class WordGridGameController : public BasicGameController {
+public:
+    static constexpr float DEFAULT_TIME_LIMIT = 60.0f;
+
+    Engine::Ref<WordGridGame> _wordGridGame;
+
+    // Without a selected difficulty the record gets difficulty 1 with a minute of play.
+    void InitGame(std::shared_ptr<GameInfo> info) override;
+    void StartGame() override;
+    void PauseGame() override;
+    void ResumeGame() override;
+
+private:
+    void OnAddPoints(int points);
+    void OnAddPointsAtPosition(int points, Engine::Vec3 position);
+    void OnWordGridGameInitialzed();
+};
+
+}

@@ -1,0 +1,47 @@
+#include "games/wordgrid/WordGridScene.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "games/wordgrid/WordGridDesigns.h"
+#include "games/wordgrid/WordGridGame.h"
+#include "games/wordgrid/WordGridGameController.h"
+
+namespace Quillet::Games::WordGrid {
+
+namespace {
+
+void Stretch(Engine::RectTransform& t)
+{
+    t.SetAnchorMin({0.0f, 0.0f});
+    t.SetAnchorMax({1.0f, 1.0f});
+    t.SetSizeDelta({0.0f, 0.0f});
+}
+
+void BuildScene(Engine::Scene& scene)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("WordGridGameController", scene);
+    Stretch(root->transform());
+    Engine::GameObject* holder = Engine::GameObject::Create("LevelDesignHolder", *root);
+    Stretch(holder->transform());
+    Engine::GameObject* fallback = Engine::GameObject::Create("Design_Fallback", *holder);
+    Stretch(fallback->transform());
+    BuildDesign(*fallback, FallbackStyle());
+
+    auto* game = root->AddComponent<WordGridGame>();
+    game->_levelDesignHolder = &holder->transform();
+    game->_gameConfig = Engine::Assets::Main().LoadText(LEVEL_DATA_PATH).value_or("");
+    auto* controller = root->AddComponent<WordGridGameController>();
+    controller->_wordGridGame = game;
+}
+
+}
+
+void Register(Engine::SceneManager& scenes, Engine::Assets& assets)
+{
+    RegisterDesigns(assets.Prefabs());
+    scenes.RegisterScene(SCENE_NAME, BuildScene);
+}
+
+}
