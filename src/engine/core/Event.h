@@ -97,18 +97,6 @@ public:
     }
 };
 
-template <class T>
-ObjectHandle AliveHandleOf(const T* target) {
-    if constexpr (std::is_base_of_v<Object, T>) {
-        return target->handle();
-    } else if constexpr (std::is_polymorphic_v<T>) {
-        const Object* o = dynamic_cast<const Object*>(target);
-        return o != nullptr ? o->handle() : ObjectHandle{};
-    } else {
-        return ObjectHandle{};
-    }
-}
-
 }  // namespace detail
 
 // Disconnects its handler when it goes out of scope (or on Disconnect()). Safe if the event died first.

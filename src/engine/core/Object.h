@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ObjectHandle.h"
@@ -58,5 +59,22 @@ private:
     int _instanceId;
     bool _destroyRequested = false;
 };
+
+namespace detail {
+
+// The handle of the Object behind `target` (an Object or an interface one implements); null for others.
+template <class T>
+ObjectHandle AliveHandleOf(const T* target) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return target->handle();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        const Object* o = dynamic_cast<const Object*>(target);
+        return o != nullptr ? o->handle() : ObjectHandle{};
+    } else {
+        return ObjectHandle{};
+    }
+}
+
+}  // namespace detail
 
 }  // namespace Engine

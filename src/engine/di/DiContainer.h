@@ -4,16 +4,20 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/Object.h"
+
 namespace Engine {
 
 // Binds each service type to one existing instance (not owned). Resolve by the bound type exactly:
-// bind an interface explicitly with Bind<IService>(impl) to resolve it by the interface.
+// bind an interface explicitly with Bind<IService>(impl) to resolve it by the interface. An instance that
+// is an engine object counts as unbound once it is destroyed.
 class DiContainer {
 public:
     // This function completely overwrites an earlier binding of T.
     template <class T>
     void Bind(T& instance) {
-        _bindings[std::type_index(typeid(T))] = const_cast<void*>(static_cast<const void*>(&instance));
+        _bindings[std::type_index(typeid(T))] = {const_cast<void*>(static_cast<const void*>(&instance)),
+                                                 detail::AliveHandleOf(&instance)};
     }
     template <class T>
     void Unbind() {
@@ -21,13 +25,15 @@ public:
     }
     template <class T>
     bool Has() const {
-        return _bindings.count(std::type_index(typeid(T))) != 0;
+        return TryResolve<T>() != nullptr;
     }
     // The bound instance, or nullptr.
     template <class T>
     T* TryResolve() const {
         auto it = _bindings.find(std::type_index(typeid(T)));
-        return it == _bindings.end() ? nullptr : static_cast<T*>(it->second);
+        if (it == _bindings.end()) return nullptr;
+        const Binding& b = it->second;
+        return b.alive.IsNull() || ObjectRegistry::IsAlive(b.alive) ? static_cast<T*>(b.instance) : nullptr;
     }
     // The bound instance; logs an error and returns nullptr when T is not bound.
     template <class T>
@@ -40,8 +46,13 @@ public:
     std::size_t size() const { return _bindings.size(); }
 
 private:
+    struct Binding {
+        void* instance;
+        ObjectHandle alive;  // null when the instance is no engine object
+    };
+
     static void ReportMissing(const std::type_info& type);
-    std::unordered_map<std::type_index, void*> _bindings;
+    std::unordered_map<std::type_index, Binding> _bindings;
 };
 
 }  // namespace Engine

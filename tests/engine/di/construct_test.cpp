@@ -94,4 +94,18 @@ TEST(DiContainer, BindResolveReplace) {
     EXPECT_TRUE(InjectConstruct(plain, &container)) << "types without Construct need nothing";
 }
 
+class ServiceObject : public Component {};
+
+TEST_F(ConstructTest, DestroyedServiceObjectCountsAsUnbound) {
+    DiContainer container;
+    auto* live = GameObject::Create("Dienst")->AddComponent<ServiceObject>();
+    container.Bind(*live);
+    container.Bind<Component>(*live);
+    ASSERT_EQ(container.TryResolve<ServiceObject>(), live);
+    Object::DestroyImmediate(&live->gameObject());
+    EXPECT_FALSE(container.Has<ServiceObject>());
+    EXPECT_EQ(container.TryResolve<ServiceObject>(), nullptr);
+    EXPECT_EQ(container.TryResolve<Component>(), nullptr) << "also when bound under a base type";
+}
+
 }  // namespace
