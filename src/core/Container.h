@@ -29,6 +29,9 @@ public:
     // The object registered under T (nullptr when it is no T); logs a warning when nothing is registered.
     template <class T>
     T* Resolve() const;
+    // As Resolve, but without the warning: for callers that look again every frame until it is there.
+    template <class T>
+    T* TryResolve() const;
     // The navigation screen registered for the view type TView; logs a warning when there is none.
     template <class TView, class TScreen = Engine::Component>
     TScreen* ResolveNavigationScreen() const;
@@ -51,11 +54,18 @@ private:
 template <class T>
 T* Container::Resolve() const
 {
+    if (T* found = TryResolve<T>()) return found;
+    if (!FindLive(_instances, typeid(T))) ReportMissing(typeid(T));
+    return nullptr;
+}
+
+template <class T>
+T* Container::TryResolve() const
+{
     static_assert(std::is_polymorphic_v<T>, "registered objects are resolved through dynamic_cast");
     if (const Entry* exact = FindLive(_instances, typeid(T))) return dynamic_cast<T*>(exact->object.Get());
     for (const Entry& entry : _instances)
         if (T* found = dynamic_cast<T*>(entry.object.Get())) return found;
-    ReportMissing(typeid(T));
     return nullptr;
 }
 
