@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/routines/Waits.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct ClassState {
     std::string sceneNameToUnload;
     bool useDeprecatedWay = false;
     std::vector<Waiting> waiting;
+    // Scenes of the Blank loads in flight, in request order: each load of one of them answers its request.
+    std::vector<std::string> blankLoads;
 };
 
 ClassState& State()
@@ -96,6 +99,16 @@ void PollOperations()
     for (auto& done : ready) done();
 }
 
+void OnAnySceneLoaded(Engine::Scene& loaded, Engine::LoadSceneMode)
+{
+    std::vector<std::string>& pending = State().blankLoads;
+    const auto request = std::find(pending.begin(), pending.end(), loaded.name());
+    if (request == pending.end()) return;
+    pending.erase(request);
+    if (pending.empty()) Scenes().sceneLoaded.Remove(&BLANK_LOAD_KEY);
+    State().sceneLoaded.Invoke();
+}
+
 // Raises SceneUnloaded with the scene's name once that very scene (not any other) has been unloaded.
 void WatchBlankUnload(const Engine::Scene& scene)
 {
@@ -117,14 +130,13 @@ void SceneLoader::Load(std::string_view sceneName, SceneLoadingMode sceneLoading
     s.sceneNameToUnload.clear();
     const std::string name(sceneName);
     if (sceneLoadingStyle == Style::Blank) {
-        Engine::SceneManager& scenes = Scenes();
-        scenes.sceneLoaded.Remove(&BLANK_LOAD_KEY);
-        scenes.sceneLoaded.Add(&BLANK_LOAD_KEY, [name](Engine::Scene& loaded, Engine::LoadSceneMode) {
-            if (loaded.name() != name) return;
-            Scenes().sceneLoaded.Remove(&BLANK_LOAD_KEY);
-            State().sceneLoaded.Invoke();
-        });
-        if (!StartLoad(name, sceneLoadingMode)) scenes.sceneLoaded.Remove(&BLANK_LOAD_KEY);
+        // Registered before the load: an immediate load reports inside it.
+        s.blankLoads.push_back(name);
+        Scenes().sceneLoaded.Add(&BLANK_LOAD_KEY, &OnAnySceneLoaded);
+        if (!StartLoad(name, sceneLoadingMode)) {
+            s.blankLoads.erase(std::find(s.blankLoads.rbegin(), s.blankLoads.rend(), name).base() - 1);
+            if (s.blankLoads.empty()) Scenes().sceneLoaded.Remove(&BLANK_LOAD_KEY);
+        }
         return;
     }
     if (!Scenes().HasScene(LOADING_SCENE_NAME)) {
@@ -220,6 +232,7 @@ void SceneLoader::ResetClassState()
     s.sceneNameToUnload.clear();
     s.useDeprecatedWay = false;
     s.waiting.clear();
+    s.blankLoads.clear();
 }
 
 void SceneLoader::Awake()
