@@ -1,0 +1,166 @@
+#include "ui/navigation/NavigationService.h"
+
+#include "core/DialogViews.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "navigation/ParameterKeys.h"
+
+#include <array>
+#include <functional>
+#include <sstream>
+
+namespace Quillet::Services {
+
+namespace {
+
+using Brambly::Library::IoC::Container;
+using Brambly::Library::Navigation::NavigationController;
+using Brambly::Library::Navigation::NavigationParameters;
+using Brambly::Library::Navigation::NavigationScreen;
+using Brambly::Library::Navigation::ParameterKeys;
+using State = NavigationService::NavigationState;
+
+template <class T>
+bool Carries(const Engine::GameObject& object)
+{
+    return object.GetComponent<T>() != nullptr;
+}
+
+struct Row {
+    bool (*carries)(const Engine::GameObject&);
+    State state;
+};
+
+// The view markers in table order: the first one a screen's object carries gives its state.
+constexpr std::array<Row, 8> VIEW_TABLE = {{
+    {&Carries<IGameSelectionNavView>, State::GameSelection},
+    {&Carries<IGameNavView>, State::Game},
+    {&Carries<IGradeSelectionNavView>, State::GradeSelection},
+    {&Carries<IHighscoreOverviewNavView>, State::HighScores},
+    {&Carries<IHighscoreGameNavView>, State::HighScores},
+    {&Carries<IPuzzleOverviewNavView>, State::Puzzle},
+    {&Carries<IPuzzleNavView>, State::Puzzle},
+    {&Carries<IAboutNavView>, State::About},
+}};
+
+}
+
+NavigationService::~NavigationService()
+{
+    Detach();
+}
+
+void NavigationService::AttachTo(Engine::Application& app)
+{
+    Detach();
+    if (_initialized) return;
+    _app = &app;
+    std::ostringstream key;
+    key << "NavigationService@" << static_cast<const void*>(this);
+    _systemKey = key.str();
+    app.AddSystem(Engine::FramePhase::Update, _systemKey, [this] { Tick(); });
+}
+
+void NavigationService::Detach()
+{
+    // The application may be gone already; only the one alive is asked.
+    if (_app && Engine::Application::HasCurrent() && &Engine::Application::Current() == _app)
+        _app->RemoveSystem(Engine::FramePhase::Update, _systemKey);
+    _app = nullptr;
+}
+
+void NavigationService::Tick()
+{
+    if (_initialized) return;
+    _currentNavigationState = GetNavigationStateOf(CurrentScreen());
+    if (_currentNavigationState == NavigationState::Undefined) return;
+    _initialized = true;
+    Detach();
+    NavigationStateInitialized.Invoke();
+}
+
+NavigationService::Screen* NavigationService::CurrentScreen() const
+{
+    NavigationController* controller = Controller(true);
+    return controller ? controller->CurrentScreen() : nullptr;
+}
+
+NavigationController* NavigationService::Controller(bool quiet) const
+{
+    Container& registry = Container::Instance();
+    return quiet ? registry.TryResolve<NavigationController>() : registry.Resolve<NavigationController>();
+}
+
+NavigationService::Screen* NavigationService::Navigate(Screen* screen, NavigationState state, Bag parameters,
+                                                       bool setRootScreen, bool animate)
+{
+    NavigationController* controller = Controller(false);
+    if (screen == nullptr || controller == nullptr) return screen;
+    if (controller->CurrentScreen() == screen) return screen;
+    _currentNavigationState = state;
+    NavigationStateChanged.Invoke();
+    const bool hasCurrent = controller->CurrentScreen() != nullptr;
+    controller->NavigateTo(*screen, std::move(parameters), setRootScreen, animate && hasCurrent);
+    return screen;
+}
+
+NavigationService::NavigationState NavigationService::GetNavigationStateOf(const Screen* screen)
+{
+    const auto* component = dynamic_cast<const Engine::Component*>(screen);
+    if (component == nullptr) return NavigationState::Undefined;
+    for (const Row& row : VIEW_TABLE)
+        if (row.carries(component->gameObject())) return row.state;
+    return NavigationState::Undefined;
+}
+
+void NavigationService::NavigateToGameSelection(Bag parameters, bool animate)
+{
+    NavigateTo<IGameSelectionNavView>(std::move(parameters), true, animate);
+}
+
+void NavigationService::NavigateToGame(Bag parameters)
+{
+    NavigateTo<IGameNavView>(std::move(parameters), true, true);
+}
+
+void NavigationService::NavigateToGradeSelection(Bag parameters)
+{
+    NavigateTo<IGradeSelectionNavView>(std::move(parameters), true, true);
+}
+
+void NavigationService::NavigateToHighscoreOverview(Bag parameters)
+{
+    NavigateTo<IHighscoreOverviewNavView>(std::move(parameters), true, true);
+}
+
+void NavigationService::NavigateToHighscoreGame(Bag parameters)
+{
+    NavigateTo<IHighscoreGameNavView>(std::move(parameters), true, true);
+}
+
+void NavigationService::NavigateToPuzzleOverview(Bag parameters)
+{
+    NavigateTo<IPuzzleOverviewNavView>(std::move(parameters), true, true);
+}
+
+void NavigationService::NavigateToPuzzle(Bag parameters)
+{
+    NavigateTo<IPuzzleNavView>(std::move(parameters), true, true);
+}
+
+void NavigationService::NavigateToAbout(Bag parameters)
+{
+    NavigateTo<IAboutNavView>(std::move(parameters), true, true);
+}
+
+void NavigationService::NavigateToDifficultySelection()
+{
+    NavigationController* controller = Controller(false);
+    auto* screen = Container::Instance().ResolveNavigationScreen<IDifficultyDialogView, NavigationScreen>();
+    if (controller == nullptr || screen == nullptr) return;
+    auto parameters = std::make_shared<NavigationParameters>();
+    parameters->Add(ParameterKeys::HIDE_BUTTONS, true);
+    controller->OpenDetached(*screen, std::move(parameters), true);
+}
+
+}
