@@ -185,9 +185,9 @@ void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraph
 
     GameObject* title = Child(*shieldObject, "Title", {0.0f, 250.0f}, {520.0f, 90.0f});
     Label(*title, "Finde die Wörter!", 52)->SetBold(true);
-    GameObject* words = Child(*shieldObject, "WordsToFind", {0.0f, -40.0f}, {520.0f, 440.0f});
-    Engine::Text* wordList = Label(*words, "?", 76);
-    wordList->SetLineSpacing(1.1f);
+    GameObject* words = Child(*shieldObject, "WordsToFind", {0.0f, -60.0f}, {540.0f, 520.0f});
+    Engine::Text* wordList = Label(*words, "?", 66);
+    wordList->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
 
     GameObject* emitterObject = Child(*shieldObject, "Particles", {0.0f, -SHIELD_SIZE.y * 0.45f}, {10.0f, 10.0f});
     auto* emitter = emitterObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
