@@ -167,13 +167,17 @@ TEST_F(ParticleTest, IntervalEmitterFiresAtARateInRangeAndStopsWithItsComponent)
     EXPECT_TRUE(emitter->IsEmitting());
     EXPECT_GE(emitter->particlesPerSecond, 5);
     EXPECT_LE(emitter->particlesPerSecond, 7);
-    app.RunFor(3.0);
-    EXPECT_GE(finished, 2) << "fired again after its interval";
+    app.RunFor(0.8);
+    const int firstBurst = Particles();
+    EXPECT_GT(firstBurst, 0);
+    EXPECT_FALSE(emitter->IsEmitting());
+    app.RunFor(2.0);
+    EXPECT_GT(Particles(), firstBurst) << "fired again after its interval";
     Engine::Object::Destroy(interval);
-    app.RunFor(0.5);
-    const int fired = finished;
+    app.RunFor(0.8);
+    const int last = Particles();
     app.RunFor(3.0);
-    EXPECT_EQ(finished, fired);
+    EXPECT_EQ(Particles(), last);
 }
 
 }
