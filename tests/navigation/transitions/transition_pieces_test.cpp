@@ -180,3 +180,15 @@ TEST_F(TransitionPieces, CreatorBuildsOnePiecePerRecordInOrder)
     EXPECT_EQ(sibling->Parameters().index, 3);
     EXPECT_NE(dynamic_cast<NGNSetInactiveExt*>(afterHide[1].get()), nullptr);
 }
+
+TEST_F(TransitionPieces, ShowWithoutArgumentsGoesForwardAndHideGoesBack)
+{
+    NGNPanel* panel = MakePanel({With(TweenType::SlideToSide, reverse)});
+    Frames(1);
+    panel->Show();
+    EXPECT_FLOAT_EQ(X(*panel), 1920.0f) << "forward: the reversed slide enters from the right";
+    Frames(5);
+    panel->Hide();
+    Frames(2);
+    EXPECT_GT(X(*panel), 0.0f) << "back: no reverse, so it leaves to the right";
+}
