@@ -32,12 +32,6 @@ public:
     {
         BindWithInterface<INavigationService>(service);
     }
-    // Any further long-lived service, bound under its own type.
-    template <class T>
-    void AddService(T& service)
-    {
-        _binders.push_back([&service](Engine::DiContainer& c) { c.Bind<T>(service); });
-    }
 
     // Binds everything; false (logged) when the game service could not get every service it needs.
     bool Install(Engine::DiContainer& container) const;

@@ -53,11 +53,6 @@ public:
     template <class T>
     T* GetComponent() const;
     template <class T>
-    bool TryGetComponent(T*& out) const {
-        out = GetComponent<T>();
-        return out != nullptr;
-    }
-    template <class T>
     std::vector<T*> GetComponents() const;
     // This object first, then its descendants depth first. Without includeInactive, objects that are not
     // active in the hierarchy are skipped (and an inactive self finds nothing).
@@ -72,7 +67,6 @@ public:
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     int componentCount() const { return static_cast<int>(_components.size()); }
-    Component* GetComponentAt(int index) const { return _components[static_cast<std::size_t>(index)].get(); }
 
 protected:
     void DestroyNow() override;

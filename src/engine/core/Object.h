@@ -26,8 +26,6 @@ public:
     ObjectHandle handle() const { return _handle; }
     // False from the moment the object is destroyed (immediately or at the deferred point).
     bool IsAlive() const { return ObjectRegistry::IsAlive(_handle); }
-    // True once Destroy was requested, even before it takes effect.
-    bool IsDestroyRequested() const { return _destroyRequested || !IsAlive(); }
 
     // Destroys after this frame's late update (before rendering). A null or dead object is ignored.
     static void Destroy(Object* object);

@@ -30,9 +30,6 @@ struct Rect {
 
     // Edges inclusive at min, exclusive at max.
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    constexpr bool Overlaps(const Rect& o) const {
-        return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
-    }
     friend constexpr bool operator==(const Rect& a, const Rect& b) = default;
 };
 

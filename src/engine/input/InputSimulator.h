@@ -43,8 +43,6 @@ public:
     Routine ClickRoutine(Vec2 point);
     Routine DragRoutine(Vec2 from, Vec2 to, int frames);
 
-    Vec2 lastPosition() const { return _last; }
-
 private:
     int _pointerId;
     Vec2 _last;

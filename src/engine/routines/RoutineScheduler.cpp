@@ -167,7 +167,6 @@ std::size_t RoutineScheduler::runningCount() const {
 }
 
 void RoutineScheduler::ResumeFrameWaits(std::int64_t frame) {
-    _frame = frame;
     Compact();
     const double gameTime = Time::timeAsDouble();
     const double realTime = Time::unscaledTimeAsDouble();
@@ -206,7 +205,6 @@ void RoutineScheduler::ResumeFrameWaits(std::int64_t frame) {
 }
 
 void RoutineScheduler::ResumeEndOfFrame(std::int64_t frame) {
-    _frame = frame;
     _inEndOfFrame = true;
     const std::size_t count = _tasks.size();
     for (std::size_t i = 0; i < count; ++i) {

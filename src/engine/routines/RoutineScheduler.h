@@ -59,9 +59,7 @@ public:
     // Frame step 10: end-of-frame waits.
     void ResumeEndOfFrame(std::int64_t frame);
 
-    // The frame loop's current frame and whether step 10 is running (where new end-of-frame waits
-    // belong to the next frame).
-    std::int64_t currentFrame() const { return _frame; }
+    // Whether step 10 is running (where new end-of-frame waits belong to the next frame).
     bool inEndOfFrame() const { return _inEndOfFrame; }
 
 private:
@@ -72,7 +70,6 @@ private:
     std::vector<std::unique_ptr<detail::RoutineTask>> _tasks;
     std::unordered_map<std::uint64_t, detail::RoutineTask*> _byId;
     std::uint64_t _nextId = 1;
-    std::int64_t _frame = 0;
     bool _inEndOfFrame = false;
     int _resumeDepth = 0;
 };

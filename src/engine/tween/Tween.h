@@ -59,7 +59,6 @@ public:
     bool IsPlaying() const { return IsActive() && _core->IsStarted(); }
     // Delay and every loop, in seconds; infinite for endless loops.
     double Duration() const { return _core ? _core->TotalDuration() : 0.0; }
-    double Elapsed() const { return _core ? _core->Position() : 0.0; }
 
     explicit operator bool() const { return _core != nullptr; }
 
