@@ -22,8 +22,8 @@ public:
     // A child misses about one drag in six.
     float missChance = 0.15f;
     // Seconds of game time spent looking before each drag.
-    float thinkMin = 0.5f;
-    float thinkMax = 1.3f;
+    float thinkMin = 1.2f;
+    float thinkMax = 2.6f;
     // Frames a finger takes from one waypoint to the next.
     int framesPerLeg = 8;
 

@@ -104,6 +104,36 @@ class CheckerRules(unittest.TestCase):
     def test_valid_fixture_passes(self):
         self.assertEqual(self.problems(), [])
 
+    def test_word_grid_level_data(self):
+        grid = {"signs": ["H U N D X", "E I S Q W", "R T Z P L", "M K J V B", "C F G Y A"]}
+
+        def puzzles(count=20):
+            return [{"wordsToFind": ["Hund", "Eis"], "gridVariations": [grid, grid]} for _ in range(count)]
+
+        def levels(change=None):
+            data = {"levels": [{"theme": f"WordGrid_{t}", "configurations": [
+                {"difficulty": d, "columns": 5, "rows": 5, "grids": puzzles()} for d in (1, 2)]} for t in THEMES]}
+            if change:
+                change(data["levels"][0]["configurations"][0])
+            write_json(self.assets, "GameConfigurations/WordGrid.json", data)
+
+        levels()
+        self.assertEqual(self.problems(), [])
+        cases = [
+            ("too few puzzles", lambda c: c.update(grids=puzzles(19)), "difficulty 1: has 19 puzzles"),
+            ("one layout", lambda c: c["grids"][0].update(gridVariations=[grid]), "puzzle 0 (Hund, Eis): has 1 layouts"),
+            ("misspelled word", lambda c: c["grids"][1].update(wordsToFind=["Hnud"]), "misspelled word \"Hnud\""),
+            ("word not in the grid", lambda c: c["grids"][2].update(wordsToFind=["Maus"]), "Maus lies 0 times"),
+            ("short row", lambda c: c["grids"][3].update(gridVariations=[grid, {"signs": ["H U N"]}]), "has 3 letters"),
+            ("missing difficulty", lambda c: c.update(difficulty=3), "WordGrid_Underwater difficulty 1: has no puzzles"),
+        ]
+        for name, change, message in cases:
+            with self.subTest(name):
+                levels(change)
+                found = self.problems()
+                self.assertTrue(any(message in p and p.startswith("GameConfigurations/WordGrid.json") for p in found),
+                                f"{message!r} not in {found}")
+
     def test_each_break_is_reported_with_file_and_entry(self):
         def code(text):
             with open(os.path.join(self.source, "src", "ui", "Cues.cpp"), "a") as f:
