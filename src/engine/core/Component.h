@@ -63,9 +63,6 @@ protected:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    // Hierarchy notifications (the UI layout uses them).
-    virtual void OnTransformParentChanged() {}
-    virtual void OnTransformChildrenChanged() {}
 
     void DestroyNow() override;
 

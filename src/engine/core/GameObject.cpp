@@ -53,8 +53,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         object->_transform->_parent = parent->_transform;
         parent->_transform->_children.push_back(object->_transform);
         object->_activeInHierarchy = parent->_activeInHierarchy;
-        CallbackScope scope;
-        for (auto& c : parent->_components) c->OnTransformChildrenChanged();
     } else {
         scene.AddRoot(*object);
         object->_activeInHierarchy = scene._loaded;
@@ -191,7 +189,6 @@ void GameObject::DestroyNow() {
     if (parent != nullptr) {
         std::erase(parent->_children, _transform);
         _transform->_parent = nullptr;
-        for (auto& c : parent->gameObject()._components) c->OnTransformChildrenChanged();
     } else {
         _scene->RemoveRoot(*this);
     }

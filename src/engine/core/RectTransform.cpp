@@ -35,25 +35,18 @@ int RectTransform::GetSiblingIndex() const {
 
 namespace {
 template <class T>
-bool MoveWithin(std::vector<T*>& list, T* item, int index) {
+void MoveWithin(std::vector<T*>& list, T* item, int index) {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return false;
-    int from = static_cast<int>(it - list.begin());
+    if (it == list.end()) return;
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == to) return false;
     list.erase(it);
     list.insert(list.begin() + to, item);
-    return true;
 }
 }  // namespace
 
 void RectTransform::SetSiblingIndex(int index) {
-    bool moved = _parent != nullptr ? MoveWithin(_parent->_children, this, index)
-                                    : MoveWithin(gameObject().scene()._roots, &gameObject(), index);
-    if (moved && _parent != nullptr) {
-        CallbackScope scope;
-        for (auto& c : _parent->gameObject()._components) c->OnTransformChildrenChanged();
-    }
+    if (_parent != nullptr) MoveWithin(_parent->_children, this, index);
+    else MoveWithin(gameObject().scene()._roots, &gameObject(), index);
 }
 
 void RectTransform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -126,19 +119,8 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
     }
 
-    NotifyParentChanged();
-    if (oldParent != nullptr)
-        for (auto& c : oldParent->gameObject()._components) c->OnTransformChildrenChanged();
-    if (parent != nullptr)
-        for (auto& c : parent->gameObject()._components) c->OnTransformChildrenChanged();
     self.RefreshActiveInHierarchy();
 }
-
-void RectTransform::NotifyParentChanged() {
-    for (auto& c : gameObject()._components) c->OnTransformParentChanged();
-    for (RectTransform* child : _children) child->NotifyParentChanged();
-}
-
 
 Vec2 RectTransform::AnchorReference(const Rect& parent) const {
     return {parent.x + parent.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x),

@@ -111,7 +111,6 @@ private:
     void Recompute() const;
     Vec2 AnchorReference(const Rect& parentRect) const;
     static Rect RootRect();
-    void NotifyParentChanged();
 
     RectTransform* _parent = nullptr;
     std::vector<RectTransform*> _children;
