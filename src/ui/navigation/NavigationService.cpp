@@ -3,6 +3,7 @@
 #include "core/DialogViews.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "navigation/ParameterKeys.h"
 
 #include <array>
@@ -81,20 +82,26 @@ void NavigationService::Tick()
 
 NavigationService::Screen* NavigationService::CurrentScreen() const
 {
-    NavigationController* controller = Controller(true);
+    NavigationController* controller = Controller();
     return controller ? controller->CurrentScreen() : nullptr;
 }
 
-NavigationController* NavigationService::Controller(bool quiet) const
+NavigationController* NavigationService::Controller() const
 {
-    Container& registry = Container::Instance();
-    return quiet ? registry.TryResolve<NavigationController>() : registry.Resolve<NavigationController>();
+    return Container::Instance().TryResolve<NavigationController>();
+}
+
+bool NavigationService::HasController(const std::string& target) const
+{
+    if (Controller() != nullptr) return true;
+    Engine::Log::Info("NavigationService: no navigation controller is registered; {0} is not shown", target);
+    return false;
 }
 
 NavigationService::Screen* NavigationService::Navigate(Screen* screen, NavigationState state, Bag parameters,
                                                        bool setRootScreen, bool animate)
 {
-    NavigationController* controller = Controller(false);
+    NavigationController* controller = Controller();
     if (screen == nullptr || controller == nullptr) return screen;
     if (controller->CurrentScreen() == screen) return screen;
     _currentNavigationState = state;
@@ -155,12 +162,12 @@ void NavigationService::NavigateToAbout(Bag parameters)
 
 void NavigationService::NavigateToDifficultySelection()
 {
-    NavigationController* controller = Controller(false);
+    if (!HasController(Engine::TypeName<IDifficultyDialogView>())) return;
     auto* screen = Container::Instance().ResolveNavigationScreen<IDifficultyDialogView, NavigationScreen>();
-    if (controller == nullptr || screen == nullptr) return;
+    if (screen == nullptr) return;
     auto parameters = std::make_shared<NavigationParameters>();
     parameters->Add(ParameterKeys::HIDE_BUTTONS, true);
-    controller->OpenDetached(*screen, std::move(parameters), true);
+    Controller()->OpenDetached(*screen, std::move(parameters), true);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "core/Container.h"
 #include "core/INavigationService.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/Event.h"
 #include "navigation/controller/NavigationController.h"
 #include "navigation/controller/NavigationScreen.h"
@@ -81,7 +82,9 @@ public:
     Engine::Event<> NavigationStateChanged;
 
 private:
-    Brambly::Library::Navigation::NavigationController* Controller(bool quiet) const;
+    Brambly::Library::Navigation::NavigationController* Controller() const;
+    // Without a controller (no menu scene, as in a game run started directly) nothing can be shown.
+    bool HasController(const std::string& target) const;
     Screen* Navigate(Screen* screen, NavigationState state, Bag parameters, bool setRootScreen, bool animate);
     void Detach();
 
@@ -94,6 +97,7 @@ private:
 template <class T>
 NavigationService::Screen* NavigationService::NavigateTo(Bag parameters, bool setRootScreen, bool animate)
 {
+    if (!HasController(Engine::TypeName<T>())) return nullptr;
     auto* screen = Brambly::Library::IoC::Container::Instance()
                        .ResolveNavigationScreen<T, Brambly::Library::Navigation::NavigationScreen>();
     return Navigate(screen, GetNavigationStateOf<T>(), std::move(parameters), setRootScreen, animate);
@@ -102,10 +106,11 @@ NavigationService::Screen* NavigationService::NavigateTo(Bag parameters, bool se
 template <class T>
 void NavigationService::MoveBackIfOpen()
 {
-    auto* controller = Controller(false);
+    auto* controller = Controller();
+    if (controller == nullptr) return;
     auto* screen = Brambly::Library::IoC::Container::Instance()
                        .ResolveNavigationScreen<T, Brambly::Library::Navigation::NavigationScreen>();
-    if (controller == nullptr || screen == nullptr) return;
+    if (screen == nullptr) return;
     while (controller->IsScreenInStack(*screen) && controller->CanNavigateBack()) {
         const std::size_t before = controller->CurrentStack().size();
         controller->NavigateBack(false);

@@ -161,14 +161,18 @@ TEST_F(NavigationServiceTest, AViewTypeWithoutScreenIsLoggedByTheRegistryAndNoth
     EXPECT_EQ(navService.CurrentNavigationState(), State::GradeSelection);
 }
 
-TEST_F(NavigationServiceTest, WithoutAControllerTheServiceHasNoScreenAndLooksAgainQuietly)
+TEST_F(NavigationServiceTest, WithoutAControllerNothingIsShownAndThePerFrameLookIsQuiet)
 {
     Steps(5);
     EXPECT_EQ(navService.CurrentScreen(), nullptr);
     EXPECT_TRUE(log.entries().empty()) << "the per-frame look is quiet: " << log.entries().front().message;
+    // No menu scene (a game run started directly): nothing to show, said once per request.
     navService.NavigateToAbout();
-    EXPECT_TRUE(log.Contains("Requested instance of type", Engine::LogLevel::Warning));
+    navService.NavigateToDifficultySelection();
+    EXPECT_EQ(log.Lines(), (Strings{"NavigationService: no navigation controller is registered; Quillet::Services::IAboutNavView is not shown",
+                                    "NavigationService: no navigation controller is registered; Quillet::Services::IDifficultyDialogView is not shown"}));
     EXPECT_EQ(navService.CurrentNavigationState(), State::Undefined);
+    EXPECT_TRUE(recorder.events.empty());
 }
 
 }
