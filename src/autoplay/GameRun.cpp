@@ -1,6 +1,5 @@
 #include "autoplay/GameRun.h"
 
-#include "autoplay/DirectSceneService.h"
 #include "autoplay/PlayerRegistry.h"
 #include "autoplay/RunHud.h"
 #include "core/AppInfoService.h"
@@ -15,6 +14,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Display.h"
+#include "navigation/scenes/SceneLoader.h"
+#include "ui/navigation/NavigationService.h"
+#include "ui/navigation/SceneService.h"
+#include "ui/scenes/LoadingScene.h"
 
 #include <filesystem>
 
@@ -62,14 +65,19 @@ private:
 
 struct GameRun::Services {
     Services(Engine::Application& app, Engine::KeyValueStore& store, Engine::Assets& assets)
-        : sceneService(app.Scenes()), appInfo(store, assets), installer(appInfo, dialogs, gameService)
+        : appInfo(store, assets), installer(appInfo, dialogs, gameService)
     {
+        sceneService.Construct(navService, appInfo);
         installer.SetSceneService(sceneService);
-        installer.SetNavigationService(sceneService);
+        installer.SetNavigationService(navService);
         installed = installer.Install(app.Services());
+        if (!app.Scenes().HasScene(Brambly::Library::SceneManagement::SceneLoader::LOADING_SCENE_NAME))
+            UI::RegisterLoadingScene(app.Scenes());
     }
-    // The game service unsubscribes from the scene service when it goes, so that one is made first.
-    DirectSceneService sceneService;
+    // The game service unsubscribes from the scene service when it goes, and that one from the navigation
+    // service, so they are made first.
+    Quillet::Services::NavigationService navService;
+    Quillet::Services::SceneService sceneService;
     Quillet::Services::AppInfoService appInfo;
     Quillet::Services::DialogService dialogs;
     Quillet::Services::GameService gameService;
@@ -118,8 +126,13 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
 
     if (!s.hud) s.hud = RunHud::Create(s.gameService);
     Engine::Time::SetTimeScale(1.0f);
+    // The app's own way in: the scene loads behind the loading screen, which stays until the game is set up.
     s.sceneService.LoadGameScene(info, true);
-    Engine::Scene* scene = s.sceneService.GameScene();
+    if (!_app.RunUntil([&s, &info] { return s.gameService.CurrentGameInfo() == info; }, START_LIMIT)) {
+        result.error = "the scene of " + options.gameId + " did not load";
+        return result;
+    }
+    Engine::Scene* scene = _app.Scenes().GetSceneByName(options.gameId);
     if (options.autoplay && (!scene || scene->GetRootGameObjects().empty() ||
                              !players.Attach(options.gameId, *scene->GetRootGameObjects().front()))) {
         result.error = "no autoplayer for " + options.gameId;

@@ -36,8 +36,6 @@ struct RunResult {
     std::string error;
 };
 
-class DirectSceneService;
-
 // Plays game runs through the game service, the way the difficulty dialog starts them: the grade's
 // catalogue record gets the difficulty and the theme, its scene is loaded, the countdown runs and the game
 // starts. It owns the services of the run; the game scene stays loaded after Play, so callers can look at
