@@ -3,10 +3,14 @@
 #include "games/wordgrid/WordSelection.h"
 
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace Quillet::Games::WordGrid {
 
-std::vector<Path> SelectablePaths(int columns, int rows)
+namespace {
+
+std::vector<Path> ComputePaths(int columns, int rows)
 {
     const auto free = [](Location) { return false; };
     std::vector<Path> paths;
@@ -27,6 +31,16 @@ std::vector<Path> SelectablePaths(int columns, int rows)
     return paths;
 }
 
+}
+
+const std::vector<Path>& SelectablePaths(int columns, int rows)
+{
+    static std::map<std::pair<int, int>, std::vector<Path>> cache;
+    auto found = cache.find({columns, rows});
+    if (found == cache.end()) found = cache.emplace(std::make_pair(columns, rows), ComputePaths(columns, rows)).first;
+    return found->second;
+}
+
 std::string ReadPath(const std::vector<std::string>& cells, int columns, const Path& path)
 {
     std::string text;
@@ -40,8 +54,8 @@ std::string ReadPath(const std::vector<std::string>& cells, int columns, const P
 std::vector<Path> PathsSpelling(const std::vector<std::string>& cells, int columns, int rows, const std::string& upperWord)
 {
     std::vector<Path> found;
-    for (Path& path : SelectablePaths(columns, rows))
-        if (ReadPath(cells, columns, path) == upperWord) found.push_back(std::move(path));
+    for (const Path& path : SelectablePaths(columns, rows))
+        if (ReadPath(cells, columns, path) == upperWord) found.push_back(path);
     return found;
 }
 

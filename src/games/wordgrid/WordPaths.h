@@ -10,8 +10,8 @@ namespace Quillet::Games::WordGrid {
 using Path = std::vector<Location>;
 
 // Every selection of two or more cells the drag rules allow on a free cols x rows grid, from each end:
-// straight lines, true diagonals and lines with one bend.
-std::vector<Path> SelectablePaths(int columns, int rows);
+// straight lines, true diagonals and lines with one bend. Computed once per size (main thread only).
+const std::vector<Path>& SelectablePaths(int columns, int rows);
 
 // The letters of a path read from the row-major cell letters.
 std::string ReadPath(const std::vector<std::string>& cells, int columns, const Path& path);

@@ -3,6 +3,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/InputSystem.h"
 #include "games/wordgrid/Board.h"
 #include "games/wordgrid/WordGridCell.h"
 #include "games/wordgrid/WordGridGame.h"
@@ -53,7 +55,19 @@ protected:
         controller->StartGame();
     }
 
+    Engine::Vec2 WorldCentre(Location l) const
+    {
+        const Engine::Vec3 p = game->CellAt(l)->transform().position();
+        return {p.x, p.y};
+    }
+
+    void Steps(int count)
+    {
+        for (int i = 0; i < count; ++i) app.Step();
+    }
+
     Engine::Application app{Engine::ApplicationOptions::Headless(0.05)};
+    Engine::InputSystem input{app};
     Engine::LogCapture log;
     WordGridGameController* controller = nullptr;
     WordGridGame* game = nullptr;
@@ -124,6 +138,38 @@ TEST_F(WordGridGameTest, NoGridBonusWhenItStartsAtZero)
     game->CheckSelection(EIS);
     game->CheckSelection(OMA_BACKWARDS);
     EXPECT_EQ(points, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+// Through the real input path: a drag over HUND from its last letter scores; a drag released while the
+// game is paused is dropped when play resumes instead of being checked or carried into the next drag.
+TEST_F(WordGridGameTest, PointerDragsFindWordsAndPauseHoldsTheSelection)
+{
+    Start(1);
+    Steps(2);
+    app.RunFor(1.0);
+    Engine::InputSimulator finger(0);
+    finger.Drag(app, WorldCentre({3, 1}), WorldCentre({0, 1}), 6);
+    EXPECT_EQ(points, (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(game->CellAt({1, 1})->isLocked);
+
+    finger.Press(WorldCentre({4, 2}));
+    Steps(1);
+    finger.Move(WorldCentre({4, 4}));
+    Steps(1);
+    EXPECT_EQ(game->SelectedCells().size(), 3u);
+    controller->PauseGame();
+    finger.Release(WorldCentre({4, 4}));
+    Steps(2);
+    EXPECT_EQ(game->SelectedCells().size(), 3u) << "a paused game keeps the selection highlighted";
+    EXPECT_TRUE(game->CellAt({4, 3})->selected);
+    controller->ResumeGame();
+    Steps(1);
+    EXPECT_TRUE(game->SelectedCells().empty());
+    EXPECT_FALSE(game->CellAt({4, 3})->selected);
+    EXPECT_EQ(points, (std::vector<std::int32_t>{1}));
+
+    finger.Drag(app, WorldCentre({4, 2}), WorldCentre({4, 4}), 6);
+    EXPECT_EQ(points, (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST_F(WordGridGameTest, DifficultyTwoPlaysOnTheLargeLayoutAndMissingDataShowsNoGrid)
