@@ -49,6 +49,8 @@ int RunProgram(const ProgramOptions& options) {
 
     Engine::Assets& assets = Engine::Assets::Main();
     if (!options.assetsDir.empty()) assets.SetRoot(options.assetsDir);
+    // Textures and clips of an unloaded scene are let go unless something still holds them.
+    assets.ReleaseAfterSceneUnloads(app);
     Engine::KeyValueStore store((Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string());
     app.Services().Bind(assets);
     app.Services().Bind(store);
