@@ -43,6 +43,8 @@ public:
         LoadingScreenFadeInAndOut = 1,
     };
 
+    // Blank: no loading screen; SceneLoaded follows the load of that scene, once per request. Other styles
+    // go through the loading scene.
     static void Load(std::string_view sceneName, SceneLoadingMode sceneLoadingMode, SceneLoadingStyle sceneLoadingStyle,
                      bool autoRemoveSceneLoader);
     // Does nothing when no scene of that name is loaded.

@@ -24,7 +24,7 @@ using Engine::GameObject;
 using Engine::Vec2;
 
 // Where the loading pictures paint their three dots, in canvas units from the centre.
-constexpr Vec2 DOTS_CENTRE{0.0f, -259.0f};
+constexpr Vec2 DOTS_CENTRE{0.0f, -263.0f};
 constexpr float DOT_SPACING = 60.0f;
 constexpr float DOT_SIZE = 40.0f;
 const Color NIGHT = Color::FromBytes(61, 44, 79);

@@ -153,6 +153,18 @@ TEST_F(SceneLoaderTest, BlankLoadRaisesSceneLoadedOnceForTheRequestedSceneInEver
     }
 }
 
+TEST_F(SceneLoaderTest, BlankLoadsInFlightEachAnswerTheirOwnRequest)
+{
+    SceneLoader::Load("Game_Test", Mode::AdditiveSceneAsync, Style::Blank, false);
+    SceneLoader::Load("MainMenu", Mode::AdditiveSceneAsync, Style::Blank, false);
+    SceneLoader::Load("Game_Test", Mode::AdditiveSceneAsync, Style::Blank, false);
+    SceneLoader::Load("Unknown", Mode::AdditiveScene, Style::Blank, false);
+    Steps(3);
+    EXPECT_EQ(events, (Strings{"f1 loaded Game_Test", "f1 SceneLoaded", "f1 loaded MainMenu", "f1 SceneLoaded",
+                               "f1 loaded Game_Test", "f1 SceneLoaded"}));
+    EXPECT_TRUE(log.Contains("Scene 'Unknown' cannot be loaded", Engine::LogLevel::Error));
+}
+
 TEST_F(SceneLoaderTest, AnimatedAdditiveLoadShowsThePanelLoadsBehindItAndWaitsForRemoval)
 {
     app->Scenes().LoadScene("Intro");

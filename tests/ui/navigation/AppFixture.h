@@ -26,6 +26,8 @@
 #include "navigation/scenes/SceneLoader.h"
 #include "ui/navigation/AppNavViews.h"
 #include "ui/navigation/NavigationService.h"
+#include "ui/navigation/PuzzleNavView.h"
+#include "ui/navigation/PuzzleOverviewNavView.h"
 #include "ui/navigation/SceneService.h"
 #include "ui/scenes/LoadingScene.h"
 
@@ -84,7 +86,6 @@ using GradeView = TestView<Quillet::Services::IGradeSelectionNavView>;
 using GameSelectionView = TestView<Quillet::Services::IGameSelectionNavView>;
 using GameView = TestView<Quillet::Services::IGameNavView>;
 using AboutView = TestView<Quillet::Services::IAboutNavView>;
-using PuzzleView = TestView<Quillet::Services::IPuzzleNavView>;
 using PlainView = TestView<>;
 
 // A game that reports itself initialised only when the test says so.
@@ -143,7 +144,8 @@ inline void BuildTestMenu(Engine::Scene&)
     AddScreen<GameSelectionView>(*root, "GameSelection", views);
     AddScreen<GameView>(*root, "Game", views);
     AddScreen<AboutView>(*root, "About", views);
-    AddScreen<PuzzleView>(*root, "Puzzle", views);
+    AddScreen<Quillet::Services::PuzzleOverviewNavView>(*root, "PuzzleOverview", views);
+    AddScreen<Quillet::Services::PuzzleNavView>(*root, "Puzzle", views);
     AddScreen<PlainView>(*root, "Other", views);
     AddScreen<DifficultyView>(*root, "Difficulty", views);
     auto* registry = Engine::GameObject::Create("Registry")->AddComponent<Brambly::Library::IoC::Controller<NavigationScreen>>();

@@ -137,7 +137,8 @@ TEST_F(NavigationServiceTest, StatesOfScreensAndViewTypes)
         const char* screen;
         State state;
     } cases[] = {{"GradeSelection", State::GradeSelection}, {"GameSelection", State::GameSelection},
-                 {"Game", State::Game}, {"About", State::About}, {"Puzzle", State::Puzzle}, {"Other", State::Undefined},
+                 {"Game", State::Game}, {"About", State::About}, {"Puzzle", State::Puzzle},
+                 {"PuzzleOverview", State::Puzzle}, {"Other", State::Undefined},
                  {"Difficulty", State::Undefined}};
     for (const auto& c : cases) EXPECT_EQ(NavigationService::GetNavigationStateOf(ScreenOf(c.screen)), c.state) << c.screen;
     EXPECT_EQ(NavigationService::GetNavigationStateOf(nullptr), State::Undefined);
@@ -147,6 +148,30 @@ TEST_F(NavigationServiceTest, StatesOfScreensAndViewTypes)
     static_assert(NavigationService::GetNavigationStateOf<Quillet::Services::IHighscoreGameNavView>() == State::HighScores);
     static_assert(NavigationService::GetNavigationStateOf<Quillet::Services::IPuzzleOverviewNavView>() == State::Puzzle);
     static_assert(NavigationService::GetNavigationStateOf<PlainView>() == State::Undefined);
+}
+
+TEST_F(NavigationServiceTest, PuzzleScreensTellTheirSceneAndGoBackToTheirParents)
+{
+    LoadMenu(true);
+    Steps(1);
+    auto* overview = ScreenOf("PuzzleOverview")->GetComponent<Quillet::Services::PuzzleOverviewNavView>();
+    auto* puzzle = ScreenOf("Puzzle")->GetComponent<Quillet::Services::PuzzleNavView>();
+    std::vector<std::string> heard;
+    overview->onNavigatedToEvent.Add(this, [&heard] { heard.push_back("overview"); });
+    puzzle->onNavigatedToEvent.Add(this, [&heard](std::int32_t id) { heard.push_back("puzzle " + std::to_string(id)); });
+
+    auto bag = std::make_shared<Brambly::Library::Navigation::NavigationParameters>();
+    bag->Add(Brambly::Library::Navigation::ParameterKeys::PUZZLE_ID, std::int32_t{203});
+    navService.NavigateToPuzzle(bag);
+    EXPECT_EQ(navService.CurrentNavigationState(), State::Puzzle);
+    controller->CurrentScreen()->OnBackPressed();
+    EXPECT_EQ(StackNames(), Strings{"PuzzleOverview"});
+    controller->CurrentScreen()->OnBackPressed();
+    EXPECT_EQ(StackNames(), Strings{"GameSelection"});
+    EXPECT_EQ(navService.CurrentNavigationState(), State::GameSelection);
+    // Without an id there is no puzzle to open.
+    navService.NavigateToPuzzle();
+    EXPECT_EQ(heard, (Strings{"puzzle 203", "overview"}));
 }
 
 TEST_F(NavigationServiceTest, AViewTypeWithoutScreenIsLoggedByTheRegistryAndNothingHappens)

@@ -1,0 +1,17 @@
+#include "ui/navigation/PuzzleOverviewNavView.h"
+
+#include "ui/navigation/NavigationService.h"
+
+namespace Quillet::Services {
+
+void PuzzleOverviewNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag)
+{
+    onNavigatedToEvent.Invoke();
+}
+
+void PuzzleOverviewNavView::OnBackPressed()
+{
+    if (_navService) _navService->NavigateToGameSelection(nullptr, true);
+}
+
+}
