@@ -239,7 +239,15 @@ public:
     void Invoke(Args... args) const {
         std::shared_ptr<Core> core = _core;  // keeps the handler list alive if a handler destroys the event
         CallbackScope scope;
-        ++core->dispatchDepth;
+        // Restores the depth even when a handler throws, so later removals are still compacted.
+        struct DispatchGuard {
+            Core& core;
+            explicit DispatchGuard(Core& c) : core(c) { ++core.dispatchDepth; }
+            ~DispatchGuard() {
+                --core.dispatchDepth;
+                core.Compact();
+            }
+        } guard(*core);
         const std::size_t count = core->handlers.size();
         for (std::size_t i = 0; i < count; ++i) {
             Handler& h = *core->handlers[i];
@@ -255,8 +263,6 @@ public:
             }
             h.fn(args...);
         }
-        --core->dispatchDepth;
-        core->Compact();
     }
     void operator()(Args... args) const { Invoke(args...); }
 

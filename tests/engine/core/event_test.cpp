@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -247,3 +248,18 @@ TEST(Event, NewTargetAtTheAddressOfADestroyedOneIsRegistered) {
 }
 
 }  // namespace
+
+TEST(Event, HandlerThrowingOutOfADispatchLeavesRemovalsWorking) {
+    Event<> event;
+    EventToken thrower = event.Add([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(event.Invoke(), std::runtime_error);
+    event.Remove(thrower);
+
+    auto state = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = state;
+    EventToken holder = event.Add([state] { ++*state; });
+    state.reset();
+    event.Invoke();
+    event.Remove(holder);
+    EXPECT_TRUE(watch.expired()) << "a removed handler is released once no dispatch is running";
+}
