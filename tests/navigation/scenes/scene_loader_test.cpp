@@ -340,6 +340,29 @@ TEST_F(SceneLoaderTest, OlderFormHardChangeAndFadeWithoutPanel)
     EXPECT_EQ(events, (Strings{"f4 unloaded Game_Test", "f4 loaded Intro"})) << "no loading scene, no loader events";
 }
 
+TEST_F(SceneLoaderTest, AnUnloadableTargetTakesTheLoadingScreenAwayInsteadOfLeavingItUp)
+{
+    SceneLoader::Load("Unknown", Mode::AdditiveSceneAsync, Style::LoadingScreenWithShowHideAnimation, false);
+    Steps(16);
+    EXPECT_TRUE(log.Contains("SceneLoader: the scene \"Unknown\" could not be loaded; the loading screen is taken away",
+                             Engine::LogLevel::Error));
+    EXPECT_EQ(events, (Strings{"f0 loaded Loading", "f1 panel hidden", "f5 panel shown", "f10 panel hidden",
+                               "f10 SceneLoaderRemoved", "f11 unloaded Loading"}));
+    EXPECT_EQ(LoadedScenes(), Strings{});
+}
+
+TEST_F(SceneLoaderTest, WithoutALoadingSceneTheRequestIsCarriedOutWithoutOne)
+{
+    app.reset();
+    app = std::make_unique<Engine::Application>(Engine::ApplicationOptions::Headless(FRAME));
+    app->Scenes().RegisterScene("Game_Test", [](Engine::Scene&) {});
+    SceneLoader::Load("Game_Test", Mode::AdditiveScene, Style::LoadingScreenHardSwitch, false);
+    EXPECT_EQ(events, Strings{"f0 SceneLoaded"});
+    EXPECT_EQ(LoadedScenes(), Strings{"Game_Test"});
+    EXPECT_TRUE(log.Contains("SceneLoader: no scene \"Loading\" is registered; \"Game_Test\" is loaded without a loading screen",
+                             Engine::LogLevel::Error));
+}
+
 TEST_F(SceneLoaderTest, SaverRemembersTheActiveSceneAndRestorerReopensItOncePerRun)
 {
     app->Scenes().RegisterScene("Saving", [](Engine::Scene&) { Engine::GameObject::Create("Saver")->AddComponent<SceneSaver>(); });
