@@ -19,7 +19,10 @@
 #include "ui/navigation/SceneService.h"
 #include "ui/scenes/LoadingScene.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace Quillet::Autoplay {
 
@@ -35,6 +38,28 @@ std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, co
     for (const std::shared_ptr<GameInfo>& info : appInfo.GameInfoList())
         if (info->id == gameId && info->IsOfferedIn(theme)) return info;
     return nullptr;
+}
+
+// One frame, held to the target frame rate when frame times are measured (a window), as Run() does.
+void Frame(Engine::Application& app)
+{
+    const auto start = std::chrono::steady_clock::now();
+    app.Step();
+    const Engine::ApplicationOptions& options = app.options();
+    if (options.targetFrameRate > 0 && options.fixedFrameTime <= 0.0)
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(1.0 / options.targetFrameRate)));
+}
+
+// Frames until pred() holds, the program quits or `limit` real seconds have passed.
+bool FramesUntil(Engine::Application& app, const std::function<bool()>& pred, double limit)
+{
+    const double end = Engine::Time::realtimeSinceStartup() + limit;
+    while (!pred()) {
+        if (app.isQuitting() || Engine::Time::realtimeSinceStartup() >= end) return false;
+        Frame(app);
+    }
+    return true;
 }
 
 class Screenshots {
@@ -140,7 +165,7 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
     }
 
     Screenshots shots(display, options.outDir);
-    if (!_app.RunUntil([&s] { return s.hud && s.hud->CountdownDone(); }, START_LIMIT)) {
+    if (!FramesUntil(_app, [&s] { return s.hud && s.hud->CountdownDone(); }, START_LIMIT)) {
         result.error = "the run did not start";
         return result;
     }
@@ -152,7 +177,7 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
     constexpr double START_SHOT_AT = 1.0;
     while (!_app.isQuitting() && s.hud && !s.hud->TimeUp()) {
         if (options.seconds && result.gameSeconds >= *options.seconds) break;
-        _app.Step();
+        Frame(_app);
         result.gameSeconds += Engine::Time::deltaTime();
         if (!startTaken && result.gameSeconds >= START_SHOT_AT) {
             shotsOk = shots.Take("01_start") && shotsOk;
@@ -164,7 +189,10 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
         }
     }
     // A child playing in a window sees the result for a moment before the program ends.
-    if (s.hud && s.hud->TimeUp() && !options.seconds) _app.RunFor(RESULT_SHOW_TIME);
+    if (s.hud && s.hud->TimeUp() && !options.seconds) {
+        const double until = Engine::Time::realtimeSinceStartup() + RESULT_SHOW_TIME;
+        FramesUntil(_app, [until] { return Engine::Time::realtimeSinceStartup() >= until; }, RESULT_SHOW_TIME + 1.0);
+    }
     shotsOk = shots.Take("03_end") && shotsOk;
     result.score = s.gameService.TotalScore();
     if (!shotsOk) result.error = "a screenshot could not be written";

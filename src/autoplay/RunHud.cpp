@@ -74,14 +74,24 @@ RunHud* RunHud::Create(Services::GameService& gameService)
     hud->_time->SetText("Zeit " + Clock(0));
     hud->_points->SetText("Punkte 0");
 
+    GameObject* dim = GameObject::Create("Dim", *root);
+    dim->transform().SetAnchorMin({0.0f, 0.0f});
+    dim->transform().SetAnchorMax({1.0f, 1.0f});
+    dim->transform().SetSizeDelta({0.0f, 0.0f});
+    auto* shade = dim->AddComponent<Engine::Image>();
+    shade->SetColor(Engine::Color::BLACK.WithAlpha(0.0f));
+    shade->SetRaycastTarget(false);
+    hud->_dim = shade;
+
     GameObject* countdown = GameObject::Create("Countdown", *root);
-    countdown->transform().SetSizeDelta({600.0f, 400.0f});
+    countdown->transform().SetSizeDelta({1200.0f, 700.0f});
     auto* big = countdown->AddComponent<Engine::Text>();
     big->SetFontSize(300);
     big->SetBold(true);
     big->SetAlignment(Engine::TextAnchor::MiddleCenter);
     big->SetColor(Engine::Color::FromBytes(0xFF, 0xD1, 0x4A));
     big->SetRaycastTarget(false);
+    big->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
     hud->_countdown = big;
     hud->Listen(gameService);
     return hud;
@@ -133,8 +143,9 @@ void RunHud::OnTimeChanged(std::int32_t seconds)
     if (_time) _time->SetText("Zeit " + Clock(seconds));
     if (seconds > 0 || _timeUp) return;
     _timeUp = true;
+    if (_dim) _dim->SetColor(Engine::Color::BLACK.WithAlpha(0.5f));
     if (_countdown && _gameService) {
-        _countdown->SetFontSize(140);
+        _countdown->SetFontSize(150);
         const std::int32_t total = _gameService->TotalScore();
         _countdown->SetText("Super!\n" + std::to_string(total) + (total == 1 ? " Punkt" : " Punkte"));
     }

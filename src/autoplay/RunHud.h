@@ -8,6 +8,7 @@
 #include <functional>
 
 namespace Engine {
+class Image;
 class Text;
 }
 
@@ -45,6 +46,7 @@ private:
     Engine::Ref<Engine::Text> _time;
     Engine::Ref<Engine::Text> _points;
     Engine::Ref<Engine::Text> _countdown;
+    Engine::Ref<Engine::Image> _dim;
     std::int32_t _total = 0;
     bool _countdownDone = false;
     bool _timeUp = false;
