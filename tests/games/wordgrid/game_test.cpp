@@ -6,6 +6,8 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
 #include "games/wordgrid/Board.h"
+#include "games/wordgrid/ShieldController.h"
+#include "util/particles/CustomParticleEmitterController.h"
 #include "games/wordgrid/WordGridCell.h"
 #include "games/wordgrid/WordGridGame.h"
 #include "games/wordgrid/WordGridGameController.h"
@@ -170,6 +172,27 @@ TEST_F(WordGridGameTest, PointerDragsFindWordsAndPauseHoldsTheSelection)
 
     finger.Drag(app, WorldCentre({4, 2}), WorldCentre({4, 4}), 6);
     EXPECT_EQ(points, (std::vector<std::int32_t>{1, 2}));
+}
+
+// The shield slides in with a new grid, giving off its particles, and out with a completed one.
+TEST_F(WordGridGameTest, ShieldComesWithEachGridAndLeavesWithIt)
+{
+    Start(1);
+    ShieldController* shield = game->GraphicTheme()->Shield();
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(shield->transform().anchoredPosition().y, shield->_hidePosY);
+    app.RunFor(0.3);
+    EXPECT_TRUE(shield->particleEmitter->IsEmitting());
+    app.RunFor(0.5);
+    EXPECT_FLOAT_EQ(shield->transform().anchoredPosition().y, shield->_showPosY);
+    game->CheckSelection(HUND);
+    game->CheckSelection(EIS);
+    game->CheckSelection(OMA_BACKWARDS);
+    app.RunFor(0.45);
+    EXPECT_FLOAT_EQ(shield->transform().anchoredPosition().y, shield->_hidePosY);
+    app.RunFor(1.0);
+    EXPECT_EQ(game->GridsStarted(), 2);
+    EXPECT_FLOAT_EQ(shield->transform().anchoredPosition().y, shield->_showPosY);
 }
 
 TEST_F(WordGridGameTest, DifficultyTwoPlaysOnTheLargeLayoutAndMissingDataShowsNoGrid)
