@@ -64,6 +64,52 @@ std::optional<AxisQuad> AsAxisQuad(const RenderVertex* v, int vertexCount, int i
     return AxisQuad{{dx, dy, dw, dh}, {sx0, sy0, sx1 - sx0, sy1 - sy0}, {v[0].r, v[0].g, v[0].b, v[0].a}};
 }
 
+// SDL's software rasteriser multiplies a textured triangle's doubled area by texel coordinates in 32 bits
+// and crashes once that overflows (a large image scaled down, turned or faded). Such triangles are halved
+// across their longest edge until the product is far inside the range; pieces off the screen are dropped.
+constexpr double SAFE_AREA_TEXELS = double(1 << 27);
+constexpr int MAX_SPLIT_DEPTH = 24;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mix = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return SDL_Vertex{{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+                      {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                       mix(a.color.a, b.color.a)},
+                      {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+void AppendSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float textureW,
+                        float textureH, PixelSize screen, int depth, std::vector<SDL_Vertex>& out) {
+    const float minX = std::min({a.position.x, b.position.x, c.position.x});
+    const float maxX = std::max({a.position.x, b.position.x, c.position.x});
+    const float minY = std::min({a.position.y, b.position.y, c.position.y});
+    const float maxY = std::max({a.position.y, b.position.y, c.position.y});
+    if (maxX < 0.0f || maxY < 0.0f || minX > float(screen.width) || minY > float(screen.height)) return;
+    const double area = std::fabs(double(b.position.x - a.position.x) * double(c.position.y - a.position.y) -
+                                  double(c.position.x - a.position.x) * double(b.position.y - a.position.y));
+    double texel = 1.0;
+    for (const SDL_Vertex* p : {&a, &b, &c}) {
+        texel = std::max({texel, std::fabs(double(p->tex_coord.x) * textureW), std::fabs(double(p->tex_coord.y) * textureH)});
+    }
+    if (area * texel <= SAFE_AREA_TEXELS) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    if (depth >= MAX_SPLIT_DEPTH) return;
+    auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        const float dx = p.position.x - q.position.x, dy = p.position.y - q.position.y;
+        return dx * dx + dy * dy;
+    };
+    const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
+    // Rotated so the longest edge runs from `p` to `q`, with `r` opposite it.
+    const SDL_Vertex& p = ab >= bc && ab >= ca ? a : (bc >= ca ? b : c);
+    const SDL_Vertex& q = ab >= bc && ab >= ca ? b : (bc >= ca ? c : a);
+    const SDL_Vertex& r = ab >= bc && ab >= ca ? c : (bc >= ca ? a : b);
+    const SDL_Vertex m = Midpoint(p, q);
+    AppendSafeTriangle(p, m, r, textureW, textureH, screen, depth + 1, out);
+    AppendSafeTriangle(m, q, r, textureW, textureH, screen, depth + 1, out);
+}
+
 struct CachedTexture {
     std::weak_ptr<const Texture> source;
     SDL_Texture* texture = nullptr;
@@ -84,6 +130,7 @@ struct SdlRenderer::Impl {
     PixelSize frameSize;
     std::unordered_map<const Texture*, CachedTexture> textures;
     std::vector<SDL_Vertex> vertexScratch;
+    std::vector<SDL_Vertex> splitScratch;
 
     ~Impl() {
         DropTextures();
@@ -266,7 +313,20 @@ void SdlRenderer::DrawTriangles(const std::shared_ptr<const Texture>& texture, c
         const RenderVertex& v = vertices[i];
         out[size_t(i)] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
     }
-    SDL_RenderGeometry(_impl->renderer, sdlTexture, out.data(), vertexCount, indices, indexCount);
+    if (!sdlTexture) {
+        SDL_RenderGeometry(_impl->renderer, nullptr, out.data(), vertexCount, indices, indexCount);
+        return;
+    }
+    std::vector<SDL_Vertex>& safe = _impl->splitScratch;
+    safe.clear();
+    const int cornerCount = indices ? indexCount : vertexCount;
+    const PixelSize screen = _impl->headless ? OutputSize() : _impl->frameSize;
+    for (int i = 0; i + 2 < cornerCount; i += 3) {
+        auto corner = [&](int k) -> const SDL_Vertex& { return out[size_t(indices ? indices[i + k] : i + k)]; };
+        AppendSafeTriangle(corner(0), corner(1), corner(2), float(texture->Width()), float(texture->Height()), screen,
+                           0, safe);
+    }
+    if (!safe.empty()) SDL_RenderGeometry(_impl->renderer, sdlTexture, safe.data(), int(safe.size()), nullptr, 0);
 }
 
 void SdlRenderer::EndFrame() {

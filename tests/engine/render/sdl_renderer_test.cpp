@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/render/SdlRenderer.h"
@@ -147,4 +150,52 @@ TEST(SdlRendererTest, WindowResizeAndFullscreenChangeTheScreenThatIsReadBack) {
     EXPECT_EQ(PixelAt(*shot, fullscreen.width - 1, fullscreen.height - 1).b, 255);
     r->SetFullscreen(false);
     EXPECT_FALSE(r->IsFullscreen());
+}
+
+TEST(SdlRendererTest, LargeTexturedTrianglesOffTheCopyPathDrawWhole) {
+    // The software rasteriser overflows on large textured triangles; these shapes miss the exact copy path.
+    struct Case {
+        const char* name;
+        float degrees;
+        float width, height;
+        uint8_t cornerAlpha;
+    };
+    const Case cases[] = {
+        {"a large image turned slightly", 2.0f, 1000.0f, 562.0f, 255},
+        {"the whole screen turned a little", 1.0f, 1280.0f, 720.0f, 255},
+        {"an unturned quad with a corner fading out", 0.0f, 1280.0f, 720.0f, 0},
+    };
+    std::vector<uint8_t> pixels(size_t(1920) * 1080 * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i + 1] = 255;
+        pixels[i + 3] = 255;
+    }
+    auto texture = std::make_shared<Texture>(1920, 1080, std::move(pixels));
+    auto r = Headless(1280, 720);
+    ASSERT_TRUE(r);
+    for (const Case& c : cases) {
+        const float angle = c.degrees * 3.14159265f / 180.0f;
+        const float cs = std::cos(angle), sn = std::sin(angle);
+        const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        RenderVertex v[4];
+        for (int k = 0; k < 4; ++k) {
+            const float lx = corners[k][0] * c.width, ly = corners[k][1] * c.height;
+            v[k] = {640 + lx * cs - ly * sn, 360 + lx * sn + ly * cs, 255, 255, 255, uint8_t(k == 2 ? c.cornerAlpha : 255),
+                    corners[k][0] + 0.5f, corners[k][1] + 0.5f};
+        }
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        r->BeginFrame(0, 0, 0);
+        r->DrawTriangles(texture, v, 4, idx, 6);
+        r->EndFrame();
+        auto shot = r->ReadPixels();
+        ASSERT_TRUE(shot) << c.name;
+        for (auto [x, y] : {std::pair{640, 360}, std::pair{400, 250}, std::pair{880, 250}}) {
+            Rgba p = PixelAt(*shot, x, y);
+            EXPECT_EQ(p.r, 0) << c.name << " at " << x << "," << y;
+            EXPECT_GT(p.g, 100) << c.name << " at " << x << "," << y;
+        }
+        if (c.width < 1280) {
+            EXPECT_EQ(PixelAt(*shot, 20, 20).g, 0) << c.name << ": outside the quad";
+        }
+    }
 }
