@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -111,7 +113,8 @@ TEST(SdlRendererTest, ResizeChangesTheScreenAndScreenshotsArePng) {
     EXPECT_EQ(r->OutputSize(), (PixelSize{40, 30}));
     r->BeginFrame(10, 200, 30);
     r->EndFrame();
-    auto path = std::filesystem::temp_directory_path() / "quillet_renderer_shot.png";
+    // Per process: another build's suite may run this test at the same time.
+    auto path = std::filesystem::temp_directory_path() / ("quillet_renderer_shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(r->SaveScreenshot(path.string(), PixelRect{0, 0, 20, 10}));
     auto loaded = Texture::LoadFile(path, "shot");
     ASSERT_TRUE(loaded);
