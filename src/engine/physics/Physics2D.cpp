@@ -92,6 +92,4 @@ std::vector<Collider2D*> Physics2D::OverlapRectAll(const Rect& area, std::uint32
 
 Collider2D* Physics2D::OverlapRect(const Rect& area, std::uint32_t layerMask) { return Newest(OverlapRectAll(area, layerMask)); }
 
-void Physics2D::SyncTransforms() { PhysicsWorld2D::Current().SyncTransformsToBodies(); }
-
 }  // namespace Engine

@@ -32,9 +32,6 @@ public:
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask = ALL_LAYERS);
     static Collider2D* OverlapRect(const Rect& area, std::uint32_t layerMask = ALL_LAYERS);
     static std::vector<Collider2D*> OverlapRectAll(const Rect& area, std::uint32_t layerMask = ALL_LAYERS);
-
-    // Moves every body to where its transform was moved since the last step (the step does it by itself).
-    static void SyncTransforms();
 };
 
 }  // namespace Engine

@@ -13,9 +13,7 @@ public:
     PixelSize OutputSize() const override { return _size; }
     void BeginFrame(uint8_t, uint8_t, uint8_t) override { ++_frames; }
     void SetClip(const std::optional<PixelRect>&) override {}
-    void DrawTriangles(const std::shared_ptr<const Texture>&, const RenderVertex*, int, const int*, int indexCount) override {
-        _triangles += indexCount / 3;
-    }
+    void DrawTriangles(const std::shared_ptr<const Texture>&, const RenderVertex*, int, const int*, int) override {}
     void EndFrame() override {}
     std::shared_ptr<Texture> ReadPixels(const std::optional<PixelRect>&) override { return nullptr; }
     void SetWindowSize(int width, int height) override { _size = {width, height}; }
@@ -23,14 +21,12 @@ public:
     bool IsFullscreen() const override { return _fullscreen; }
     size_t CachedTextureCount() const override { return 0; }
 
-    // Counted so tests can see that drawing happened without pixels.
-    long long TrianglesDrawn() const { return _triangles; }
+    // Counted so tests can see that frames were drawn without pixels.
     int FramesBegun() const { return _frames; }
 
 private:
     PixelSize _size;
     bool _fullscreen = false;
-    long long _triangles = 0;
     int _frames = 0;
 };
 

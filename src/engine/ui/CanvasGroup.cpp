@@ -26,21 +26,9 @@ void ForEachGroupUpwards(const GameObject& object, Visit&& visit) {
 
 void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
-float CanvasGroup::EffectiveAlpha(const GameObject& object) {
-    float alpha = 1.0f;
-    ForEachGroupUpwards(object, [&](const CanvasGroup& g) { alpha *= g.alpha(); return true; });
-    return alpha;
-}
-
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     bool allowed = true;
     ForEachGroupUpwards(object, [&](const CanvasGroup& g) { allowed = g.interactable(); return allowed; });
-    return allowed;
-}
-
-bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
-    bool allowed = true;
-    ForEachGroupUpwards(object, [&](const CanvasGroup& g) { allowed = g.blocksRaycasts(); return allowed; });
     return allowed;
 }
 

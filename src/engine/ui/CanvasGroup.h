@@ -19,12 +19,8 @@ public:
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
 
-    // Product of the enabled groups' alphas on the object and its ancestors.
-    static float EffectiveAlpha(const GameObject& object);
     // False when an enabled group on the object or an ancestor is not interactable.
     static bool AllowsInteraction(const GameObject& object);
-    // False when an enabled group on the object or an ancestor does not block raycasts.
-    static bool AllowsRaycasts(const GameObject& object);
 
 private:
     float _alpha = 1.0f;

@@ -33,7 +33,4 @@ public:
     virtual bool controlsOwnRect() const { return false; }
 };
 
-// The size along an axis: 0 horizontal, 1 vertical.
-inline int AxisIndex(RectAxis axis) { return axis == RectAxis::Horizontal ? 0 : 1; }
-
 }  // namespace Engine
