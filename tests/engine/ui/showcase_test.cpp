@@ -1,7 +1,11 @@
 #include "UiTestSupport.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/render/PngFile.h"
 #include "engine/ui/Button.h"
@@ -146,9 +150,16 @@ TEST_F(ShowcaseTest, RendersTheWidgetShowcase) {
     clipped->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
 
     app->Step();
-    auto path = std::filesystem::path(QUILLET_ASSETS_DIR).parent_path() / "ui_showcase.png";
+    // Kept for people to look at; written under a name of this process and then renamed, because the
+    // sanitizer build shares this folder and another run of the suite may be writing it at the same time.
+    auto kept = std::filesystem::path(QUILLET_ASSETS_DIR).parent_path() / "ui_showcase.png";
+    auto path = kept;
+    path += "." + std::to_string(::getpid());
     ASSERT_TRUE(display->SaveScreenshot(path.string()));
     auto shot = Texture::LoadFile(path, "showcase");
+    std::error_code renamed;
+    std::filesystem::rename(path, kept, renamed);
+    ASSERT_FALSE(renamed) << renamed.message();
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), 1280);
     EXPECT_EQ(shot->Height(), 720);
