@@ -95,13 +95,19 @@ static void BM_FrameNullRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameNullRenderer)->Unit(benchmark::kMicrosecond);
 
-// A label asking the cache for the layout it already has.
-static void BM_TextCacheHit(benchmark::State& state) {
+// One line of a game's instructions, with a coloured word.
+static TextLayoutSettings InstructionLine() {
     TextLayoutSettings settings;
     settings.text = "Finde das Wort <color=#E53935>Bär</color> im Gitter.";
     settings.pixelSize = 32;
     settings.width = 600;
     settings.height = 80;
+    return settings;
+}
+
+// A label asking the cache for the layout it already has.
+static void BM_TextCacheHit(benchmark::State& state) {
+    const TextLayoutSettings settings = InstructionLine();
     TextCache::Instance().Get(settings);
     for (auto _ : state) benchmark::DoNotOptimize(TextCache::Instance().Get(settings));
 }
@@ -109,11 +115,7 @@ BENCHMARK(BM_TextCacheHit);
 
 // For comparison: laying the same text out again (what a hit saves).
 static void BM_TextLayoutMiss(benchmark::State& state) {
-    TextLayoutSettings settings;
-    settings.text = "Finde das Wort <color=#E53935>Bär</color> im Gitter.";
-    settings.pixelSize = 32;
-    settings.width = 600;
-    settings.height = 80;
+    const TextLayoutSettings settings = InstructionLine();
     for (auto _ : state) benchmark::DoNotOptimize(LayoutText(settings));
 }
 BENCHMARK(BM_TextLayoutMiss);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,18 +50,20 @@ private:
     ~Clip() { fs::remove_all(dir); }
 };
 
-bool IsRed(const Texture& t) {
-    const auto& p = t.Pixels();
+const std::uint8_t* CentrePixel(const Texture& t) {
     const std::size_t centre = (static_cast<std::size_t>(t.Height() / 2) * static_cast<std::size_t>(t.Width()) +
                                 static_cast<std::size_t>(t.Width() / 2)) * 4;
-    return p[centre] > 200 && p[centre + 2] < 60;
+    return t.Pixels().data() + centre;
+}
+
+bool IsRed(const Texture& t) {
+    const std::uint8_t* p = CentrePixel(t);
+    return p[0] > 200 && p[2] < 60;
 }
 
 bool IsBlue(const Texture& t) {
-    const auto& p = t.Pixels();
-    const std::size_t centre = (static_cast<std::size_t>(t.Height() / 2) * static_cast<std::size_t>(t.Width()) +
-                                static_cast<std::size_t>(t.Width() / 2)) * 4;
-    return p[centre + 2] > 200 && p[centre] < 60;
+    const std::uint8_t* p = CentrePixel(t);
+    return p[2] > 200 && p[0] < 60;
 }
 
 class VideoPlayerTest : public testing::Test {
