@@ -121,6 +121,8 @@ GameRun::~GameRun()
 {
     // The overlay listens to the game service, which goes with this object.
     if (_services->hud) Engine::Object::DestroyImmediate(&_services->hud->gameObject());
+    // The application outlives the services; its container must not hand them out afterwards.
+    _services->installer.Uninstall(_app.Services());
 }
 
 RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players, const RunOptions& options)

@@ -21,10 +21,18 @@ bool MainInstaller::Install(Engine::DiContainer& container) const
     container.Bind<AppInfoService>(_appInfoService);
     container.Bind<DialogService>(_dialogService);
     container.Bind<GameService>(_gameService);
-    for (const auto& bind : _binders) bind(container);
+    for (const Binder& binder : _binders) binder.bind(container);
     if (Engine::InjectConstruct(_gameService, &container)) return true;
     Engine::Log::Error("MainInstaller: the game service lacks the scene or the navigation service");
     return false;
+}
+
+void MainInstaller::Uninstall(Engine::DiContainer& container) const
+{
+    UnbindIfOwn<AppInfoService>(container, _appInfoService);
+    UnbindIfOwn<DialogService>(container, _dialogService);
+    UnbindIfOwn<GameService>(container, _gameService);
+    for (const Binder& binder : _binders) binder.unbind(container);
 }
 
 }

@@ -35,21 +35,38 @@ public:
 
     // Binds everything; false (logged) when the game service could not get every service it needs.
     bool Install(Engine::DiContainer& container) const;
+    // Takes back every binding Install made that still names this installer's services, so a container
+    // that outlives them never hands out a freed one.
+    void Uninstall(Engine::DiContainer& container) const;
 
 private:
     template <class Interface, class T>
     void BindWithInterface(T& service)
     {
-        _binders.push_back([&service](Engine::DiContainer& c) {
-            c.Bind<T>(service);
-            c.Bind<Interface>(service);
-        });
+        _binders.push_back({[&service](Engine::DiContainer& c) {
+                                c.Bind<T>(service);
+                                c.Bind<Interface>(service);
+                            },
+                            [&service](Engine::DiContainer& c) {
+                                UnbindIfOwn<T>(c, service);
+                                UnbindIfOwn<Interface>(c, service);
+                            }});
     }
+    template <class T>
+    static void UnbindIfOwn(Engine::DiContainer& container, T& service)
+    {
+        if (container.TryResolve<T>() == &service) container.Unbind<T>();
+    }
+
+    struct Binder {
+        std::function<void(Engine::DiContainer&)> bind;
+        std::function<void(Engine::DiContainer&)> unbind;
+    };
 
     AppInfoService& _appInfoService;
     DialogService& _dialogService;
     GameService& _gameService;
-    std::vector<std::function<void(Engine::DiContainer&)>> _binders;
+    std::vector<Binder> _binders;
 };
 
 }

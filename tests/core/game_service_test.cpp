@@ -365,6 +365,23 @@ TEST_F(GameServiceTest, InstallerHandsTheServicesToComponentsThatAskForThem)
     EXPECT_EQ(app.Services().TryResolve<RecordingSceneService>(), &scenes);
 }
 
+TEST_F(GameServiceTest, UninstallTakesBackItsOwnBindingsOnly)
+{
+    DialogService otherDialogs;
+    app.Services().Bind(otherDialogs);
+    installer.Uninstall(app.Services());
+    EXPECT_EQ(app.Services().TryResolve<GameService>(), nullptr);
+    EXPECT_EQ(app.Services().TryResolve<AppInfoService>(), nullptr);
+    EXPECT_EQ(app.Services().TryResolve<RecordingSceneService>(), nullptr);
+    EXPECT_EQ(app.Services().TryResolve<ISceneService>(), nullptr);
+    EXPECT_EQ(app.Services().TryResolve<RecordingNavigation>(), nullptr);
+    EXPECT_EQ(app.Services().TryResolve<INavigationService>(), nullptr);
+    EXPECT_EQ(app.Services().TryResolve<DialogService>(), &otherDialogs) << "a later binding is not this installer's";
+    auto* component = Engine::GameObject::Create("Asker")->AddComponent<NeedsServices>();
+    EXPECT_EQ(component->gameService, nullptr);
+    app.Services().Unbind<DialogService>();
+}
+
 TEST(MainInstaller, ReportsAGameServiceWithoutSceneAndNavigationService)
 {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
