@@ -18,7 +18,6 @@ public:
 
     // This function completely overwrites the previous default.
     void SetDefaultSceneName(std::string name) { _defaultSceneName = std::move(name); }
-    const std::string& DefaultSceneName() const { return _defaultSceneName; }
 
     static bool SceneRestored();
     // Lets the next restorer act again, as in a new run.

@@ -49,8 +49,6 @@ public:
     const std::shared_ptr<NGNTransition>& OwnTransition() const { return _ownTransition; }
     // The transition of the show or hide in progress (or last run).
     const std::shared_ptr<NGNTransition>& CurrentTransition() const { return _currentTransition; }
-    // The sequence of the show or hide in progress (or last run).
-    const Engine::Sequence& RunningSequence() const { return _running; }
 
     Engine::CanvasGroup* OpacityGroup() const;
 

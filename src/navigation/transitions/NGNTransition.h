@@ -32,7 +32,6 @@ public:
     const Engine::Sequence& ShowSequence() const { return _showSequence; }
     const Engine::Sequence& HideSequence() const { return _hideSequence; }
     const TransitionTweens& Tweens() const { return _tweens; }
-    const TransitionExtensions& Extensions() const { return _extensions; }
 
 private:
     using Actions = std::vector<std::shared_ptr<INGNTransitionExtension>>;
