@@ -5,16 +5,41 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 using namespace Quillet::Tools::Words;
 
 namespace {
 
+// A directory of this process's own, so two builds running the tests at once never share a file.
+struct ProcessTempDir {
+    std::filesystem::path path;
+    ProcessTempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillet_words_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path = pattern;
+    }
+    ~ProcessTempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::filesystem::path& TempDir()
+{
+    static const ProcessTempDir dir;
+    return dir.path;
+}
+
 std::string WriteTemp(const std::string& name, const std::string& text)
 {
-    const auto path = std::filesystem::temp_directory_path() / name;
+    const auto path = TempDir() / name;
     std::ofstream(path) << text;
     return path.string();
 }
