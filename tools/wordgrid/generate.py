@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "checker"))
 
-from wordgrid_paths import read, selectable_paths  # noqa: E402
+from wordgrid_paths import selectable_paths  # noqa: E402
 from checker import project_speller  # noqa: E402
 
 PUZZLES = 24
@@ -90,6 +90,11 @@ class Layouts:
         self.by_length = {}
         for path in self.paths:
             self.by_length.setdefault(len(path), []).append(path)
+        # The cleanliness check reads thousands of paths per layout; most can be ruled out by their two end
+        # letters and their length before the whole path is read.
+        self.ends = {(w[0], w[-1], len(w)) for w in forbidden}
+        self.indexed = [(p[0][0] + p[0][1] * size, p[-1][0] + p[-1][1] * size, len(p),
+                         tuple(x + y * size for x, y in p)) for p in self.paths]
 
     def place(self, words):
         cells = [None] * (self.size * self.size)
@@ -107,8 +112,11 @@ class Layouts:
         """Every puzzle word once, no other word of the list anywhere."""
         own = {w.upper() for w in words}
         seen = {}
-        for path in self.paths:
-            text = read(cells, self.size, path)
+        ends = self.ends
+        for first, last, length, path in self.indexed:
+            if (cells[first], cells[last], length) not in ends:
+                continue
+            text = "".join([cells[i] for i in path])
             if text in self.forbidden:
                 if text not in own:
                     return False
@@ -207,7 +215,8 @@ def main():
             pool = word_pool(nouns, grade, speller)
             for difficulty in entry.get("difficulties", []):
                 jobs.append((design["id"], difficulty["id"], grade, pool, args.seed))
-    with concurrent.futures.ProcessPoolExecutor() as workers:
+    # As many workers as this process may run on (a build pinned to two cores gets two).
+    with concurrent.futures.ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as workers:
         results = list(workers.map(configuration, jobs))
     levels = []
     for (design_id, _, _, _, _), result in zip(jobs, results):
