@@ -28,10 +28,9 @@ namespace Quillet::Autoplay {
 
 namespace {
 
-// Seconds of unscaled application time the start may take (countdown included) before the run counts as
-// stuck; headless that time is counted in frames, so a slow or busy machine gives the same answer.
+// Real seconds the start may take (countdown included) before the run counts as stuck.
 constexpr double START_LIMIT = 30.0;
-// Seconds the final score stays on screen when the time is up.
+// Real seconds the final score stays on screen when the time is up.
 constexpr double RESULT_SHOW_TIME = 4.0;
 
 std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, const std::string& gameId, Theme theme)
@@ -52,12 +51,12 @@ void Frame(Engine::Application& app)
                                                   std::chrono::duration<double>(1.0 / options.targetFrameRate)));
 }
 
-// Frames until pred() holds, the program quits or `limit` seconds of unscaled time have passed.
+// Frames until pred() holds, the program quits or `limit` real seconds have passed.
 bool FramesUntil(Engine::Application& app, const std::function<bool()>& pred, double limit)
 {
-    const double end = Engine::Time::unscaledTimeAsDouble() + limit;
+    const double end = Engine::Time::realtimeSinceStartup() + limit;
     while (!pred()) {
-        if (app.isQuitting() || Engine::Time::unscaledTimeAsDouble() >= end) return false;
+        if (app.isQuitting() || Engine::Time::realtimeSinceStartup() >= end) return false;
         Frame(app);
     }
     return true;
@@ -193,7 +192,8 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
     }
     // A child playing in a window sees the result for a moment before the program ends.
     if (s.hud && s.hud->TimeUp() && !options.seconds) {
-        FramesUntil(_app, [] { return false; }, RESULT_SHOW_TIME);
+        const double until = Engine::Time::realtimeSinceStartup() + RESULT_SHOW_TIME;
+        FramesUntil(_app, [until] { return Engine::Time::realtimeSinceStartup() >= until; }, RESULT_SHOW_TIME + 1.0);
     }
     shotsOk = shots.Take("03_end") && shotsOk;
     result.score = s.gameService.TotalScore();
