@@ -13,6 +13,11 @@ void ShieldController::Awake()
     Reset();
 }
 
+void ShieldController::OnDestroy()
+{
+    _move.Kill();
+}
+
 void ShieldController::Reset()
 {
     _move.Kill();
@@ -41,7 +46,10 @@ void ShieldController::RunEffects()
 {
     if (!particleEmitter) return;
     particleEmitter->StopEmit();
-    particleEmitter->onStart = [this] { PlayBubbles(); };
+    // The emitter may outlive this component, so its notification holds a handle, not the pointer.
+    particleEmitter->onStart = [self = Engine::Ref<ShieldController>(this)] {
+        if (self) self->PlayBubbles();
+    };
     particleEmitter->StartEmit();
 }
 

@@ -31,6 +31,8 @@ public:
 
 protected:
     void Awake() override;
+    // The slide writes to the transform, which may outlive this component; it must not call back here.
+    void OnDestroy() override;
 
 private:
     void MoveTo(float y, float animTime);

@@ -195,6 +195,23 @@ TEST_F(WordGridGameTest, ShieldComesWithEachGridAndLeavesWithIt)
     EXPECT_FLOAT_EQ(shield->transform().anchoredPosition().y, shield->_showPosY);
 }
 
+// A shield component removed from its object while it slides must not be reached by the slide's start
+// (the sanitizer build sees the use after free; any build sees the particles it would start).
+TEST_F(WordGridGameTest, ARemovedShieldStartsNoParticles)
+{
+    Start(1);
+    ShieldController* shield = game->GraphicTheme()->Shield();
+    ASSERT_NE(shield, nullptr);
+    Engine::Ref<Brambly::Systems::Particles::CustomParticleEmitterController> emitter = shield->particleEmitter;
+    app.RunFor(1.5);
+    ASSERT_TRUE(emitter);
+    ASSERT_FALSE(emitter->IsEmitting());
+    shield->Hide(0.2f);
+    Engine::Object::DestroyImmediate(shield);
+    app.RunFor(0.3);
+    EXPECT_FALSE(emitter->IsEmitting());
+}
+
 TEST_F(WordGridGameTest, DifficultyTwoPlaysOnTheLargeLayoutAndMissingDataShowsNoGrid)
 {
     Start(2);
