@@ -70,7 +70,7 @@ def main():
                 args += ["-crop", "%dx%d+%d+%d" % (COLUMNS * CELL, ROWS * CELL, MARGIN, MARGIN), "+repage", rebuilt]
                 subprocess.run(args, check=True)
                 cells = [divmod(i, ROWS) for i in range(COLUMNS * ROWS)]
-                with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+                with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
                     errors = list(pool.map(lambda cell: cell_rmse(os.path.join(folder, pictures[0]), rebuilt, *cell), cells))
                 for i, ((col, row), rmse) in enumerate(zip(cells, errors)):
                     if rmse > MAX_RMSE:

@@ -91,7 +91,7 @@ def render(svg, png):
 
 def main():
     args = sys.argv[1:]
-    jobs = os.cpu_count() or 2
+    jobs = len(os.sched_getaffinity(0))
     if "--jobs" in args:
         i = args.index("--jobs")
         jobs = int(args[i + 1])

@@ -139,7 +139,7 @@ def write_sidecars(art_dir, assets_dir):
 
 def main():
     args = sys.argv[1:]
-    jobs_count = os.cpu_count() or 2
+    jobs_count = len(os.sched_getaffinity(0))
     if "--jobs" in args:
         i = args.index("--jobs")
         jobs_count = int(args[i + 1])

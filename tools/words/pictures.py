@@ -152,7 +152,7 @@ def main():
                     os.remove(os.path.join(args.out, old))
     with open(made_path, "w", encoding="utf-8") as f:
         json.dump(sorted(wanted), f, ensure_ascii=False, indent=0)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
         for future in [pool.submit(render, svg, png) for svg, png in jobs]:
             future.result()
     with open(os.path.join(args.out, LICENCE_NAME), "w", encoding="utf-8") as f:
