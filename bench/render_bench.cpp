@@ -95,6 +95,29 @@ static void BM_FrameNullRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameNullRenderer)->Unit(benchmark::kMicrosecond);
 
+// A full-screen picture turned by a degree, as a shaking or tilting background is: the renderer cuts such
+// large textured triangles into pieces the software rasteriser can take.
+static void BM_TurnedFullScreenPicture(benchmark::State& state) {
+    SdlRendererOptions options;
+    options.headless = true;
+    auto renderer = SdlRenderer::Create(options);
+    auto picture = std::make_shared<const Texture>(1920, 1080, std::vector<uint8_t>(size_t(1920) * 1080 * 4, 200));
+    const float c = 0.99985f, s = 0.01745f;
+    RenderVertex corners[4];
+    const float local[4][2] = {{-640, -360}, {640, -360}, {640, 360}, {-640, 360}};
+    for (int k = 0; k < 4; ++k) {
+        corners[k] = {640 + local[k][0] * c - local[k][1] * s, 360 + local[k][0] * s + local[k][1] * c, 255, 255, 255, 255,
+                      local[k][0] > 0 ? 1.0f : 0.0f, local[k][1] > 0 ? 1.0f : 0.0f};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    for (auto _ : state) {
+        renderer->BeginFrame(0, 0, 0);
+        renderer->DrawTriangles(picture, corners, 4, indices, 6);
+        renderer->EndFrame();
+    }
+}
+BENCHMARK(BM_TurnedFullScreenPicture)->Unit(benchmark::kMillisecond);
+
 // One line of a game's instructions, with a coloured word.
 static TextLayoutSettings InstructionLine() {
     TextLayoutSettings settings;
