@@ -41,6 +41,16 @@ void AbstractGameController::RegisterTimerChangedCallback(GameCallback<float> ca
     Replace(timeChangedEvent, std::move(callback));
 }
 
+void AbstractGameController::UnregisterCallbacks(const void* owner)
+{
+    if (owner == nullptr) return;
+    gameInitializedEvent.Remove(owner);
+    gamePendingStartEvent.Remove(owner);
+    scoreChangedEvent.Remove(owner);
+    scoreChangedAtPositionEvent.Remove(owner);
+    timeChangedEvent.Remove(owner);
+}
+
 void AbstractGameController::InitGame(std::shared_ptr<GameInfo> info)
 {
     gameInfo = std::move(info);

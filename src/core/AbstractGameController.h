@@ -14,6 +14,7 @@ public:
     void RegisterScoreCallback(GameCallback<std::int32_t> callback) override;
     void RegisterScoreAtPositionCallback(GameCallback<std::int32_t, Engine::Vec3> callback) override;
     void RegisterTimerChangedCallback(GameCallback<float> callback) override;
+    void UnregisterCallbacks(const void* owner) override;
     // Keeps the record; a selected difficulty sets the clock to its time limit.
     void InitGame(std::shared_ptr<GameInfo> info) override;
     void PauseGame() override;

@@ -40,6 +40,8 @@ std::int32_t RoundToEven(float value)
 GameService::~GameService()
 {
     if (_sceneService) _sceneService->GameSceneLoaded().Remove(this, &GameService::SetUpScene);
+    // The game may stay loaded after its service is gone.
+    if (_game) _game->UnregisterCallbacks(this);
 }
 
 void GameService::Construct(ISceneService& sceneService, AppInfoService& appInfoService, DialogService& dialogService,
@@ -103,6 +105,8 @@ void GameService::SetUpScene(Engine::Scene& scene, std::shared_ptr<GameInfo> gam
 void GameService::SetUpGame(Games::IGame& game, std::shared_ptr<GameInfo> gameInfo)
 {
     _gameFinished = false;
+    // A game still loaded from the run before (its unload takes a frame) must not report into this one.
+    if (_game && _game.Get() != &game) _game->UnregisterCallbacks(this);
     _game = Engine::Ref<Games::IGame>(&game);
     ++_run;
     game.RegisterGameInitializedCallback(Games::GameCallback<>::Of(this, &GameService::GameInitialized));

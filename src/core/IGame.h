@@ -19,6 +19,8 @@ public:
     virtual void RegisterScoreCallback(GameCallback<std::int32_t> callback) = 0;
     virtual void RegisterScoreAtPositionCallback(GameCallback<std::int32_t, Engine::Vec3> callback) = 0;
     virtual void RegisterTimerChangedCallback(GameCallback<float> callback) = 0;
+    // Drops every callback registered with this owner.
+    virtual void UnregisterCallbacks(const void* owner) = 0;
     virtual void InitGame(std::shared_ptr<GameInfo> info) = 0;
     virtual void StartGame() = 0;
     virtual void PauseGame() = 0;

@@ -396,3 +396,42 @@ TEST(MainInstaller, ReportsAGameServiceWithoutSceneAndNavigationService)
     EXPECT_TRUE(log.Contains("MainInstaller", Engine::LogLevel::Error));
     EXPECT_EQ(app.Services().TryResolve<AppInfoService>(), &appInfo);
 }
+
+// A game service that goes, or moves on to another game, leaves no callback behind in a game still loaded:
+// the game would report its clock and points into freed memory or into the next run.
+TEST(GameServiceLifetime, LetsGoOfTheGamesItNoLongerRuns)
+{
+    Engine::Application app{Engine::ApplicationOptions::Headless()};
+    Engine::LogCapture log;
+    auto record = std::make_shared<GameInfo>();
+    record->id = "Game_Memory";
+    for (const char* name : {"Game_A", "Game_B"})
+        app.Scenes().RegisterScene(name, [](Engine::Scene& scene) {
+            Engine::GameObject::Create("Controller", scene)->AddComponent<TestMiniGame>();
+        });
+    Engine::Scene* sceneA = app.Scenes().LoadScene("Game_A");
+    Engine::Scene* sceneB = app.Scenes().LoadScene("Game_B", Engine::LoadSceneMode::Additive);
+    TestMiniGame* gameA = sceneA->GetRootGameObjects().front()->GetComponent<TestMiniGame>();
+    TestMiniGame* gameB = sceneB->GetRootGameObjects().front()->GetComponent<TestMiniGame>();
+    auto heard = [](TestMiniGame& game) {
+        return !game.gameInitializedEvent.empty() || !game.gamePendingStartEvent.empty()
+               || !game.scoreChangedEvent.empty() || !game.scoreChangedAtPositionEvent.empty()
+               || !game.timeChangedEvent.empty();
+    };
+
+    auto service = std::make_unique<GameService>();
+    service->SetUpScene(*sceneA, record);
+    EXPECT_TRUE(heard(*gameA));
+    service->SetUpScene(*sceneA, record);
+    EXPECT_TRUE(heard(*gameA)) << "setting the same game up again keeps listening";
+    service->SetUpScene(*sceneB, record);
+    EXPECT_FALSE(heard(*gameA)) << "the earlier game no longer reports into the new run";
+    EXPECT_TRUE(heard(*gameB));
+    gameA->Points(3);
+    EXPECT_EQ(service->TotalScore(), 0);
+
+    service.reset();
+    EXPECT_FALSE(heard(*gameB));
+    gameB->Points(3);
+    gameB->timeChangedEvent.Invoke(0.0f);
+}
