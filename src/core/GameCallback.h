@@ -9,8 +9,8 @@
 namespace Quillet::Games {
 
 // A callback handed to a game controller. Its identity is its owner: registering a callback of the same
-// owner again replaces nothing, so a controller never calls one listener twice. An owner that is an engine
-// object is never called once it is destroyed.
+// owner again replaces the earlier one, so a controller never calls one listener twice. An owner that is an
+// engine object is never called once it is destroyed.
 template <class... Args>
 struct GameCallback {
     const void* owner = nullptr;
