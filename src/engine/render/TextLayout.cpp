@@ -5,6 +5,7 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RichText.h"
+#include "engine/render/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -17,14 +18,6 @@ struct Token {
     size_t span;
     float width = 0.0f;
 };
-
-size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
 
 std::vector<Token> Tokenize(const std::vector<TextSpan>& spans) {
     std::vector<Token> tokens;
@@ -128,7 +121,7 @@ private:
         std::string part;
         size_t i = 0;
         while (i < token.text.size()) {
-            size_t n = std::min(Utf8Length(static_cast<unsigned char>(token.text[i])), token.text.size() - i);
+            size_t n = Utf8::NextBoundary(token.text, i) - i;
             std::string candidate = part + token.text.substr(i, n);
             if (!part.empty() && Measure(candidate, token.span) > _maxWidth) {
                 Push({TokenKind::Word, part, token.span, Measure(part, token.span)});

@@ -7,6 +7,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
@@ -17,21 +18,16 @@ namespace {
 constexpr float CARET_WIDTH = 3.0f;
 constexpr float CARET_BLINK_PERIOD = 1.0f;
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // Byte offset of the code point with the given index.
 size_t ByteOffset(const std::string& s, int index) {
     size_t i = 0;
-    for (int n = 0; n < index && i < s.size(); ++n) {
-        ++i;
-        while (i < s.size() && IsContinuation(static_cast<unsigned char>(s[i]))) ++i;
-    }
+    for (int n = 0; n < index && i < s.size(); ++n) i = Utf8::NextBoundary(s, i);
     return i;
 }
 
 int CodePoints(std::string_view s) {
     int n = 0;
-    for (char c : s) n += IsContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
+    for (char c : s) n += Utf8::IsContinuation(c) ? 0 : 1;
     return n;
 }
 
@@ -39,8 +35,7 @@ int CodePoints(std::string_view s) {
 std::vector<std::string> PrintableCharacters(std::string_view utf8) {
     std::vector<std::string> out;
     for (size_t i = 0; i < utf8.size();) {
-        size_t end = i + 1;
-        while (end < utf8.size() && IsContinuation(static_cast<unsigned char>(utf8[end]))) ++end;
+        const size_t end = Utf8::NextBoundary(utf8, i);
         unsigned char lead = static_cast<unsigned char>(utf8[i]);
         if (lead >= 0x20 && lead != 0x7F) out.emplace_back(utf8.substr(i, end - i));
         i = end;
