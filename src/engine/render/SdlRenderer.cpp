@@ -64,9 +64,7 @@ std::optional<AxisQuad> AsAxisQuad(const RenderVertex* v, int vertexCount, int i
     return AxisQuad{{dx, dy, dw, dh}, {sx0, sy0, sx1 - sx0, sy1 - sy0}, {v[0].r, v[0].g, v[0].b, v[0].a}};
 }
 
-// SDL's software rasteriser multiplies a textured triangle's doubled area by texel coordinates in 32 bits
-// and crashes once that overflows (a large image scaled down, turned or faded). Such triangles are halved
-// across their longest edge until the product is far inside the range; pieces off the screen are dropped.
+// SDL's software rasteriser crashes when a textured triangle's area times its texel coordinates overflows 32 bits.
 constexpr double SAFE_AREA_TEXELS = double(1 << 27);
 constexpr int MAX_SPLIT_DEPTH = 24;
 
@@ -78,6 +76,7 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
                       {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
 }
 
+// Halves the triangle across its longest edge until it is far inside that range; drops pieces off the screen.
 void AppendSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float textureW,
                         float textureH, PixelSize screen, int depth, std::vector<SDL_Vertex>& out) {
     const float minX = std::min({a.position.x, b.position.x, c.position.x});

@@ -150,8 +150,7 @@ TEST_F(ShowcaseTest, RendersTheWidgetShowcase) {
     clipped->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
 
     app->Step();
-    // Kept for people to look at; written under a name of this process and then renamed, because the
-    // sanitizer build shares this folder and another run of the suite may be writing it at the same time.
+    // Kept for people to look at; renamed into place since the sanitizer build's run shares the folder.
     auto kept = std::filesystem::path(QUILLET_ASSETS_DIR).parent_path() / "ui_showcase.png";
     auto path = kept;
     path += "." + std::to_string(::getpid());
