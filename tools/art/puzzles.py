@@ -15,8 +15,10 @@ import json
 import os
 import random
 import shutil
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from svgpng import render  # noqa: E402
 
 COLUMNS, ROWS = 5, 3
 CELL = 200
@@ -81,12 +83,6 @@ def piece_svg(picture, col, row, path):
 </svg>
 """.format(s=SIZE, d=path, pic=picture, x=MARGIN - col * CELL, y=MARGIN - row * CELL,
            w=COLUMNS * CELL, h=ROWS * CELL)
-
-
-def render(svg, png):
-    tmp = png[:-4] + ".part.png"
-    subprocess.run(["rsvg-convert", svg, "-o", tmp], check=True)
-    os.replace(tmp, png)
 
 
 def main():

@@ -13,8 +13,10 @@ import concurrent.futures
 import json
 import os
 import re
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from svgpng import render  # noqa: E402
 
 HREF = re.compile(r'((?:xlink:)?href=")([^"#]+\.svg)(")')
 THEMES = ("Underwater", "Jungle", "Fantasy", "Space")
@@ -112,15 +114,6 @@ def jobs_list(art_dir):
         if name.endswith(".svg"):
             jobs.append(("ui/" + name, "Textures/UI/" + name[:-4] + ".png", None, None))
     return jobs
-
-
-def render(svg, png, width, height):
-    os.makedirs(os.path.dirname(png), exist_ok=True)
-    size = [] if width is None else ["-w", str(width), "-h", str(height)]
-    tmp = png[:-4] + ".part.png"
-    subprocess.run(["rsvg-convert"] + size + [svg, "-o", tmp], check=True)
-    os.replace(tmp, png)
-    return png
 
 
 def write_sidecars(art_dir, assets_dir):

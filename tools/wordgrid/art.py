@@ -9,7 +9,10 @@ soft gradients, the dark plum outline.
 import argparse
 import json
 import os
-import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from svgpng import render  # noqa: E402
 
 OUTLINE = "#3d2c4f"
 THEMES = {
@@ -112,12 +115,11 @@ def particle(theme):
     return svg(64, 64, body)
 
 
-def render(svg_text, work, out, width, height):
-    os.makedirs(os.path.dirname(out), exist_ok=True)
+def draw(svg_text, work, out, width, height):
     os.makedirs(os.path.dirname(work), exist_ok=True)
     with open(work, "w", encoding="utf-8") as f:
         f.write(svg_text)
-    subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", out, work], check=True)
+    render(work, out, width, height)
 
 
 def main():
@@ -125,17 +127,17 @@ def main():
     parser.add_argument("--out", required=True, help="Textures/WordGrid in the packed assets")
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
-    render(highlight(), os.path.join(args.work, "Highlight.svg"), os.path.join(args.out, "Highlight.png"), 160, 160)
+    draw(highlight(), os.path.join(args.work, "Highlight.svg"), os.path.join(args.out, "Highlight.png"), 160, 160)
     for theme, colours in THEMES.items():
         out = os.path.join(args.out, theme)
         work = os.path.join(args.work, theme)
-        render(tile(colours), os.path.join(work, "Tile.svg"), os.path.join(out, "Tile.png"), 160, 160)
-        render(board(colours), os.path.join(work, "Board.svg"), os.path.join(out, "Board.png"), 256, 256)
+        draw(tile(colours), os.path.join(work, "Tile.svg"), os.path.join(out, "Tile.png"), 160, 160)
+        draw(board(colours), os.path.join(work, "Board.svg"), os.path.join(out, "Board.png"), 256, 256)
         border = {"border": {"left": BOARD_BORDER, "top": BOARD_BORDER, "right": BOARD_BORDER, "bottom": BOARD_BORDER}}
         with open(os.path.join(out, "Board.sprite.json"), "w", encoding="utf-8") as f:
             json.dump(border, f)
-        render(shield(theme, colours), os.path.join(work, "Shield.svg"), os.path.join(out, "Shield.png"), 600, 760)
-        render(particle(theme), os.path.join(work, "Particle.svg"), os.path.join(out, "Particle.png"), 64, 64)
+        draw(shield(theme, colours), os.path.join(work, "Shield.svg"), os.path.join(out, "Shield.png"), 600, 760)
+        draw(particle(theme), os.path.join(work, "Particle.svg"), os.path.join(out, "Particle.png"), 64, 64)
 
 
 if __name__ == "__main__":

@@ -7,10 +7,12 @@ import html
 import json
 import os
 import shutil
-import subprocess
 import sys
 
 from wordlist import read_words
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from svgpng import render  # noqa: E402
 
 SIZE = 256
 SHEET_COLUMNS = 8
@@ -66,12 +68,6 @@ def write_if_changed(path, text):
     return True
 
 
-def render(svg, png):
-    tmp = png + ".part"
-    subprocess.run(["rsvg-convert", "-w", str(SIZE), "-h", str(SIZE), "-f", "png", "-o", tmp, svg], check=True)
-    os.replace(tmp, png)
-
-
 def fitted(text, size):
     """A font size at which the text fits the cell (Andika letters are about half as wide as high)."""
     return min(size, int((CELL_W - 16) / (0.5 * max(len(text), 1))))
@@ -109,7 +105,7 @@ def contact_sheet(words, pictures_dir, sheet_dir):
         svg = os.path.join(sheet_dir, f"words-{number:02d}.svg")
         with open(svg, "w", encoding="utf-8") as f:
             f.write("".join(parts))
-        subprocess.run(["rsvg-convert", "-o", svg[:-4] + ".png", svg], check=True)
+        render(svg, svg[:-4] + ".png")
         os.remove(svg)
     print(f"pictures.py: contact sheet in {len(pages)} pages under {sheet_dir}")
 
@@ -153,7 +149,7 @@ def main():
     with open(made_path, "w", encoding="utf-8") as f:
         json.dump(sorted(wanted), f, ensure_ascii=False, indent=0)
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
-        for future in [pool.submit(render, svg, png) for svg, png in jobs]:
+        for future in [pool.submit(render, svg, png, SIZE, SIZE) for svg, png in jobs]:
             future.result()
     with open(os.path.join(args.out, LICENCE_NAME), "w", encoding="utf-8") as f:
         f.write("The word pictures in this folder are rendered from the Noto Emoji artwork\n"
