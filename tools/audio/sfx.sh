@@ -91,8 +91,8 @@ finish pop
 
 # bubbles: a few quick rising "blub" glides.
 args=(); i=0
-for spec in "0 380-900" "0.12 520-1100" "0.2 300-760" "0.34 460-1000" "0.45 600-1300"; do
-  read -r start glide <<<"$spec"
+for blub in "0 380-900" "0.12 520-1100" "0.2 300-760" "0.34 460-1000" "0.45 600-1300"; do
+  read -r start glide <<<"$blub"
   sox -n "${rate[@]}" "$work/b$i.wav" synth 0.07 sine "$glide" fade q 0.005 0.07 0.05 gain -3
   args+=("$start" "b$i"); i=$((i+1))
 done
