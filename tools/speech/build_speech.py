@@ -15,11 +15,9 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SPEAK = os.path.join(HERE, "speak.sh")
+from narrator import VOICE as PROMPT_VOICE, speak_batch
 
-# Narrator: a warm female voice; praise a little faster and brighter; grade-1 introductions slower.
-PROMPT_VOICE = ["-v", "de+f3", "-p", "60", "-s", "130"]
+# Praise a little faster and brighter than the narrator's prompts; grade-1 introductions slower.
 INTRO_G1_VOICE = ["-v", "de+f3", "-p", "60", "-s", "120"]
 MOTIVATION_VOICE = ["-v", "de+f3", "-p", "70", "-s", "140"]
 
@@ -50,16 +48,6 @@ def cards_of(catalogue, theme):
 
 def intro_ids(prefix, count):
     return ["%s%03d" % (prefix, n) for n in range(1, count + 1)]
-
-
-def speak_batch(voice, rows, workdir, name):
-    if not rows:
-        return
-    listing = os.path.join(workdir, name + ".tsv")
-    with open(listing, "w", encoding="utf-8") as f:
-        for out, text in rows:
-            f.write("%s\t%s\n" % (out, text))
-    subprocess.run([SPEAK, "--ipa"] + voice + ["--batch", listing], check=True)
 
 
 def add_lock_sound(clip, workdir):
@@ -124,7 +112,7 @@ def main():
 
     with tempfile.TemporaryDirectory() as work:
         for name, (voice, rows) in batches.items():
-            speak_batch(voice, rows, work, name)
+            speak_batch(voice, rows, os.path.join(work, name + ".tsv"))
         for p in prompts:
             if p.get("lockSound"):
                 add_lock_sound(clip_path(p["id"]), work)

@@ -3,18 +3,17 @@
 import argparse
 import json
 import os
-import subprocess
 import sys
 
 from wordlist import read_words
 
-# The same voice as the spoken prompts, so one narrator reads the whole app.
-VOICE = ["-v", "de+f3", "-p", "60", "-s", "130"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "speech"))
+from narrator import VOICE, speak_batch  # noqa: E402
 
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--list", "--speak", "--out", "--work"):
+    for option in ("--list", "--out", "--work"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
 
@@ -38,15 +37,8 @@ def main():
         if os.path.exists(path):
             os.remove(path)
 
-    if batch:
-        batch_path = os.path.join(args.work, "batch.tsv")
-        with open(batch_path, "w", encoding="utf-8") as f:
-            for word in batch:
-                f.write(f"{os.path.join(args.out, word + '.ogg')}\t{texts[word]}\n")
-        result = subprocess.run(["bash", args.speak, *VOICE, "--ipa", "--batch", batch_path])
-        if result.returncode != 0:
-            print("clips.py: the speech tool failed", file=sys.stderr)
-            sys.exit(1)
+    speak_batch(VOICE, [(os.path.join(args.out, word + ".ogg"), texts[word]) for word in batch],
+                os.path.join(args.work, "batch.tsv"))
     with open(record_path, "w", encoding="utf-8") as f:
         json.dump(wanted, f, ensure_ascii=False, indent=0)
     print(f"clips.py: {len(wanted)} word clips, {len(batch)} spoken now")
