@@ -66,11 +66,8 @@ public:
     int InitStep() const { return _initStep; }
     bool IsStarted() const { return _gameIsStarted; }
     bool IsPaused() const { return _isPaused; }
-    int CurrentPointsPerWord() const { return _currentPointsPerWord; }
-    int CurrentPointsPerGrid() const { return _currentPointsPerGrid; }
     // Grids started since StartGame.
     int GridsStarted() const { return _gridsStarted; }
-    const PuzzlePool& Pool() const { return _pool; }
     Board* GetBoard() const;
     WordGridCell* CellAt(Location location) const;
     Engine::RectTransform* GridRT() const { return _gridRT.Get(); }

@@ -29,7 +29,6 @@ public:
     // The start opacity of the particle's image.
     void SetAlpha(float value);
     float Alpha() const;
-    float ElapsedLifeTime() const { return _elapsed; }
 
 protected:
     void Start() override;
