@@ -169,8 +169,11 @@ void RunHud::OnScoreAtPosition(std::int32_t change, Engine::Vec3 position)
     text->SetText(change > 0 ? "+" + std::to_string(change) : std::to_string(change));
     text->SetColor(change > 0 ? Engine::Color::FromBytes(0xFF, 0xE0, 0x5C) : Engine::Color::FromBytes(0xFF, 0x6B, 0x6B));
     const Vec2 start = floating->transform().anchoredPosition();
-    Engine::Tweens::MoveAnchored(floating->transform(), {start.x, start.y + 140.0f}, FLOAT_TIME);
-    Engine::Tweens::Fade(*text, 0.0f, FLOAT_TIME).OnComplete([floating] { Engine::Object::Destroy(floating); });
+    // On real time: the game stops its clock at the end, and a floater must not hang over the result.
+    Engine::Tweens::MoveAnchored(floating->transform(), {start.x, start.y + 140.0f}, FLOAT_TIME).SetUnscaled();
+    Engine::Tweens::Fade(*text, 0.0f, FLOAT_TIME).SetUnscaled().OnComplete([floating] {
+        Engine::Object::Destroy(floating);
+    });
 }
 
 }
