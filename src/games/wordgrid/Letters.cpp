@@ -1,5 +1,7 @@
 #include "games/wordgrid/Letters.h"
 
+#include <utility>
+
 namespace Quillet::Games::WordGrid {
 
 namespace {
@@ -18,6 +20,27 @@ bool IsContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
+// U+0300 ... U+036F, the combining marks an editor may write after a vowel instead of a composed letter.
+bool IsCombiningMark(std::string_view codePoint)
+{
+    if (codePoint.size() != 2) return false;
+    const auto lead = static_cast<unsigned char>(codePoint[0]);
+    const auto trail = static_cast<unsigned char>(codePoint[1]);
+    return (lead == 0xCC && trail >= 0x80) || (lead == 0xCD && trail <= 0xAF);
+}
+
+// The composed umlaut of a vowel and a combining diaeresis, so both spellings fill and match the same cell.
+std::string Composed(std::string letter)
+{
+    static constexpr std::string_view DIAERESIS = "\xCC\x88";
+    static constexpr std::pair<char, const char*> UMLAUTS[] = {
+        {'A', "Ä"}, {'O', "Ö"}, {'U', "Ü"}, {'a', "ä"}, {'o', "ö"}, {'u', "ü"}};
+    if (letter.size() != 3 || std::string_view(letter).substr(1) != DIAERESIS) return letter;
+    for (const auto& [vowel, umlaut] : UMLAUTS)
+        if (letter[0] == vowel) return umlaut;
+    return letter;
+}
+
 }
 
 std::vector<std::string> SplitLetters(std::string_view text)
@@ -33,7 +56,9 @@ std::vector<std::string> SplitLetters(std::string_view text)
                 break;
             }
         }
-        letters.emplace_back(text.substr(i, length));
+        const std::string_view codePoint = text.substr(i, length);
+        if (IsCombiningMark(codePoint) && !letters.empty()) letters.back() = Composed(letters.back() + std::string(codePoint));
+        else letters.emplace_back(codePoint);
         i += length;
     }
     return letters;

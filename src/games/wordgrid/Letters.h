@@ -6,8 +6,9 @@
 
 namespace Quillet::Games::WordGrid {
 
-// The code points of UTF-8 text, each as its own string ("ÄPFEL" gives five letters). Invalid bytes
-// become one letter each, so nothing is dropped silently.
+// The letters of UTF-8 text, each as its own string ("ÄPFEL" gives five letters). A combining mark stays
+// with the letter before it, and a vowel with a combining diaeresis becomes the composed umlaut. Invalid
+// bytes become one letter each, so nothing is dropped silently.
 std::vector<std::string> SplitLetters(std::string_view text);
 
 // A row of a layout: its letters with the blanks left out.

@@ -22,6 +22,18 @@ TEST(Letters, OneCellPerCodePointAndGermanUpperCase)
     EXPECT_EQ(SplitLetters("A\x80"), (std::vector<std::string>{"A", "\x80"}));
 }
 
+// Text saved by an editor that writes umlauts as a vowel and a combining diaeresis (U+0308) still gives
+// one cell per letter, and a word in either form matches a grid in either form.
+TEST(Letters, DecomposedUmlautsAreOneLetter)
+{
+    const std::string decomposedA = "A\xCC\x88";
+    EXPECT_EQ(RowLetters(decomposedA + " P F E L"), (std::vector<std::string>{"Ä", "P", "F", "E", "L"}));
+    EXPECT_EQ(ToUpper("Lo\xCC\x88we"), "LÖWE");
+    EXPECT_EQ(ToUpper("Tu\xCC\x88r"), "TÜR");
+    // A combining mark with no German composition stays with its letter.
+    EXPECT_EQ(SplitLetters("E\xCC\x81X"), (std::vector<std::string>{"E\xCC\x81", "X"}));
+}
+
 std::vector<SearchableGrid> Puzzles(int count, int variations = 1)
 {
     std::vector<SearchableGrid> puzzles;
