@@ -12,6 +12,7 @@ import json
 import os
 import random
 import sys
+import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -60,7 +61,8 @@ def read_nouns(path):
                 header = cols
                 continue
             row = dict(zip(header, cols))
-            nouns.append((row["word"], grades_of(row.get("grades", ""))))
+            # Composed letters: an umlaut saved as vowel plus combining mark would otherwise fill two cells.
+            nouns.append((unicodedata.normalize("NFC", row["word"]), grades_of(row.get("grades", ""))))
     return nouns
 
 
