@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Cuts the reward puzzle pictures into 15 jigsaw pieces (5 columns x 3 rows) with tabs and blanks.
 
-Usage: puzzles.py PUZZLE_LIST ASSETS_DIR WORK_DIR [--jobs N]
+Usage: puzzles.py PUZZLE_LIST ASSETS_DIR WORK_DIR
 
 For every puzzle of the list, reads Textures/Puzzles/<theme>/<piecesPath>/<fullImage>.png (1000 x 600,
 rendered from the art) and writes Piece_00.png ... Piece_14.png beside it. Piece i belongs to column
@@ -87,11 +87,8 @@ def piece_svg(picture, col, row, path):
 
 def main():
     args = sys.argv[1:]
+    # One worker per core this process may run on (taskset limits them).
     jobs = len(os.sched_getaffinity(0))
-    if "--jobs" in args:
-        i = args.index("--jobs")
-        jobs = int(args[i + 1])
-        del args[i:i + 2]
     if len(args) != 3:
         sys.exit(__doc__)
     list_path, assets_dir, work_dir = args

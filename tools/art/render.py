@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Renders the hand-written SVG art of content/art into the packed textures.
 
-Usage: render.py ART_DIR ASSETS_DIR WORK_DIR [--jobs N]
+Usage: render.py ART_DIR ASSETS_DIR WORK_DIR
 
 The art references shared parts (backgrounds, characters, motifs) by relative paths such as
 "../motifs/Ball.svg". The renderer only follows references into the file's own folder and loads no
@@ -132,11 +132,8 @@ def write_sidecars(art_dir, assets_dir):
 
 def main():
     args = sys.argv[1:]
+    # One worker per core this process may run on (taskset limits them).
     jobs_count = len(os.sched_getaffinity(0))
-    if "--jobs" in args:
-        i = args.index("--jobs")
-        jobs_count = int(args[i + 1])
-        del args[i:i + 2]
     if len(args) != 3:
         sys.exit(__doc__)
     art_dir, assets_dir, work_dir = args
