@@ -90,6 +90,8 @@ int RunProgram(const ProgramOptions& options) {
         if (!options.screenshot.empty() && !display.SaveScreenshot(options.screenshot)) return 1;
         return 0;
     }
+    // Without a display nobody would see the loop, and nothing would end it: the demo plays instead.
+    if (headless) return RunDemo(app, display, options.outDir) ? 0 : 1;
     app.Run();
     return 0;
 }
