@@ -74,9 +74,11 @@ void Panel::Switch(bool open, bool animate, NavigationDirection direction)
     (open ? _showStarted : _hideStarted).Invoke();
     if (!self) return;
     const float duration = animate ? _tweenTimeInUse : 0.0f;
+    // A show or hide requested by a completion raised inside DoShow/DoHide is the newer one; it keeps its state.
+    const std::uint64_t switchNumber = ++_switchCount;
     if (open) DoShow(duration, direction);
     else DoHide(duration, direction);
-    if (self) _isOpen = open;
+    if (self && _switchCount == switchNumber) _isOpen = open;
 }
 
 void Panel::Toggle(bool animate)

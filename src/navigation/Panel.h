@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -98,6 +100,7 @@ private:
     Engine::RoutineHandle _pendingDeactivation;
     bool _initialized = false;
     bool _isOpen = true;
+    std::uint64_t _switchCount = 0;
 };
 
 }

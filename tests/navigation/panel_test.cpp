@@ -150,6 +150,17 @@ TEST_F(PanelBase, InstantScaleShowCompletesInsideShowBeforeIsOpenChanges)
     panel->ShowCompleted().Remove(token);
 }
 
+TEST_F(PanelBase, ShowRequestedByAnInstantHidesCompletionLeavesThePanelOpen)
+{
+    auto* panel = MakePanel<PanelScale>([](PanelScale& p) { p.closeScale = 0.5f; });
+    panel->Show(false, NavigationDirection::Forward);
+    auto token = panel->HideCompleted().Add([&] { panel->Show(false, NavigationDirection::Forward); });
+    panel->Hide(false, NavigationDirection::Forward);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f);
+    panel->HideCompleted().Remove(token);
+}
+
 TEST_F(PanelBase, AnimatedScaleShrinksAndFadesThenDeactivates)
 {
     auto* panel = MakePanel<PanelScale>([](PanelScale& p) {
