@@ -33,6 +33,24 @@ struct SpriteMetadata {
 };
 ENGINE_JSON_RECORD(SpriteMetadata, rect, pivot, border)
 
+// The pivot is normalised in the rect.
+Vec2 ClampedPivot(Vec2 pivot) { return {std::clamp(pivot.x, 0.0f, 1.0f), std::clamp(pivot.y, 0.0f, 1.0f)}; }
+
+// Insets stay inside the rect, and opposite insets never overlap: the nine-slice parts then stay on the
+// picture, and the drawing never meets a triangle of astronomical size.
+SpriteBorder ClampedBorder(const BorderFields& border, const Rect& rect) {
+    SpriteBorder clamped;
+    clamped.left = std::clamp(border.left, 0.0f, rect.width);
+    clamped.right = std::clamp(border.right, 0.0f, rect.width - clamped.left);
+    clamped.bottom = std::clamp(border.bottom, 0.0f, rect.height);
+    clamped.top = std::clamp(border.top, 0.0f, rect.height - clamped.bottom);
+    return clamped;
+}
+
+bool SameBorder(const SpriteBorder& a, const BorderFields& b) {
+    return a.left == b.left && a.bottom == b.bottom && a.right == b.right && a.top == b.top;
+}
+
 constexpr std::string_view SPRITE_SIDECAR = ".sprite.json";
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
@@ -165,9 +183,11 @@ std::shared_ptr<const Sprite> Assets::MakeSprite(std::string_view path, TextureP
             Log::Warning("Assets: sprite rect of '" + std::string(path) + "' lies outside its texture; using the whole texture");
         }
     }
-    sprite->pivot = metadata->pivot;
-    const BorderFields& border = metadata->border;
-    sprite->border = {border.left, border.bottom, border.right, border.top};
+    sprite->pivot = ClampedPivot(metadata->pivot);
+    sprite->border = ClampedBorder(metadata->border, sprite->rect);
+    if (sprite->pivot != metadata->pivot || !SameBorder(sprite->border, metadata->border)) {
+        Log::Warning("Assets: sprite pivot or border of '" + std::string(path) + "' lies outside its picture; clamped it");
+    }
     return sprite;
 }
 
