@@ -60,12 +60,6 @@ std::string ExtensionList(std::span<const std::string_view> extensions) {
     return list;
 }
 
-// Asset paths come from data files, so they must stay inside the root.
-bool IsInsideRoot(const fs::path& relative) {
-    if (relative.empty() || relative.is_absolute()) return false;
-    return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
-}
-
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
@@ -91,6 +85,11 @@ Assets::Assets(fs::path root) : _root(std::move(root)) {}
 Assets::~Assets() { StopReleasing(); }
 
 fs::path Assets::DefaultRoot() { return QUILLET_ASSETS_DIR; }
+
+bool Assets::IsInsideRoot(const fs::path& relative) {
+    if (relative.empty() || relative.is_absolute()) return false;
+    return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
+}
 
 Assets& Assets::Main() {
     static Assets main;

@@ -52,6 +52,9 @@ public:
     // The loader the game uses; --assets moves its root.
     static Assets& Main();
 
+    // Paths from data files must stay inside the root: relative, with no ".." part.
+    static bool IsInsideRoot(const std::filesystem::path& relative);
+
     // This function also empties the cache, since cached assets belong to the old root.
     void SetRoot(std::filesystem::path root);
     [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
