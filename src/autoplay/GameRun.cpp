@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Display.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace Quillet::Autoplay {
@@ -60,6 +62,15 @@ bool FramesUntil(Engine::Application& app, const std::function<bool()>& pred, do
         Frame(app);
     }
     return true;
+}
+
+// A run that logs an error has failed (a game without content, say); it ends there instead of playing
+// on for minutes.
+std::optional<std::string> FirstError(const Engine::LogCapture& log)
+{
+    for (const Engine::LogEntry& entry : log.entries())
+        if (entry.level >= Engine::LogLevel::Error) return entry.message;
+    return std::nullopt;
 }
 
 class Screenshots {
@@ -128,6 +139,8 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
 {
     RunResult result;
     Services& s = *_services;
+    // Echoing: the lines still reach the console as they would without it.
+    const Engine::LogCapture log(true);
     if (!s.installed) {
         result.error = "the game service could not be set up";
         return result;
@@ -177,7 +190,7 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
     bool midTaken = false;
     // The start shot waits until the first grid has slid in.
     constexpr double START_SHOT_AT = 1.0;
-    while (!_app.isQuitting() && s.hud && !s.hud->TimeUp()) {
+    while (!_app.isQuitting() && s.hud && !s.hud->TimeUp() && !FirstError(log)) {
         if (options.seconds && result.gameSeconds >= *options.seconds) break;
         Frame(_app);
         result.gameSeconds += Engine::Time::deltaTime();
@@ -198,6 +211,7 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
     shotsOk = shots.Take("03_end") && shotsOk;
     result.score = s.gameService.TotalScore();
     if (!shotsOk) result.error = "a screenshot could not be written";
+    if (auto error = FirstError(log); error && result.error.empty()) result.error = "the run logged an error: " + *error;
     return result;
 }
 

@@ -114,6 +114,7 @@ private:
     int _gridsStarted = 0;
     WordSelection _selection{[this](Location location) { return IsLocked(location); }};
     bool _gameIsStarted = false;
+    bool _noPuzzleLogged = false;
     bool _isPaused = false;
     std::function<void()> _gameInitializedCallback;
     std::function<void(int)> _addPointsCallback;
