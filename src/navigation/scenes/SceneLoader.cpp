@@ -240,6 +240,7 @@ const std::string& SceneLoader::SceneNameToLoad() { return State().sceneNameToLo
 const std::string& SceneLoader::SceneNameToUnload() { return State().sceneNameToUnload; }
 SceneLoader::SceneLoadingStyle SceneLoader::LoadingStyle() { return State().loadingStyle; }
 SceneLoader* SceneLoader::Instance() { return State().instance.Get(); }
+bool SceneLoader::RequestInFlight() { return State().requestInFlight; }
 
 void SceneLoader::ResetClassState()
 {

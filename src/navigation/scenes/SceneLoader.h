@@ -61,6 +61,8 @@ public:
     static const std::string& SceneNameToLoad();
     static const std::string& SceneNameToUnload();
     static SceneLoadingStyle LoadingStyle();
+    // A request behind the loading screen is still being carried out.
+    static bool RequestInFlight();
     // The loader of the loading scene while it exists.
     static SceneLoader* Instance();
     // Forgets pending requests, operations in flight and every handler of the three events, as at the start
