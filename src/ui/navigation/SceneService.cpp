@@ -48,12 +48,14 @@ void SceneService::LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLo
         _currentScene = scene;
         return;
     }
-    if (_gameLoad || !_currentScene.empty()) {
+    Engine::SceneManager& scenes = Engine::Application::Current().Scenes();
+    // A game scene that went by other means holds nothing up.
+    const bool gameLoaded = !_currentScene.empty() && scenes.GetSceneByName(_currentScene) != nullptr;
+    if (_gameLoad || gameLoaded) {
         Engine::Log::Error("SceneService: \"{0}\" is not loaded; \"{1}\" is still {2}", scene,
                            _gameLoad ? _gameLoad->scene : _currentScene, _gameLoad ? "on its way" : "loaded");
         return;
     }
-    Engine::SceneManager& scenes = Engine::Application::Current().Scenes();
     if (!scenes.HasScene(scene)) {
         Engine::Log::Error("SceneService: the game \"{0}\" has no scene; it is not loaded", scene);
         return;
