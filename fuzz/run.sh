@@ -29,6 +29,7 @@ seed rich_text "$assets"/Texts/InfoPages.json
 seed video "$assets"/LoadableAssets/IntroVideos/Ball_short.mp4 "$here"/../tests/fixtures/assets/Videos/Intro.webm
 
 failed=0
+passed=0
 for program in "$build"/fuzz/fuzz_*; do
   name=${program##*/fuzz_}
   corpora=()
@@ -42,10 +43,11 @@ for program in "$build"/fuzz/fuzz_*; do
   if [[ $mode == replay ]]; then
     if "$program" "${limits[@]}" -runs=0 "${corpora[@]}" >"$log" 2>&1; then
       echo "fuzz replay: $name ok ($(find "${corpora[@]}" -type f | wc -l) inputs)"
+      passed=$((passed + 1))
     else
       echo "fuzz replay: $name FAILED, see $log"
       tail -n 30 "$log"
-      failed=1
+      failed=$((failed + 1))
     fi
   else
     if "$program" "${limits[@]}" -max_total_time="$seconds" -artifact_prefix="$build/crashes/$name-" \
@@ -53,8 +55,9 @@ for program in "$build"/fuzz/fuzz_*; do
       echo "fuzz: $name ran ${seconds}s: $(grep -o 'cov: [0-9]*' "$log" | tail -n 1)"
     else
       echo "fuzz: $name FAILED, see $log and $build/crashes/"
-      failed=1
+      failed=$((failed + 1))
     fi
   fi
 done
-exit $failed
+if [[ $mode == replay ]]; then echo "replay: $passed passed, $failed failed"; fi
+[[ $failed -eq 0 ]]
