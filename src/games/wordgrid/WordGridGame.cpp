@@ -222,7 +222,7 @@ Engine::Vec2 WordGridGame::ScreenToGridPosition(Engine::Vec2 worldPoint) const
     return {local.x, local.y};
 }
 
-std::optional<CellHit> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
+std::optional<Location> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
 {
     Board* board = GetBoard();
     if (!board) return std::nullopt;
@@ -233,7 +233,7 @@ std::optional<CellHit> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
             const Engine::Vec3 centre = holder->localPosition();
             if (std::fabs(centre.x - gridPosition.x) < board->ColWidth() * 0.5f &&
                 std::fabs(centre.y - gridPosition.y) < board->RowHeight() * 0.5f)
-                return CellHit{{x, y}, {centre.x, centre.y}};
+                return Location{x, y};
         }
     }
     return std::nullopt;
@@ -242,9 +242,9 @@ std::optional<CellHit> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
 void WordGridGame::UpdateSelection()
 {
     const Engine::Vec2 pointer = ScreenToGridPosition(Engine::Input::mousePosition());
-    const std::optional<CellHit> current = CellUnder(pointer);
+    const std::optional<Location> current = CellUnder(pointer);
     if (Engine::Input::GetMouseButtonDown(0)) {
-        _selection.Press(current);
+        _selection.Press(current, pointer);
         HighlightSelectedCells();
         return;
     }

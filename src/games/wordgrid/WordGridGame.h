@@ -87,7 +87,7 @@ private:
     void NewGame();
     int InitBoard(int step);
     void UpdateSelection();
-    std::optional<CellHit> CellUnder(Engine::Vec2 gridPosition) const;
+    std::optional<Location> CellUnder(Engine::Vec2 gridPosition) const;
     Engine::Vec2 ScreenToGridPosition(Engine::Vec2 worldPoint) const;
     void HighlightSelectedCells();
     void ShowWordList();

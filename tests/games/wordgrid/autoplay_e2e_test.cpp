@@ -47,6 +47,7 @@ TEST(WordGridAutoplay, AMinuteOfPlayScoresAndReplacesGrids)
         const WordGridAutoPlayer* player = Engine::Object::FindObjectOfType<WordGridAutoPlayer>();
         ASSERT_NE(player, nullptr);
         EXPECT_GT(player->drags(), player->misses());
+        EXPECT_EQ(player->misread(), 0) << "a finger pressed off a cell's centre and dragged along a word finds it";
     }
     EXPECT_FALSE(log.Contains("No WordGrids to play !!!"));
     Engine::Time::SetTimeScale(1.0f);

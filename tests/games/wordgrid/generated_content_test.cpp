@@ -30,9 +30,9 @@ std::string ReadFile(const std::filesystem::path& path)
 std::vector<Location> DragAlong(const Path& path, const std::vector<Location>& locked)
 {
     WordSelection selection([&locked](Location l) { return std::find(locked.begin(), locked.end(), l) != locked.end(); });
-    const auto hit = [](Location l) { return CellHit{l, {100.0f * l.x, -100.0f * l.y}}; };
-    selection.Press(hit(path.front()));
-    for (Location l : path) selection.Drag(hit(l), hit(l).centre);
+    const auto centre = [](Location l) { return Engine::Vec2{100.0f * l.x, -100.0f * l.y}; };
+    selection.Press(path.front(), centre(path.front()));
+    for (Location l : path) selection.Drag(l, centre(l));
     return selection.Release();
 }
 
@@ -90,7 +90,9 @@ TEST(GeneratedLevelData, EveryPuzzleOfEveryCatalogueEntryIsSolvable)
                             const std::vector<Path> paths =
                                 PathsSpelling(cells, configuration->columns, configuration->rows, ToUpper(word));
                             ASSERT_EQ(paths.size(), 1u) << word << " in " << designId << " " << id << ": " << grid.signs[0];
-                            if (firstSteps) EXPECT_TRUE(ReadsStraightOn(paths.front())) << word << ": " << grid.signs[0];
+                            if (firstSteps) {
+                                EXPECT_TRUE(ReadsStraightOn(paths.front())) << word << ": " << grid.signs[0];
+                            }
                             EXPECT_EQ(DragAlong(paths.front(), locked), paths.front()) << word;
                             EXPECT_EQ(DragAlong(Path(paths.front().rbegin(), paths.front().rend()), locked),
                                       Path(paths.front().rbegin(), paths.front().rend()))
