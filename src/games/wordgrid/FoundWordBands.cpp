@@ -1,0 +1,64 @@
+#include "games/wordgrid/FoundWordBands.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Quillet::Games::WordGrid {
+
+namespace {
+
+void DrawPiece(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to, float thickness, Engine::Color colour)
+{
+    const Engine::Vec2 along = to - from;
+    const float length = std::sqrt(along.x * along.x + along.y * along.y) + thickness;
+    Engine::GameObject* piece = Engine::GameObject::Create("Band", parent);
+    piece->transform().SetAnchoredPosition((from + to) * 0.5f);
+    piece->transform().SetSizeDelta({length, thickness});
+    piece->transform().SetLocalEulerAngles({0.0f, 0.0f, std::atan2(along.y, along.x) * 180.0f / std::numbers::pi_v<float>});
+    auto* image = piece->AddComponent<Engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetColor(colour);
+    if (Engine::SpritePtr sprite = Engine::Assets::Main().LoadSprite(FoundWordBands::SPRITE)) {
+        image->SetSprite(std::move(sprite));
+        image->SetType(Engine::Image::Type::Sliced);
+        // The ends are exactly half circles of the band's thickness.
+        image->SetPixelsPerUnitMultiplier(2.0f * FoundWordBands::END_PIXELS / thickness);
+    }
+}
+
+}
+
+void FoundWordBands::Draw(const std::vector<Engine::Vec2>& centres, float cellSize, Engine::Color colour)
+{
+    if (centres.empty()) return;
+    const float thickness = cellSize * THICKNESS;
+    std::size_t legStart = 0;
+    for (std::size_t i = 1; i < centres.size(); ++i) {
+        const bool last = i + 1 == centres.size();
+        const Engine::Vec2 step = centres[i] - centres[i - 1];
+        const bool turns = !last && (std::fabs((centres[i + 1] - centres[i]).x - step.x) > 0.5f ||
+                                     std::fabs((centres[i + 1] - centres[i]).y - step.y) > 0.5f);
+        if (last || turns) {
+            DrawPiece(gameObject(), centres[legStart], centres[i], thickness, colour);
+            legStart = i;
+        }
+    }
+    if (centres.size() == 1) DrawPiece(gameObject(), centres[0], centres[0], thickness, colour);
+}
+
+void FoundWordBands::Clear()
+{
+    for (int i = transform().childCount() - 1; i >= 0; --i)
+        Engine::Object::DestroyImmediate(&transform().GetChild(i).gameObject());
+}
+
+int FoundWordBands::Pieces() const
+{
+    return transform().childCount();
+}
+
+}
