@@ -5,20 +5,19 @@
 #include "engine/ui/Image.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Quillet::Games::WordGrid {
 
 namespace {
 
+// One rounded piece from `from` to `to` (equal for a round dot). Pieces stay unrotated: the nine-slice
+// keeps its ends round only on axis-aligned rects.
 void DrawPiece(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to, float thickness, Engine::Color colour)
 {
-    const Engine::Vec2 along = to - from;
-    const float length = std::sqrt(along.x * along.x + along.y * along.y) + thickness;
+    const Engine::Vec2 span{std::fabs(to.x - from.x), std::fabs(to.y - from.y)};
     Engine::GameObject* piece = Engine::GameObject::Create("Band", parent);
     piece->transform().SetAnchoredPosition((from + to) * 0.5f);
-    piece->transform().SetSizeDelta({length, thickness});
-    piece->transform().SetLocalEulerAngles({0.0f, 0.0f, std::atan2(along.y, along.x) * 180.0f / std::numbers::pi_v<float>});
+    piece->transform().SetSizeDelta({span.x + thickness, span.y + thickness});
     auto* image = piece->AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
     image->SetColor(colour);
@@ -27,6 +26,18 @@ void DrawPiece(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to, f
         image->SetType(Engine::Image::Type::Sliced);
         // The ends are exactly half circles of the band's thickness.
         image->SetPixelsPerUnitMultiplier(2.0f * FoundWordBands::END_PIXELS / thickness);
+    }
+}
+
+// A diagonal leg as round dots close enough to merge into one band.
+void DrawDiagonal(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to, int cells, float thickness,
+                  Engine::Color colour)
+{
+    constexpr int DOTS_PER_STEP = 5;
+    const int dots = DOTS_PER_STEP * (cells - 1);
+    for (int i = 0; i <= dots; ++i) {
+        const Engine::Vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(dots));
+        DrawPiece(parent, at, at, thickness, colour);
     }
 }
 
@@ -43,7 +54,9 @@ void FoundWordBands::Draw(const std::vector<Engine::Vec2>& centres, float cellSi
         const bool turns = !last && (std::fabs((centres[i + 1] - centres[i]).x - step.x) > 0.5f ||
                                      std::fabs((centres[i + 1] - centres[i]).y - step.y) > 0.5f);
         if (last || turns) {
-            DrawPiece(gameObject(), centres[legStart], centres[i], thickness, colour);
+            const bool diagonal = std::fabs(step.x) > 0.5f && std::fabs(step.y) > 0.5f;
+            if (diagonal) DrawDiagonal(gameObject(), centres[legStart], centres[i], static_cast<int>(i - legStart) + 1, thickness, colour);
+            else DrawPiece(gameObject(), centres[legStart], centres[i], thickness, colour);
             legStart = i;
         }
     }

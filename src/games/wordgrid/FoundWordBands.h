@@ -19,7 +19,7 @@ public:
     static constexpr float THICKNESS = 0.8f;
 
     // A band along `centres` (the cells' centres in this transform's space, in order), one piece per
-    // straight leg, so a word around a corner gets a bent band.
+    // straight leg, so a word around a corner gets a bent band; a diagonal is a string of round dots.
     void Draw(const std::vector<Engine::Vec2>& centres, float cellSize, Engine::Color colour);
     void Clear();
     int Pieces() const;

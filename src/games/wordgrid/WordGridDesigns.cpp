@@ -269,7 +269,7 @@ void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraph
 Engine::PrefabPtr ConfettiTemplate(const DesignStyle& style)
 {
     return std::make_shared<Engine::Prefab>("Confetti", [style](GameObject& root) {
-        root.transform().SetSizeDelta({44.0f, 44.0f});
+        root.transform().SetSizeDelta({60.0f, 60.0f});
         auto* image = root.AddComponent<Engine::Image>();
         image->SetRaycastTarget(false);
         image->SetSprite(Engine::Assets::Main().LoadSprite("Textures/WordGrid/Confetti"));
