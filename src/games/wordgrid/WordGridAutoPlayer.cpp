@@ -22,7 +22,7 @@ void WordGridAutoPlayer::Start()
 
 bool WordGridAutoPlayer::ReadyToPlay() const
 {
-    return _game && _game->IsStarted() && !_game->IsPaused() && _game->IsGridOpen() && _game->InitStep() == 3;
+    return _game && _game->IsStarted() && !_game->IsPaused() && _game->AcceptsSelection() && _game->InitStep() == 3;
 }
 
 Engine::Routine WordGridAutoPlayer::Play()

@@ -129,12 +129,13 @@ void WordGridGame::Update()
         return;
     }
     if (_initStep == 1 || _initStep == 2) _initStep = InitBoard(_initStep);
-    if (!_isPaused && IsGridOpen()) UpdateSelection();
+    if (!_isPaused && AcceptsSelection()) UpdateSelection();
 }
 
-bool WordGridGame::IsGridOpen() const
+bool WordGridGame::AcceptsSelection() const
 {
-    return _gridPanel && _gridPanel->IsOpen();
+    // A completed grid takes no more drags while it is celebrated.
+    return _gridPanel && _gridPanel->IsOpen() && !(_celebration && _celebration->IsPlaying());
 }
 
 void WordGridGame::NewGame()
@@ -339,8 +340,6 @@ void WordGridGame::CheckSelection(const std::vector<Location>& cells)
 
 void WordGridGame::CompleteGrid()
 {
-    // No selection while the celebration runs: the grid is done.
-    if (_gridPanel) _gridPanel->SetInteractable(false);
     if (!_celebration) {
         RemoveOldGrid();
         return;

@@ -79,7 +79,8 @@ public:
     Board* GetBoard() const;
     WordGridCell* CellAt(Location location) const;
     Engine::RectTransform* GridRT() const { return _gridRT.Get(); }
-    bool IsGridOpen() const;
+    // The grid is open and not being celebrated: drags count.
+    bool AcceptsSelection() const;
     WordGridGraphicTheme* GraphicTheme() const { return _theme.Get(); }
     const std::vector<Location>& SelectedCells() const { return _selection.Cells(); }
 

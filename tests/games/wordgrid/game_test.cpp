@@ -205,6 +205,8 @@ TEST_F(WordGridGameTest, ShieldComesWithEachGridAndLeavesWithIt)
     Start(1);
     ShieldController* shield = game->GraphicTheme()->Shield();
     ASSERT_NE(shield, nullptr);
+    ASSERT_TRUE(shield->audioBubbles);
+    EXPECT_EQ(shield->audioBubbles->volume, audio.FindItem("bubbles")->volume) << "the bubbles at their item's volume";
     EXPECT_EQ(shield->transform().anchoredPosition().y, shield->_hidePosY);
     app.RunFor(0.3);
     EXPECT_TRUE(shield->particleEmitter->IsEmitting());
@@ -324,6 +326,7 @@ TEST_F(WordGridGameTest, ACompletedGridIsCelebratedInFrontOfTheBoard)
     EXPECT_TRUE(celebration->label->gameObject().activeInHierarchy());
     EXPECT_EQ(celebration->label->gameObject().GetComponentInChildren<Engine::Text>()->text(), "Geschafft!");
     EXPECT_TRUE(celebration->burst->IsEmitting());
+    EXPECT_FALSE(game->AcceptsSelection()) << "a celebrated grid takes no drags";
     EXPECT_GT(celebration->transform().GetSiblingIndex(), game->GridRT()->transform().parent()->parent()->GetSiblingIndex());
     EXPECT_GT(celebration->transform().GetSiblingIndex(), game->GraphicTheme()->Shield()->transform().GetSiblingIndex());
     const Engine::Vec3 bonus = positions[2];
