@@ -10,6 +10,7 @@ import os
 import sys
 
 import reading_sources as sources
+import sound_checks
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "speech"))
 from narrator import VOICE, speak_changed  # noqa: E402
@@ -63,6 +64,18 @@ def sentence_records(sentences, pronunciation, word_speech):
     return records, whole, slow, forms
 
 
+def check_sounds(words, sentences, pronunciation, word_speech, checked_path):
+    """Words of the lists and the sentences that the voice would say wrongly, but for those a person checked."""
+    spoken = {w["word"]: spoken_form(w["word"], pronunciation, word_speech) for w in words}
+    for sentence in sentences:
+        for word in sentence.words:
+            spoken.setdefault(word, spoken_form(word, pronunciation, word_speech))
+    with open(checked_path, encoding="utf-8") as f:
+        checked = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    known = {word.lower() for word in spoken}
+    return [(w, p) for w, p in sound_checks.problems(spoken, known) if w not in checked]
+
+
 def letter_records(letters):
     """Two records per letter row (capital and small form) and the sound and name clips."""
     records, clips = [], {}
@@ -110,6 +123,12 @@ def main():
     with open(os.path.join(args.content, "speech", "pronunciation.json"), encoding="utf-8") as f:
         pronunciation = json.load(f)
     sentence_data, whole, slow, forms = sentence_records(sentences, pronunciation, word_speech)
+    heard = check_sounds(words, sentences, pronunciation, word_speech,
+                         os.path.join(args.content, "speech", "sounds-checked.txt"))
+    if heard:
+        for word, problem in heard:
+            print(f"build_reading.py: {word}: {problem}; give it a pronunciation override", file=sys.stderr)
+        sys.exit(1)
     letter_data, letter_clips = letter_records(letters)
     config = os.path.join(args.assets, "GameConfigurations")
     write_json(os.path.join(config, "Sentences.json"), sentence_data)
