@@ -98,6 +98,13 @@ def letter_records(letters):
     return records, clips
 
 
+def word_facts(first_sounds, pairs, basic):
+    """One record per word: the sound it starts with, its plural where listed, the grades it is basic in."""
+    plurals = {p["first"]["word"]: p["second"]["word"] for p in pairs["plurals"]}
+    return [{"word": word, "firstSound": sound, "plural": plurals.get(word, ""), "basicGrades": basic.get(word, [])}
+            for word, sound in first_sounds]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--content", required=True, help="the content/ folder")
@@ -115,6 +122,7 @@ def main():
         first = sources.first_sounds(words, letters, os.path.join(args.content, "letters", "first-sounds.tsv"))
         pairs = sources.read_pairs(os.path.join(args.content, "words", "pairs.tsv"), words)
         look_alikes = sources.read_look_alikes(os.path.join(args.content, "words", "look-alikes.tsv"), words)
+        basic = sources.read_basic_vocabulary(os.path.join(args.content, "words", "basic-vocabulary.tsv"), words)
     except sources.SourceError as error:
         print(f"build_reading.py: {error}", file=sys.stderr)
         sys.exit(1)
@@ -133,7 +141,8 @@ def main():
     config = os.path.join(args.assets, "GameConfigurations")
     write_json(os.path.join(config, "Sentences.json"), sentence_data)
     write_json(os.path.join(config, "Letters.json"), letter_data)
-    write_json(os.path.join(config, "FirstSounds.json"), [{"word": w, "sound": s} for w, s in first])
+    write_json(os.path.join(config, "WordFacts.json"), word_facts(first, pairs, basic))
+    write_json(os.path.join(config, "SyllablePairs.json"), sources.syllable_pairs(words))
     write_json(os.path.join(config, "WordPairs.json"), {**pairs, "lookAlikes": look_alikes})
 
     os.makedirs(args.work, exist_ok=True)

@@ -165,3 +165,38 @@ def read_word_speech(words_list):
             if len(fields) >= 5 and fields[4] != fields[0]:
                 speech[clip_key(fields[0])] = fields[4]
     return speech
+
+
+def read_basic_vocabulary(path, words):
+    """{word: [grades]} of the basic vocabulary; a word must be listed and suit the grade it is basic in."""
+    grades_of = {w["word"]: w.get("grades", []) for w in words}
+    basic = {}
+    for number, row in rows(path, ("grade", "words")):
+        where = f"{os.path.basename(path)}:{number}"
+        grade = int(row["grade"]) if row["grade"] in ("1", "2", "3", "4") else None
+        if grade is None:
+            raise SourceError(f"{where}: grade {row['grade']!r} is not 1 to 4")
+        for word in split_list(row["words"]):
+            if grade not in grades_of.get(word, []):
+                raise SourceError(f"{where}: {word} is not a grade-{grade} word of the word lists")
+            basic.setdefault(word, []).append(grade)
+    return basic
+
+
+def syllable_pairs(words):
+    """Two-syllable nouns with a picture, split into a left and a right syllable, per grade. "avoid" names the
+    words that must not share a screen with it: its left syllable with their right one (or the other way
+    round) spells a third listed word (Ha-se beside Ho-nig makes Hose), and a child joining those is right."""
+    known = {w["word"].lower() for w in words}
+    result = []
+    for grade in (1, 2, 3, 4):
+        pool = [w for w in words if grade in w.get("grades", []) and w.get("kind") == "noun" and w.get("picture")
+                and len(w.get("syllables", [])) == 2]
+        for w in pool:
+            left, right = w["syllables"]
+            avoid = [o["word"] for o in pool if o is not w and (
+                {(left + o["syllables"][1]).lower(), (o["syllables"][0] + right).lower()}
+                & (known - {w["word"].lower(), o["word"].lower()}) or o["syllables"][0] == left)]
+            result.append({"grade": grade, "word": w["word"], "left": left, "right": right, "image": w["picture"],
+                           "avoid": avoid})
+    return result

@@ -118,6 +118,9 @@ class CheckerRules(unittest.TestCase):
             "rhymes": [{"first": {"word": "Maus"}, "second": {"word": "Haus"}}],
             "plurals": [{"first": koala, "second": {"word": "Bäume"}}],
             "lookAlikes": [{"audio": "LoadableAssets/Audios/Koala", "words": ["Maus", "Haus", "Laus", "Mais", "Maul"]}]})
+        write_json(self.assets, "GameConfigurations/SyllablePairs.json", [
+            {"grade": g, "word": "Koala", "left": "Ko", "right": "ala", "image": "LoadableAssets/Images/Koala", "avoid": []}
+            for g in (1, 2, 3, 4) for _ in range(20)])
         os.makedirs(os.path.join(self.source, "content", "words"))
         with open(os.path.join(self.source, "content", "words", "category-sets.tsv"), "w", encoding="utf-8") as f:
             f.write("set\tcategories\nTiere\tZoo,Wald\n")
@@ -126,7 +129,7 @@ class CheckerRules(unittest.TestCase):
                   (("Löwe", "Zoo"), ("Affe", "Zoo"), ("Tiger", "Zoo"), ("Zebra", "Zoo"), ("Igel", "Wald"),
                    ("Fuchs", "Wald"), ("Wolf", "Wald"), ("Reh", "Wald"))]
         write_json(self.assets, "GameConfigurations/Words.json", words)
-        write_json(self.assets, "GameConfigurations/FirstSounds.json", [{"word": w["word"], "sound": w["word"][0]} for w in words])
+        write_json(self.assets, "GameConfigurations/WordFacts.json", [{"word": w["word"], "firstSound": w["word"][0]} for w in words])
 
     def test_reading_content(self):
         """Each kind of reading content breaks its rule on a small change, naming the file and the entry."""
@@ -159,14 +162,17 @@ class CheckerRules(unittest.TestCase):
              "Letters.json: (file): lacks the letter B"),
             ("missing sound clip", lambda: os.remove(os.path.join(self.assets, "LoadableAssets/Audios/Letters/Laut.ogg")),
              "Letters.json: entry 0 (A): sound clip 'Letters/Laut' does not exist"),
-            ("word without first sound", lambda: self.edit("GameConfigurations/FirstSounds.json", lambda d: d.pop(0)),
-             "FirstSounds.json: Koala: first sound None is not a letter value"),
+            ("word without first sound", lambda: self.edit("GameConfigurations/WordFacts.json", lambda d: d.pop(0)),
+             "WordFacts.json: Koala: first sound None is not a letter value"),
             ("word twice in one kind", pairs(lambda d: d["rhymes"].append({"first": {"word": "Haus"}, "second": {"word": "Laus"}})),
              "WordPairs.json: rhymes 1 (Haus, Laus): Haus is also in rhymes 0"),
             ("misspelled plural", pairs(lambda d: d["plurals"][0]["second"].update(word="Koalase")),
              "WordPairs.json: plurals 0: misspelled word 'Koalase'"),
             ("too few look-alikes", pairs(lambda d: d["lookAlikes"][0]["words"].pop()),
              "WordPairs.json: lookAlikes 0 (Maus, Haus, Laus, Mais): needs 5 different words"),
+            ("syllables that do not spell the word",
+             lambda: self.edit("GameConfigurations/SyllablePairs.json", lambda d: d[0].update(right="la")),
+             "SyllablePairs.json: entry 0 (Koala): syllables 'Ko' and 'la' do not spell the word"),
             ("word in two categories of a set", lambda: self.edit("GameConfigurations/Words.json",
                                                                   lambda d: d[1]["categories"].append("Wald")),
              "content/words/category-sets.tsv: set Tiere: Löwe is in Zoo and Wald"),

@@ -74,6 +74,15 @@ class ReadingSources(unittest.TestCase):
         self.assertEqual(clips["LoadableAssets/Audios/Letters/Laut_sch"], "[[S::]]")
         self.assertEqual(by_character["Sch"]["name"], "")
 
+    def test_syllable_pairs_name_the_words_that_would_make_a_third(self):
+        def noun(word, syllables):
+            return {"word": word, "kind": "noun", "picture": "p", "grades": [1], "syllables": syllables}
+        words = [noun("Hase", ["Ha", "se"]), noun("Honig", ["Ho", "nig"]), noun("Hose", ["Ho", "se"]),
+                 noun("Igel", ["I", "gel"]), noun("Hund", ["Hund"])]
+        avoid = {p["word"]: p["avoid"] for p in sources.syllable_pairs(words)}
+        # Ho- of Honig with -se of Hase is Hose; Hose and Honig share their left syllable.
+        self.assertEqual(avoid, {"Hase": ["Honig"], "Honig": ["Hase", "Hose"], "Hose": ["Honig"], "Igel": []})
+
     def test_unusable_rows_name_file_and_line(self):
         words = [{"word": "Maus", "audio": "LoadableAssets/Audios/Maus"}, {"word": "Haus"}]
         cases = [
@@ -88,6 +97,8 @@ class ReadingSources(unittest.TestCase):
             (lambda p: sources.read_look_alikes(p, words), "word\tlookAlikes\nLaus\tMaus,Haus\n",
              "s.tsv:2: Laus is not in the word lists"),
             (sources.read_sentences, "grade\ttext\n1\tKomm mit!\n", "s.tsv:1: the header lacks sentence"),
+            (lambda p: sources.read_basic_vocabulary(p, [{"word": "Maus", "grades": [2]}]), "grade\twords\n1\tMaus\n",
+             "s.tsv:2: Maus is not a grade-1 word of the word lists"),
         ]
         for read, text, message in cases:
             with self.subTest(message), self.assertRaises(sources.SourceError) as caught:

@@ -3,7 +3,7 @@ look-alike and plainly different distractors that neither repeat nor contain the
 for every word that names a letter value."""
 
 LETTERS = "GameConfigurations/Letters.json"
-FIRST_SOUNDS = "GameConfigurations/FirstSounds.json"
+FIRST_SOUNDS = "GameConfigurations/WordFacts.json"
 WORDS = "GameConfigurations/Words.json"
 ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"
 
@@ -47,7 +47,7 @@ def check(ctx):
     words = ctx.load_json(WORDS, required=False)
     if not isinstance(first, list) or not isinstance(words, list):
         return
-    sounds = {r.get("word"): r.get("sound") for r in first if isinstance(r, dict)}
+    sounds = {r.get("word"): r.get("firstSound") for r in first if isinstance(r, dict)}
     for record in words:
         word = record.get("word") if isinstance(record, dict) else None
         if word and sounds.get(word) not in values:
