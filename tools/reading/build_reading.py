@@ -7,6 +7,7 @@ Stops (exit 1) on a source the games could not use; spelling is the content chec
 import argparse
 import json
 import os
+import subprocess
 import sys
 
 import reading_sources as sources
@@ -20,6 +21,8 @@ SLOW_VOICE = [*VOICE[:-1], "120"]
 SENTENCE_CLIPS = "LoadableAssets/WordBridgeGame/sentences"
 WORD_CLIPS = "LoadableAssets/WordBridgeGame/words"
 LETTER_CLIPS = "LoadableAssets/Audios/Letters"
+# A letter sound a child can hear and repeat; shorter ones were mostly cut as silence.
+MIN_LETTER_SECONDS = 0.2
 
 
 def write_json(path, data):
@@ -62,6 +65,16 @@ def sentence_records(sentences, pronunciation, word_speech):
         records.append({"grade": s.grade, "sentence": s.text, "words": s.words, "closingSign": s.closing_sign,
                         "audio": f"{SENTENCE_CLIPS}/{name}", "wordAudios": word_clips})
     return records, whole, slow, forms
+
+
+def too_short(clips, shortest=MIN_LETTER_SECONDS):
+    """The clips that last less than `shortest` seconds: a quiet sound the silence trim cut away (mmm, nnn)."""
+    short = []
+    for clip in clips:
+        seconds = float(subprocess.run(["soxi", "-D", clip], capture_output=True, text=True, check=True).stdout)
+        if seconds < shortest:
+            short.append((clip, seconds))
+    return short
 
 
 def check_sounds(words, sentences, pronunciation, word_speech, checked_path):
@@ -152,6 +165,12 @@ def main():
         paths = {os.path.join(args.assets, asset + ".ogg"): text for asset, text in clips.items()}
         spoken += speak_changed(voice, paths, os.path.join(args.work, f"spoken-{name}.json"),
                                 os.path.join(args.work, f"batch-{name}.tsv"))
+
+    short = too_short(os.path.join(args.assets, asset + ".ogg") for asset in letter_clips)
+    for clip, seconds in short:
+        print(f"build_reading.py: {clip} lasts {seconds:.2f} s; hold the sound longer in letters.tsv", file=sys.stderr)
+    if short:
+        sys.exit(1)
 
     for grade in sorted({s.grade for s in sentences}):
         count = sum(1 for s in sentences if s.grade == grade)

@@ -2,6 +2,7 @@
 the respellings the voice needs; and each unusable row stopping the build with its file and line."""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -82,6 +83,13 @@ class ReadingSources(unittest.TestCase):
         avoid = {p["word"]: p["avoid"] for p in sources.syllable_pairs(words)}
         # Ho- of Honig with -se of Hase is Hose; Hose and Honig share their left syllable.
         self.assertEqual(avoid, {"Hase": ["Honig"], "Honig": ["Hase", "Hose"], "Hose": ["Honig"], "Igel": []})
+
+    def test_a_letter_sound_cut_to_a_click_is_too_short(self):
+        clips = []
+        for seconds in ("0.05", "0.5"):
+            clips.append(os.path.join(self.dir, f"tone{seconds}.ogg"))
+            subprocess.run(["sox", "-n", clips[-1], "synth", seconds, "sine", "220"], check=True)
+        self.assertEqual([clip for clip, _ in build_reading.too_short(clips)], [clips[0]])
 
     def test_unusable_rows_name_file_and_line(self):
         words = [{"word": "Maus", "audio": "LoadableAssets/Audios/Maus"}, {"word": "Haus"}]
