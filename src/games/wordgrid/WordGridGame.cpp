@@ -324,8 +324,8 @@ void WordGridGame::CheckSelection(const std::vector<Location>& cells)
     }
     _foundWordList.push_back(*found);
     const bool complete = _foundWordList.size() == _currentWordList.size();
-    // Over the grid the child just completed, where the eyes are.
-    if (complete && _currentPointsPerGrid >= 1) AddPointsAsOverlay(_currentPointsPerGrid, GridCentre());
+    // Over the grid the child just completed, where the eyes are, above its "Geschafft!".
+    if (complete && _currentPointsPerGrid >= 1) AddPointsAsOverlay(_currentPointsPerGrid, GridBonusPosition());
     AddPointsAsOverlay(_currentPointsPerWord, lastCell);
     _currentPointsPerWord += _pointsPerWordIncreaseValue;
     for (WordGridCell* cell : selected) cell->isLocked = true;
@@ -349,10 +349,11 @@ void WordGridGame::CompleteGrid()
     });
 }
 
-Engine::Vec3 WordGridGame::GridCentre() const
+Engine::Vec3 WordGridGame::GridBonusPosition() const
 {
-    return _gridRT ? _gridRT->TransformPoint({_gridRT->rect().center().x, _gridRT->rect().center().y, 0.0f})
-                   : Engine::Vec3{};
+    if (!_gridRT) return {};
+    const Engine::Rect area = _gridRT->rect();
+    return _gridRT->TransformPoint({area.center().x, area.center().y + area.height * BONUS_RAISE, 0.0f});
 }
 
 Engine::Color WordGridGame::FoundColour(std::size_t foundIndex) const

@@ -43,6 +43,8 @@ public:
     static constexpr float SHIELD_ANIM_TIME = 0.4f;
     // A found word is spoken just after the game service's "correct", not over it.
     static constexpr double WORD_CLIP_DELAY = 0.3;
+    // The grid bonus shows this share of the grid's height above its centre, clear of "Geschafft!".
+    static constexpr float BONUS_RAISE = 0.28f;
 
     // Scene values.
     Engine::Ref<Engine::RectTransform> _levelDesignHolder;
@@ -106,7 +108,7 @@ private:
     void ShowWordList();
     void DrawBand(const std::vector<Location>& cells, Engine::Color colour);
     Engine::Color FoundColour(std::size_t foundIndex) const;
-    Engine::Vec3 GridCentre() const;
+    Engine::Vec3 GridBonusPosition() const;
     void CompleteGrid();
     void RemoveOldGrid();
     void OnGridPanelShowComplete();

@@ -24,7 +24,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -330,8 +331,9 @@ TEST_F(WordGridGameTest, ACompletedGridIsCelebratedInFrontOfTheBoard)
     EXPECT_GT(celebration->transform().GetSiblingIndex(), game->GridRT()->transform().parent()->parent()->GetSiblingIndex());
     EXPECT_GT(celebration->transform().GetSiblingIndex(), game->GraphicTheme()->Shield()->transform().GetSiblingIndex());
     const Engine::Vec3 bonus = positions[2];
-    const Engine::Vec3 grid = game->GridRT()->position();
-    EXPECT_LT(std::fabs(bonus.x - grid.x) + std::fabs(bonus.y - grid.y), 1.0f) << "the grid bonus shows over the grid";
+    const std::array<Engine::Vec3, 4> grid = game->GridRT()->GetWorldCorners();
+    EXPECT_TRUE(bonus.x > grid[0].x && bonus.x < grid[2].x && bonus.y > grid[0].y && bonus.y < grid[2].y)
+        << "the grid bonus shows over the grid";
     app.RunFor(1.2);
     EXPECT_FALSE(celebration->IsPlaying());
     app.RunFor(1.0);
