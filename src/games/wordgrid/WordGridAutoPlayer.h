@@ -7,10 +7,6 @@
 
 #include <optional>
 
-namespace Quillet::Autoplay {
-class PlayerRegistry;
-}
-
 namespace Quillet::Games::WordGrid {
 
 class WordGridGame;
@@ -49,7 +45,7 @@ private:
     int _misses = 0;
 };
 
-// Lets the autoplayer play "Game_WordGrid".
-void RegisterPlayer(Autoplay::PlayerRegistry& players);
+// Lets the autoplayer play a word grid run whose scene root is `gameRoot`.
+void AddAutoPlayer(Engine::GameObject& gameRoot);
 
 }
