@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,9 @@ TEST_F(GameControllerTest, DesignComesFromItsTemplateOrFallsBackToTheOneUnderThe
     EXPECT_EQ(graphical->LoadGraphicDesign<TestDesign>(), fallback) << "no design selected";
 
     info->SelectedGraphicDesign = GameGraphicDesign{"Missing_Design", ""};
+    Engine::LogCapture log;
     EXPECT_EQ(graphical->LoadGraphicDesign<TestDesign>(), fallback) << "no template for the design";
+    EXPECT_TRUE(log.Contains("The design \"Missing_Design\" has no asset; the scene's fallback design is used"));
 
     Engine::Assets::Main().Prefabs().Register("Designs/Test_Design", [](Engine::GameObject& object) {
         object.AddComponent<TestDesign>()->theme = Theme::Space;

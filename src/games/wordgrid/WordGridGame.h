@@ -2,6 +2,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
@@ -9,7 +10,6 @@
 #include "games/wordgrid/WordGridLevels.h"
 #include "games/wordgrid/WordSelection.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,10 +30,9 @@ class WordGridCell;
 class WordGridGraphicTheme;
 
 // The word search: level data, puzzle choice, the two-frame board build, drag selection, checking and
-// scoring. All points leave through the points-at-position callback.
+// scoring. All points leave through `pointsEarned`, with the place they were earned.
 class WordGridGame : public Engine::Component {
 public:
-    static constexpr const char* DESIGNS_PATH = "Designs/";
     static constexpr float SHIELD_ANIM_TIME = 0.4f;
 
     // Scene values.
@@ -45,8 +44,8 @@ public:
     int _pointsPerWordIncreaseValue = 1;
     int _pointsPerGridIncreaseValue = 1;
 
-    void InitGame(const std::string& graphicDesignId, int difficulty, std::function<void()> onInitCompleted,
-                  std::function<void(int)> onAddPoints, std::function<void(int, Engine::Vec3)> onAddPointsAtPosition);
+    // Loads the design and sets the grid up, then raises `initialized`.
+    void InitGame(const std::string& graphicDesignId, int difficulty);
     void SetDifficulty(int difficulty);
     void StartGame();
     void PauseGame() { _isPaused = true; }
@@ -77,6 +76,11 @@ public:
 
     // Checks a finished selection (as on release); public so the rules can be driven without a pointer.
     void CheckSelection(const std::vector<Location>& cells);
+
+    // The game is set up. A listener that goes is dropped, and so are the listeners when the game goes.
+    Engine::Event<> initialized;
+    // Points earned (or lost) at a place of the board.
+    Engine::Event<int, Engine::Vec3> pointsEarned;
 
 protected:
     void Update() override;
@@ -115,9 +119,6 @@ private:
     WordSelection _selection{[this](Location location) { return IsLocked(location); }};
     bool _gameIsStarted = false;
     bool _isPaused = false;
-    std::function<void()> _gameInitializedCallback;
-    std::function<void(int)> _addPointsCallback;
-    std::function<void(int, Engine::Vec3)> _addPointsAtPositionCallback;
 
     Engine::Ref<WordGridGraphicTheme> _theme;
     Engine::PrefabPtr _cellTemplate;
