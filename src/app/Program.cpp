@@ -68,11 +68,12 @@ int RunProgram(const ProgramOptions& options) {
     Engine::Display display(app, *renderer);
 
     Engine::InputSystem input(app);
+    Engine::SystemHandle fullscreenKey;
     if (!headless) {
         auto pump = std::make_unique<Engine::SdlEventPump>();
         pump->quitRequested.Add(&app, [&app] { app.Quit(); });
         input.SetPump(std::move(pump));
-        app.AddSystem(Engine::FramePhase::Update, "fullscreen-key", [&renderer] {
+        fullscreenKey = app.AddSystem(Engine::FramePhase::Update, "fullscreen-key", [&renderer] {
             if (Engine::Input::GetKeyDown(Engine::KeyCode::F11)) renderer->SetFullscreen(!renderer->IsFullscreen());
         });
     }

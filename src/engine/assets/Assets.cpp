@@ -233,17 +233,13 @@ std::string Assets::ReleaseSystemKey() const {
 
 void Assets::StopReleasing() {
     _sceneUnloaded.Disconnect();
-    if (_releasingApp != nullptr && Application::HasCurrent() && &Application::Current() == _releasingApp) {
-        _releasingApp->RemoveSystem(FramePhase::Input, ReleaseSystemKey());
-    }
-    _releasingApp = nullptr;
+    _release.Detach();
 }
 
 void Assets::ReleaseAfterSceneUnloads(Application& app) {
     StopReleasing();
-    _releasingApp = &app;
     _sceneUnloaded = app.Scenes().sceneUnloaded.AddScoped([this](Scene&) { _releaseAfterFrame = Time::frameCount(); });
-    app.AddSystem(FramePhase::Input, ReleaseSystemKey(), [this] {
+    _release = app.AddSystem(FramePhase::Input, ReleaseSystemKey(), [this] {
         if (!_releaseAfterFrame || Time::frameCount() <= *_releaseAfterFrame) return;
         _releaseAfterFrame.reset();
         UnloadUnusedAssets();

@@ -6,6 +6,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Event.h"
+#include "engine/core/SystemHandle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -115,7 +116,7 @@ private:
     Cache<const VideoClip> _videoClips;
     PrefabRegistry _prefabs;
     ScopedConnection _sceneUnloaded;
-    Application* _releasingApp = nullptr;
+    SystemHandle _release;
     std::optional<std::int64_t> _releaseAfterFrame;
 };
 

@@ -175,16 +175,14 @@ void PhysicsWorld2D::Impl::DeliverReports() {
 }
 
 PhysicsWorld2D& PhysicsWorld2D::Current() {
-    static std::unique_ptr<PhysicsWorld2D> current = std::make_unique<PhysicsWorld2D>();
-    if (Application::HasCurrent()) {
-        Application& app = Application::Current();
-        if (!app.HasSystem(FramePhase::FixedStep, SYSTEM_KEY)) {
-            // Bodies of an earlier Application went with its objects; the new one starts afresh.
-            if (current->bodyCount() == 0) current = std::make_unique<PhysicsWorld2D>();
-            app.AddSystem(FramePhase::FixedStep, SYSTEM_KEY, [] { Current().Step(Time::fixedDeltaTime()); });
-        }
-    }
-    return *current;
+    if (Application::HasCurrent()) return Application::Current().Subsystem<PhysicsWorld2D>();
+    // Without an application nothing runs fixed steps: this world moves only when Step is called.
+    static PhysicsWorld2D detached;
+    return detached;
+}
+
+void PhysicsWorld2D::AttachTo(Application& app) {
+    _fixedStep = app.AddSystem(FramePhase::FixedStep, SYSTEM_KEY, [this] { Step(Time::fixedDeltaTime()); });
 }
 
 PhysicsWorld2D::PhysicsWorld2D() : _impl(std::make_unique<Impl>()) {}

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SystemHandle.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 
@@ -35,9 +36,11 @@ struct BodyEntry {
 // the bodies and colliders of the components that use it. Engine-internal; games use Physics2D.
 class PhysicsWorld2D {
 public:
-    // The world of the running Application, hooked into its fixed steps on first use. A new
-    // Application gets a new, empty world.
+    // The world of the running Application, which owns it and steps it in its fixed steps; each
+    // Application gets a new, empty world. Without one, a world that only moves when Step is called.
     static PhysicsWorld2D& Current();
+    // Steps in the fixed steps of `app` while this world lives.
+    void AttachTo(Application& app);
 
     PhysicsWorld2D();
     ~PhysicsWorld2D();
@@ -64,6 +67,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    SystemHandle _fixedStep;
 };
 
 }  // namespace Engine

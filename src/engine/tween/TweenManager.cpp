@@ -32,17 +32,14 @@ private:
 };
 
 TweenManager& TweenManager::Current() {
-    static TweenManager manager;
-    if (Application::HasCurrent()) {
-        Application& app = Application::Current();
-        if (!app.HasSystem(FramePhase::Tweens, SYSTEM_KEY)) {
-            // Tweens of an earlier Application refer to objects of a world that no longer exists.
-            manager.Clear();
-            app.AddSystem(FramePhase::Tweens, SYSTEM_KEY,
-                          [] { manager.Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-        }
-    }
-    return manager;
+    if (Application::HasCurrent()) return Application::Current().Subsystem<TweenManager>();
+    // Without an application nothing runs frames: this one moves only when Update is called.
+    static TweenManager detached;
+    return detached;
+}
+
+void TweenManager::AttachTo(Application& app) {
+    _frame = app.AddSystem(FramePhase::Tweens, SYSTEM_KEY, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween) {
