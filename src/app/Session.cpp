@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"

@@ -10,6 +10,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"

@@ -1,4 +1,4 @@
-#include "engine/assets/Assets.h"
+#include "engine/assets/AssetJson.h"
 
 #include "engine/assets/JsonMath.h"
 #include "engine/core/Log.h"

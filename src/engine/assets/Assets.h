@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/assets/Json.h"
 #include "engine/assets/MediaClips.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Event.h"
 #include "engine/core/SystemHandle.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -62,12 +63,10 @@ public:
 
     // A text asset read as JSON and converted to T (a record, a list of records, a settings record or the
     // plain document). A malformed document is logged with its path and the parser's byte position.
+    // Defined in engine/assets/AssetJson.h, which callers include: the JSON library is large, and most
+    // users of the loader never read JSON.
     template <class T = nlohmann::json>
-    std::optional<T> LoadJson(std::string_view path) {
-        std::optional<TextSource> source = ReadText(path);
-        if (!source) return std::nullopt;
-        return Json::Read<T>(source->text, source->description);
-    }
+    std::optional<T> LoadJson(std::string_view path);
 
     TexturePtr LoadTexture(std::string_view path);
     SpritePtr LoadSprite(std::string_view path);

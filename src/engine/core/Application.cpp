@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ Application::Application(ApplicationOptions options)
     : _options(options),
       _scenes(std::make_unique<SceneManager>()),
       _routines(std::make_unique<RoutineScheduler>()),
+      _services(std::make_unique<DiContainer>()),
       _systems(PHASE_COUNT) {
     assert(g_current == nullptr && "only one Application may exist at a time");
     g_current = this;

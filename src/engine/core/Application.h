@@ -16,12 +16,12 @@
 #include "engine/core/Rect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemHandle.h"
-#include "engine/di/DiContainer.h"
 
 namespace Engine {
 
 class Application;
 class Component;
+class DiContainer;
 class RoutineScheduler;
 
 // The running game: frame loop, clock, scenes, services, deferred destroys, and the per-frame subsystems
@@ -38,7 +38,8 @@ public:
     static bool HasCurrent();
 
     SceneManager& Scenes() { return *_scenes; }
-    DiContainer& Services() { return _services; }
+    // Include engine/di/DiContainer.h to use it.
+    DiContainer& Services() { return *_services; }
     RoutineScheduler& Routines() { return *_routines; }
     const ApplicationOptions& options() const { return _options; }
 
@@ -109,7 +110,7 @@ private:
     ApplicationOptions _options;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;
-    DiContainer _services;
+    std::unique_ptr<DiContainer> _services;
     std::vector<std::vector<System>> _systems;
     std::uint64_t _systemSequence = 0;
     std::uint64_t _systemIds = 0;
