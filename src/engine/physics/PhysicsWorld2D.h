@@ -17,7 +17,7 @@ class Collider2D;
 class Component;
 class Rigidbody2D;
 
-namespace Detail {
+namespace detail {
 
 // A Box2D body (whose user data points here) and the transform it follows; owned by a Rigidbody2D, or
 // by a collider without one.
@@ -30,7 +30,7 @@ struct BodyEntry {
     std::uint64_t syncedVersion = 0;
 };
 
-}  // namespace Detail
+}  // namespace detail
 
 // The simulation of the running Application: one Box2D world, stepped in the fixed-step phase, with
 // the bodies and colliders of the components that use it. Engine-internal; games use Physics2D.
@@ -51,8 +51,8 @@ public:
     Vec2 gravity() const;
     void SetGravity(Vec2 canvasGravity);
 
-    b2Body* CreateBody(Detail::BodyEntry& entry, Component& owner, int box2dType);
-    void DestroyBody(Detail::BodyEntry& entry);
+    b2Body* CreateBody(detail::BodyEntry& entry, Component& owner, int box2dType);
+    void DestroyBody(detail::BodyEntry& entry);
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
 

@@ -42,7 +42,7 @@ void TweenManager::AttachTo(Application& app) {
     _frame = app.AddSystem(FramePhase::Tweens, SYSTEM_KEY, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
-void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween) {
+void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
     if (tween) _tweens.push_back(std::move(tween));
 }
 
@@ -53,7 +53,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     // add tweens (and grow the vector) or end this one.
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Detail::TweenCore* tween = _tweens[i].get();
+        detail::TweenCore* tween = _tweens[i].get();
         if (!tween->IsAlive() || tween->nested) continue;
         const float delta = tween->timeMode == TimeMode::Scaled ? scaledDelta : unscaledDelta;
         if (delta <= 0.0f && tween->IsStarted()) continue;
@@ -67,7 +67,7 @@ void TweenManager::KillTarget(ObjectHandle target, bool complete) {
     const Pass pass(*this);
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Detail::TweenCore* tween = _tweens[i].get();
+        detail::TweenCore* tween = _tweens[i].get();
         if (!tween->IsAlive() || tween->nested) continue;
         if (tween->target == target) {
             if (complete) tween->Complete();

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-namespace Detail {
+namespace detail {
 class TweenCore;
 }
 
@@ -22,7 +22,7 @@ public:
     // Runs in the tween phase of `app` while this manager lives.
     void AttachTo(Application& app);
 
-    void Add(std::shared_ptr<Detail::TweenCore> tween);
+    void Add(std::shared_ptr<detail::TweenCore> tween);
 
     // Advances the tweens that were running when the pass began by the delta of their clock; tweens
     // created during the pass (in callbacks) take their first step in the next one.
@@ -43,10 +43,10 @@ private:
     void RemoveEnded();
     void ReleaseEnded();
 
-    std::vector<std::shared_ptr<Detail::TweenCore>> _tweens;
+    std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
     // Tweens that ended, kept until the start of the next update, when none of their callbacks can be
     // running, so that their callbacks can be let go of safely.
-    std::vector<std::shared_ptr<Detail::TweenCore>> _ended;
+    std::vector<std::shared_ptr<detail::TweenCore>> _ended;
     int _depth = 0;
     SystemHandle _frame;
 };
