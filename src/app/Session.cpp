@@ -26,13 +26,6 @@ namespace {
 // Real seconds a game scene may take to load and be set up.
 constexpr double LOAD_LIMIT = 30.0;
 
-Engine::Assets& RootedAssets(const std::filesystem::path& dir)
-{
-    Engine::Assets& assets = Engine::Assets::Main();
-    if (!dir.empty()) assets.SetRoot(dir);
-    return assets;
-}
-
 std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, const std::string& gameId, Theme theme)
 {
     for (const std::shared_ptr<GameInfo>& info : appInfo.GameInfoList())
@@ -46,7 +39,7 @@ std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, co
 // when it goes, and that one from the navigation service, so those two are made before it.
 struct Session::Parts {
     Parts(Engine::Application& app, const SessionOptions& options)
-        : assets(RootedAssets(options.assetsDir)),
+        : assets(options.assetsDir.empty() ? Engine::Assets::DefaultRoot() : options.assetsDir),
           store(options.storeFile.empty() ? Engine::KeyValueStore::IN_MEMORY : options.storeFile),
           audio(options.soundDevice ? Engine::AudioBackend::CreateDevice() : Engine::AudioBackend::CreateNull()),
           appInfo(store, assets),
@@ -62,7 +55,7 @@ struct Session::Parts {
         installer.SetNavigationService(navService);
     }
 
-    Engine::Assets& assets;
+    Engine::Assets assets;
     Engine::KeyValueStore store;
     Engine::AudioManager audio;
     Services::NavigationService navService;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,7 +24,7 @@ class GameRegistry;
 namespace Quillet::App {
 
 struct SessionOptions {
-    // Where the packed assets are; empty keeps the root the assets already have.
+    // Where the packed assets are; empty takes the build's.
     std::filesystem::path assetsDir;
     // The player's store file; empty keeps the store in memory (tests, a run that must leave nothing behind).
     std::string storeFile;

@@ -75,7 +75,8 @@ TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
                                         services.TryResolve<Services::INavigationService>(),
                                         services.TryResolve<Services::AppInfoService>(),
                                         services.TryResolve<Engine::KeyValueStore>(),
-                                        services.TryResolve<Engine::AudioManager>()};
+                                        services.TryResolve<Engine::AudioManager>(),
+                                        services.TryResolve<Engine::Assets>()};
     };
     std::vector<const void*> first;
     {
@@ -91,6 +92,7 @@ TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
         EXPECT_EQ(services.TryResolve<Engine::KeyValueStore>(), &session.Store());
         EXPECT_EQ(services.TryResolve<Engine::AudioManager>(), &session.Audio());
         EXPECT_EQ(Engine::AudioManager::Main(), &session.Audio());
+        EXPECT_EQ(&Engine::Assets::Main(), &session.Assets());
         EXPECT_FALSE(session.Store().HasKey("Probe")) << "an in-memory store starts empty";
     }
     for (const void* service : bound()) EXPECT_EQ(service, nullptr);

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -75,8 +76,12 @@ Assets::~Assets() { StopReleasing(); }
 fs::path Assets::DefaultRoot() { return QUILLET_ASSETS_DIR; }
 
 Assets& Assets::Main() {
-    static Assets main;
-    return main;
+    if (Application::HasCurrent()) {
+        if (Assets* bound = Application::Current().Services().TryResolve<Assets>()) return *bound;
+    }
+    // Nothing bound (tools, tests without a session): one loader of the build's assets for the process.
+    static Assets fallback;
+    return fallback;
 }
 
 void Assets::SetRoot(fs::path root) {

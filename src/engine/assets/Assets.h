@@ -51,7 +51,8 @@ public:
 
     // The packed assets of the build.
     static std::filesystem::path DefaultRoot();
-    // The loader the game uses; --assets moves its root.
+    // The loader the running application's services bind (the app session's); without one bound, a
+    // loader of the build's assets shared by the process.
     static Assets& Main();
 
     // This function also empties the cache, since cached assets belong to the old root.
