@@ -24,10 +24,10 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))
 from wordgrid_paths import Directions, indexed, is_reading_line, legs, reads_forward, selectable_paths  # noqa: E402
 from checker import project_speller  # noqa: E402
 from readable_words import WordSet, banned_words, real_words  # noqa: E402
+from games import THEME_GRADES  # noqa: E402
 
 PUZZLES = 24
 VARIATIONS = 3
-THEME_GRADES = {"Underwater": 1, "Jungle": 2, "Fantasy": 3, "Space": 4}
 # Per grade and difficulty (1: 5 x 5, 2: 6 x 6): how many words and how long. Grade 1 plays short, common
 # words; the later grades longer ones, which then bend.
 SHAPES = {

@@ -1,13 +1,11 @@
 #include "games/wordgrid/WordGridAutoPlayer.h"
 
-#include "autoplay/PlayerRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/routines/Waits.h"
 #include "games/wordgrid/Letters.h"
 #include "games/wordgrid/WordGridCell.h"
 #include "games/wordgrid/WordGridGame.h"
-#include "games/wordgrid/WordGridScene.h"
 
 #include <algorithm>
 
@@ -128,9 +126,9 @@ Engine::Vec2 WordGridAutoPlayer::WorldPoint(Location location, Engine::Vec2 offs
     return {p.x, p.y};
 }
 
-void RegisterPlayer(Autoplay::PlayerRegistry& players)
+void AddAutoPlayer(Engine::GameObject& gameRoot)
 {
-    players.Register(SCENE_NAME, [](Engine::GameObject& gameRoot) { gameRoot.AddComponent<WordGridAutoPlayer>(); });
+    gameRoot.AddComponent<WordGridAutoPlayer>();
 }
 
 }

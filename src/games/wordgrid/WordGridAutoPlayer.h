@@ -7,10 +7,6 @@
 
 #include <optional>
 
-namespace Quillet::Autoplay {
-class PlayerRegistry;
-}
-
 namespace Quillet::Games::WordGrid {
 
 class WordGridGame;
@@ -56,7 +52,7 @@ private:
     int _misread = 0;
 };
 
-// Lets the autoplayer play "Game_WordGrid".
-void RegisterPlayer(Autoplay::PlayerRegistry& players);
+// Lets the autoplayer play a word grid run whose scene root is `gameRoot`.
+void AddAutoPlayer(Engine::GameObject& gameRoot);
 
 }

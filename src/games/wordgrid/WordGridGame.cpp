@@ -1,5 +1,6 @@
 #include "games/wordgrid/WordGridGame.h"
 
+#include "core/DesignLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
@@ -31,13 +32,8 @@ const Engine::Color PLAIN_FOUND_COLOUR = Engine::Color::FromBytes(0xFF, 0xC8, 0x
 
 }
 
-void WordGridGame::InitGame(const std::string& graphicDesignId, int difficulty, std::function<void()> onInitCompleted,
-                            std::function<void(int)> onAddPoints,
-                            std::function<void(int, Engine::Vec3)> onAddPointsAtPosition)
+void WordGridGame::InitGame(const std::string& graphicDesignId, int difficulty)
 {
-    _gameInitializedCallback = std::move(onInitCompleted);
-    _addPointsCallback = std::move(onAddPoints);
-    _addPointsAtPositionCallback = std::move(onAddPointsAtPosition);
     _currentGraphicDesignId = graphicDesignId;
     _currentDifficulty = difficulty;
     _media.Load(Engine::Assets::Main());
@@ -46,28 +42,16 @@ void WordGridGame::InitGame(const std::string& graphicDesignId, int difficulty, 
 
 void WordGridGame::LoadWordGridTheme()
 {
-    WordGridGraphicTheme* theme = nullptr;
-    Engine::PrefabPtr design = Engine::Assets::Main().Prefabs().Find(DESIGNS_PATH + _currentGraphicDesignId);
-    WordGridGraphicTheme* fallback =
-        _levelDesignHolder ? _levelDesignHolder->gameObject().GetComponentInChildren<WordGridGraphicTheme>(true) : nullptr;
-    if (!design || !_levelDesignHolder) {
-        Engine::Log::Error("Kann WordGrid nicht aufbauen, kein Theme vorhanden! Nutze Fallback!");
-        theme = fallback;
-    } else {
-        Engine::GameObject* copy = design->Instantiate(&_levelDesignHolder->gameObject());
-        if (copy) {
-            copy->transform().SetAnchorMin({0.0f, 0.0f});
-            copy->transform().SetAnchorMax({1.0f, 1.0f});
-            copy->transform().SetSizeDelta({0.0f, 0.0f});
-            theme = copy->GetComponentInChildren<WordGridGraphicTheme>(true);
-        }
-        if (fallback && theme && fallback != theme) Engine::Object::DestroyImmediate(&fallback->gameObject());
-        if (!theme) theme = fallback;
-    }
-    _theme = theme;
-    SetupGrid(_currentGraphicDesignId, _currentDifficulty, theme);
-    if (_gameInitializedCallback) _gameInitializedCallback();
-    else Engine::Log::Warning("Be careful! No Initialized Callback defined!");
+    DesignRequest request;
+    request.designId = _currentGraphicDesignId;
+    request.holder = _levelDesignHolder.Get();
+    request.missingMessage = "Kann WordGrid nicht aufbauen, kein Theme vorhanden! Nutze Fallback!";
+    request.missingLevel = Engine::LogLevel::Error;
+    request.replaceFallback = true;
+    _theme = LoadDesign<WordGridGraphicTheme>(request);
+    SetupGrid(_currentGraphicDesignId, _currentDifficulty, _theme.Get());
+    if (initialized.empty()) Engine::Log::Warning("Be careful! No Initialized Callback defined!");
+    initialized.Invoke();
 }
 
 void WordGridGame::SetDifficulty(int difficulty)
@@ -119,7 +103,7 @@ void WordGridGame::StartGame()
 
 void WordGridGame::AddPointsAsOverlay(int points, Engine::Vec3 worldPosition)
 {
-    if (_addPointsAtPositionCallback) _addPointsAtPositionCallback(points, worldPosition);
+    pointsEarned.Invoke(points, worldPosition);
 }
 
 void WordGridGame::Update()

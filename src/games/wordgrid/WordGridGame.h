@@ -3,6 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
@@ -11,7 +12,6 @@
 #include "games/wordgrid/WordMedia.h"
 #include "games/wordgrid/WordSelection.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,11 +35,10 @@ class WordGridCell;
 class WordGridGraphicTheme;
 
 // The word search: level data, puzzle choice, the two-frame board build, drag selection, checking and
-// scoring. All points leave through the points-at-position callback. A find is seen and heard: its band,
-// its colour in the list, its spoken clip; a completed grid is celebrated before the next one comes.
+// scoring. All points leave through `pointsEarned`, with the place they were earned. A find is seen and
+// heard: its band, its colour in the list, its spoken clip; a completed grid is celebrated before the next one.
 class WordGridGame : public Engine::Component {
 public:
-    static constexpr const char* DESIGNS_PATH = "Designs/";
     static constexpr float SHIELD_ANIM_TIME = 0.4f;
     // A found word is spoken just after the game service's "correct", not over it.
     static constexpr double WORD_CLIP_DELAY = 0.3;
@@ -55,8 +54,8 @@ public:
     int _pointsPerWordIncreaseValue = 1;
     int _pointsPerGridIncreaseValue = 1;
 
-    void InitGame(const std::string& graphicDesignId, int difficulty, std::function<void()> onInitCompleted,
-                  std::function<void(int)> onAddPoints, std::function<void(int, Engine::Vec3)> onAddPointsAtPosition);
+    // Loads the design and sets the grid up, then raises `initialized`.
+    void InitGame(const std::string& graphicDesignId, int difficulty);
     void SetDifficulty(int difficulty);
     void StartGame();
     void PauseGame() { _isPaused = true; }
@@ -92,6 +91,11 @@ public:
     void SpeakWord(const std::string& word);
     // The word as the shield lists it: in capitals for early readers.
     std::string ListedText(const std::string& word) const;
+
+    // The game is set up. A listener that goes is dropped, and so are the listeners when the game goes.
+    Engine::Event<> initialized;
+    // Points earned (or lost) at a place of the board.
+    Engine::Event<int, Engine::Vec3> pointsEarned;
 
 protected:
     void Update() override;
@@ -135,9 +139,6 @@ private:
     bool _gameIsStarted = false;
     bool _noPuzzleLogged = false;
     bool _isPaused = false;
-    std::function<void()> _gameInitializedCallback;
-    std::function<void(int)> _addPointsCallback;
-    std::function<void(int, Engine::Vec3)> _addPointsAtPositionCallback;
 
     Engine::Ref<WordGridGraphicTheme> _theme;
     Engine::PrefabPtr _cellTemplate;

@@ -242,6 +242,19 @@ TEST_F(WordGridGameTest, ARemovedShieldStartsNoParticles)
     EXPECT_FALSE(emitter->IsEmitting());
 }
 
+// The game's events hold the controller as a registration, not as a captured pointer: once the controller
+// is gone, points the game still hands out reach nobody.
+TEST_F(WordGridGameTest, AGoneControllerHearsNothingFromItsGame)
+{
+    Start(1);
+    ASSERT_FALSE(game->pointsEarned.empty());
+    Engine::Object::DestroyImmediate(controller);
+    EXPECT_TRUE(game->pointsEarned.empty());
+    EXPECT_TRUE(game->initialized.empty());
+    game->AddPointsAsOverlay(2, {});
+    EXPECT_TRUE(points.empty());
+}
+
 TEST_F(WordGridGameTest, DifficultyTwoPlaysOnTheLargeLayoutAndMissingDataShowsNoGrid)
 {
     Start(2);
