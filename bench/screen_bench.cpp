@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/Gallery.h"
+#include "autoplay/GameRun.h"
+#include "autoplay/PlayerRegistry.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Display.h"
+#include "games/wordgrid/WordGridScene.h"
+
+using namespace Engine;
+
+namespace {
+
+ApplicationOptions Quiet() {
+    ApplicationOptions options = ApplicationOptions::Headless();
+    options.minimumLogLevel = LogLevel::Error;
+    return options;
+}
+
+std::unique_ptr<SdlRenderer> HeadlessScreen(int width, int height) {
+    SdlRendererOptions options;
+    options.headless = true;
+    options.width = width;
+    options.height = height;
+    return SdlRenderer::Create(options);
+}
+
+// One frame of a word grid run just after the first grid slid in: the full screen as a child sees it,
+// background, tiles, panels, labels and bubbles all drawn.
+void WordGridFrame(benchmark::State& state, int width, int height) {
+    Application app(Quiet());
+    InputSystem input(app);
+    KeyValueStore store;
+    auto renderer = HeadlessScreen(width, height);
+    if (!renderer) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    Display display(app, *renderer);
+    Quillet::Games::WordGrid::Register(app.Scenes(), Assets::Main());
+    Quillet::Autoplay::PlayerRegistry players;
+    Quillet::Autoplay::RunOptions run;
+    run.gameId = Quillet::Games::WordGrid::SCENE_NAME;
+    run.seconds = 1.0;
+    Quillet::Autoplay::GameRun game(app, store, Assets::Main());
+    if (!game.Play(&display, players, run).error.empty()) {
+        state.SkipWithError("the word grid did not start");
+        return;
+    }
+    for (auto _ : state) app.Step();
+}
+
+void BM_WordGridFrame720p(benchmark::State& state) { WordGridFrame(state, 1280, 720); }
+BENCHMARK(BM_WordGridFrame720p)->Unit(benchmark::kMillisecond);
+
+void BM_WordGridFrame1080p(benchmark::State& state) { WordGridFrame(state, 1920, 1080); }
+BENCHMARK(BM_WordGridFrame1080p)->Unit(benchmark::kMillisecond);
+
+// A frame of the widget gallery after it settled, where nothing moves between frames.
+void BM_StillGalleryFrame(benchmark::State& state) {
+    Application app(Quiet());
+    InputSystem input(app);
+    auto renderer = HeadlessScreen(1280, 720);
+    if (!renderer) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    Display display(app, *renderer);
+    Quillet::App::RegisterGallery(app.Scenes());
+    app.Scenes().LoadScene(Quillet::App::GALLERY_SCENE);
+    for (int i = 0; i < 120; ++i) app.Step();
+    for (auto _ : state) app.Step();
+}
+BENCHMARK(BM_StillGalleryFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
