@@ -60,6 +60,7 @@ int RunProgram(const ProgramOptions& options) {
     screen.height = options.windowHeight;
     screen.headless = headless;
     screen.fullscreen = options.fullscreen && !headless;
+    screen.renderer = options.renderer;
     std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::Create(screen);
     if (!renderer) return 1;
     Engine::Display display(app, *renderer);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -137,6 +138,58 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 }
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+int DriverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+}
+
+// The driver behind a GL renderer (its GL_RENDERER string); empty for one that does not draw with GL.
+std::string GlDriverName(SDL_Renderer* renderer) {
+    if (RendererName(renderer).rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The renderer for a window as `kind` asks, logged once.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, RendererKind kind, bool vsync) {
+    SDL_Renderer* renderer = nullptr;
+    std::string why;
+    if (kind != RendererKind::Software) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer = SDL_CreateRenderer(window, kind == RendererKind::Gl ? DriverIndex("opengl") : -1, flags);
+        const std::string driver = renderer ? GlDriverName(renderer) : "";
+        if (renderer && kind == RendererKind::Automatic && IsSoftwareRasterizer(driver)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            why = " (GL would be drawn by " + driver + " on the processor)";
+        } else if (renderer) {
+            Log::Info("Renderer: " + RendererName(renderer) + (driver.empty() ? "" : " on " + driver));
+            return renderer;
+        } else {
+            why = " (" + SdlError("no accelerated renderer") + ")";
+        }
+    } else {
+        why = " (asked for)";
+    }
+    // Otherwise SDL would keep the window's pixels in a GL texture: the emulated GPU again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, DriverIndex("software"), SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer) Log::Info("Renderer: software" + why);
+    return renderer;
+}
 
 }  // namespace
 
@@ -359,10 +412,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
         return nullptr;
     }
     impl.fullscreen = options.fullscreen;
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-    impl.renderer = SDL_CreateRenderer(impl.window, -1, rendererFlags);
-    if (!impl.renderer) impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    impl.renderer = CreateWindowRenderer(impl.window, options.renderer, options.vsync);
     if (!impl.renderer) {
         Log::Error(SdlError("Renderer could not be created"));
         return nullptr;
@@ -501,5 +551,11 @@ void SdlRenderer::SetFullscreen(bool fullscreen) {
 bool SdlRenderer::IsFullscreen() const { return _impl->fullscreen; }
 
 size_t SdlRenderer::CachedTextureCount() const { return _impl->textures.size(); }
+
+size_t SdlRenderer::ScaledCopyBytes() const { return _impl->scaledCopies.Bytes(); }
+
+size_t SdlRenderer::ScaledCopyCount() const { return _impl->scaledCopies.CopyCount(); }
+
+void SdlRenderer::SetScaledCopyBudget(size_t bytes) { _impl->scaledCopies.SetByteBudget(bytes); }
 
 }  // namespace Engine
