@@ -19,10 +19,8 @@
 #include "ui/navigation/SceneService.h"
 #include "ui/scenes/LoadingScene.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 namespace Quillet::Autoplay {
 
@@ -40,24 +38,13 @@ std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, co
     return nullptr;
 }
 
-// One frame, held to the target frame rate when frame times are measured (a window), as Run() does.
-void Frame(Engine::Application& app)
-{
-    const auto start = std::chrono::steady_clock::now();
-    app.Step();
-    const Engine::ApplicationOptions& options = app.options();
-    if (options.targetFrameRate > 0 && options.fixedFrameTime <= 0.0)
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                  std::chrono::duration<double>(1.0 / options.targetFrameRate)));
-}
-
 // Frames until pred() holds, the program quits or `limit` real seconds have passed.
 bool FramesUntil(Engine::Application& app, const std::function<bool()>& pred, double limit)
 {
     const double end = Engine::Time::realtimeSinceStartup() + limit;
     while (!pred()) {
         if (app.isQuitting() || Engine::Time::realtimeSinceStartup() >= end) return false;
-        Frame(app);
+        app.PacedStep();
     }
     return true;
 }
@@ -179,7 +166,7 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
     constexpr double START_SHOT_AT = 1.0;
     while (!_app.isQuitting() && s.hud && !s.hud->TimeUp()) {
         if (options.seconds && result.gameSeconds >= *options.seconds) break;
-        Frame(_app);
+        _app.PacedStep();
         result.gameSeconds += Engine::Time::deltaTime();
         if (!startTaken && result.gameSeconds >= START_SHOT_AT) {
             shotsOk = shots.Take("01_start") && shotsOk;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -212,14 +213,31 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Vertex> vertexScratch;
     std::vector<SDL_Vertex> splitScratch;
     std::vector<uint8_t> convertScratch;
+    bool frameLost = false;
 
     ~Impl() {
+        if (window) SDL_DelEventWatch(&Impl::WatchWindow, this);
         DropTextures();
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
         if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Called from SDL's event pump (on this thread): notes when the window's shown pixels are gone.
+    static int SDLCALL WatchWindow(void* data, SDL_Event* event) {
+        auto* impl = static_cast<Impl*>(data);
+        if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(impl->window)) return 0;
+        switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: impl->frameLost = true; break;
+        default: break;
+        }
+        return 0;
     }
 
     void DropTextures() {
@@ -412,6 +430,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
         return nullptr;
     }
     impl.fullscreen = options.fullscreen;
+    SDL_AddEventWatch(&Impl::WatchWindow, &impl);
     impl.renderer = CreateWindowRenderer(impl.window, options.renderer, options.vsync);
     if (!impl.renderer) {
         Log::Error(SdlError("Renderer could not be created"));
@@ -551,6 +570,8 @@ void SdlRenderer::SetFullscreen(bool fullscreen) {
 bool SdlRenderer::IsFullscreen() const { return _impl->fullscreen; }
 
 size_t SdlRenderer::CachedTextureCount() const { return _impl->textures.size(); }
+
+bool SdlRenderer::TakeFrameLost() { return std::exchange(_impl->frameLost, false); }
 
 size_t SdlRenderer::ScaledCopyBytes() const { return _impl->scaledCopies.Bytes(); }
 

@@ -38,6 +38,7 @@ public:
     void SetFullscreen(bool fullscreen) override;
     bool IsFullscreen() const override;
     size_t CachedTextureCount() const override;
+    bool TakeFrameLost() override;
     // Scaled copies kept for the software rasteriser, and the bytes they may take.
     size_t ScaledCopyBytes() const;
     size_t ScaledCopyCount() const;
