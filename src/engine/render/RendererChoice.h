@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -14,5 +15,9 @@ std::optional<RendererKind> ParseRendererKind(std::string_view name);
 
 // Whether a GL renderer string (GL_RENDERER) names a driver that rasterises on the processor.
 bool IsSoftwareRasterizer(std::string_view glRenderer);
+
+// Whether `devices` holds a node a GPU driver offers (a DRM render node, or the proprietary NVIDIA one). Without
+// one GL can only run on the processor, so the costly GL context that would tell is not made.
+bool HasGpuDevice(const std::filesystem::path& devices = "/dev");
 
 }  // namespace Engine

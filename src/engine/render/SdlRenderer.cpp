@@ -167,7 +167,9 @@ std::string GlDriverName(SDL_Renderer* renderer) {
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, RendererKind kind, bool vsync) {
     SDL_Renderer* renderer = nullptr;
     std::string why;
-    if (kind != RendererKind::Software) {
+    if (kind == RendererKind::Automatic && !HasGpuDevice()) {
+        why = " (no GPU device)";
+    } else if (kind != RendererKind::Software) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
         renderer = SDL_CreateRenderer(window, kind == RendererKind::Gl ? DriverIndex("opengl") : -1, flags);

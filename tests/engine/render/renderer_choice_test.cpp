@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/render/RendererChoice.h"
 
@@ -31,6 +36,30 @@ TEST(RendererChoice, ParsesTheTwoNamesOnly) {
     EXPECT_EQ(ParseRendererKind("software"), RendererKind::Software);
     EXPECT_EQ(ParseRendererKind("gl"), RendererKind::Gl);
     for (const char* bad : {"", "GL", "opengl", "auto", "soft"}) EXPECT_FALSE(ParseRendererKind(bad)) << bad;
+}
+
+TEST(RendererChoice, LooksForARenderNodeBeforeAskingGl) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("quillet_devices_" + std::to_string(getpid()));
+    const struct {
+        const char* what;
+        std::vector<const char*> nodes;
+        bool gpu;
+    } machines[] = {
+        {"no device folder at all", {}, false},
+        {"a plain display framebuffer", {"dri/card0"}, false},
+        {"a GPU with its render node", {"dri/card0", "dri/renderD128"}, true},
+        {"the proprietary NVIDIA driver", {"nvidiactl", "nvidia0"}, true},
+    };
+    for (const auto& machine : machines) {
+        fs::remove_all(root);
+        for (const char* node : machine.nodes) {
+            fs::create_directories((root / node).parent_path());
+            std::ofstream(root / node).put('\0');
+        }
+        EXPECT_EQ(HasGpuDevice(root), machine.gpu) << machine.what;
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace
