@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/FrameChangeFilter.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Display.h"
@@ -63,7 +64,8 @@ BENCHMARK(BM_WordGridFrame720p)->Unit(benchmark::kMillisecond);
 void BM_WordGridFrame1080p(benchmark::State& state) { WordGridFrame(state, 1920, 1080); }
 BENCHMARK(BM_WordGridFrame1080p)->Unit(benchmark::kMillisecond);
 
-// A frame of the widget gallery after it settled, where nothing moves between frames.
+// A frame of the widget gallery after it settled, where nothing moves between frames, as a window runs it: the
+// frame is laid out and its draws recorded, but not drawn again.
 void BM_StillGalleryFrame(benchmark::State& state) {
     Application app(Quiet());
     InputSystem input(app);
@@ -72,11 +74,14 @@ void BM_StillGalleryFrame(benchmark::State& state) {
         state.SkipWithError("no renderer");
         return;
     }
-    Display display(app, *renderer);
+    FrameChangeFilter changes(*renderer);
+    Display display(app, changes);
     Quillet::App::RegisterGallery(app.Scenes());
     app.Scenes().LoadScene(Quillet::App::GALLERY_SCENE);
     for (int i = 0; i < 120; ++i) app.Step();
+    const uint64_t presented = changes.FramesPresented();
     for (auto _ : state) app.Step();
+    state.counters["presented"] = double(changes.FramesPresented() - presented);
 }
 BENCHMARK(BM_StillGalleryFrame)->Unit(benchmark::kMillisecond);
 

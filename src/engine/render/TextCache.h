@@ -41,6 +41,7 @@ public:
 
     void SetCapacity(size_t capacity);
     void SetByteBudget(size_t bytes);
+    size_t ByteBudget() const { return _byteBudget; }
     void Clear();
     size_t Size() const { return _entries.size(); }
     // Bytes of the entries as last counted: bitmaps are made on first draw, after an entry was added, so they are

@@ -132,6 +132,7 @@ TEST_F(TextLayoutTest, CacheKeepsItsBitmapsWithinTheByteBudget) {
         EXPECT_FALSE(rendered->Bitmaps().empty());
         return rendered;
     };
+    const size_t budget = cache.ByteBudget();
     const size_t one = drawn("Apfelbaum")->Bytes();
     ASSERT_GT(one, 10000u) << "a drawn text holds its bitmap";
     cache.Clear();
@@ -146,7 +147,7 @@ TEST_F(TextLayoutTest, CacheKeepsItsBitmapsWithinTheByteBudget) {
     EXPECT_EQ(cache.Misses(), misses) << "the newer one stayed";
     cache.Get(Box("Apfelbaum", 400, 60));
     EXPECT_EQ(cache.Misses(), misses + 1);
-    cache.SetByteBudget(size_t(8) << 20);
+    cache.SetByteBudget(budget);
     cache.Clear();
 }
 
