@@ -295,6 +295,8 @@ struct SdlRenderer::Impl {
             Log::Error(SdlError("Frame texture could not be created"));
             return;
         }
+        // The frame replaces the window's pixels; blending the opaque frame over them would only cost time.
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(renderer, frame);
     }
 
