@@ -13,17 +13,17 @@ size_t ScaledCopyCache::KeyHash::operator()(const ScaledCopyKey& key) const {
     return h;
 }
 
-SDL_Texture* ScaledCopyCache::Find(const ScaledCopyKey& key, const Maker& make) {
+ScaledCopy ScaledCopyCache::Find(const ScaledCopyKey& key, const Maker& make) {
     auto [it, inserted] = _entries.try_emplace(key);
     Entry& entry = it->second;
     const bool askedLastFrame = !inserted && entry.lastFrame == _frame - 1;
     const bool askedThisFrame = !inserted && entry.lastFrame == _frame;
     entry.lastFrame = _frame;
-    if (entry.copy || inserted || !(askedLastFrame || askedThisFrame)) return entry.copy;
+    if (entry.copy.texture || inserted || !(askedLastFrame || askedThisFrame)) return entry.copy;
     const size_t bytes = size_t(key.width) * size_t(key.height) * 4;
-    if (!MakeRoom(bytes)) return nullptr;
+    if (!MakeRoom(bytes)) return {};
     entry.copy = make();
-    if (entry.copy) {
+    if (entry.copy.texture) {
         entry.bytes = bytes;
         _bytes += bytes;
     }
@@ -36,7 +36,7 @@ bool ScaledCopyCache::MakeRoom(size_t bytes) {
         // Copies drawn in this frame stay: releasing one only to make it again next frame gains nothing.
         auto oldest = _entries.end();
         for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-            if (it->second.copy && it->second.lastFrame < _frame &&
+            if (it->second.copy.texture && it->second.lastFrame < _frame &&
                 (oldest == _entries.end() || it->second.lastFrame < oldest->second.lastFrame))
                 oldest = it;
         }
@@ -47,7 +47,7 @@ bool ScaledCopyCache::MakeRoom(size_t bytes) {
 }
 
 void ScaledCopyCache::Release(Map::iterator it) {
-    if (it->second.copy) SDL_DestroyTexture(it->second.copy);
+    if (it->second.copy.texture) SDL_DestroyTexture(it->second.copy.texture);
     _bytes -= it->second.bytes;
     _entries.erase(it);
 }
@@ -56,7 +56,7 @@ void ScaledCopyCache::EndFrame() {
     for (auto it = _entries.begin(); it != _entries.end();) {
         const int64_t unused = _frame - it->second.lastFrame;
         auto next = std::next(it);
-        if (it->second.copy ? unused >= KEEP_UNUSED_FRAMES : unused > 0) Release(it);
+        if (it->second.copy.texture ? unused >= KEEP_UNUSED_FRAMES : unused > 0) Release(it);
         it = next;
     }
     ++_frame;
@@ -79,7 +79,7 @@ void ScaledCopyCache::SetByteBudget(size_t bytes) {
     while (_bytes > _byteBudget) {
         auto oldest = std::min_element(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
             // Entries without a copy hold no bytes and sort last.
-            if (!a.second.copy || !b.second.copy) return a.second.copy != nullptr;
+            if (!a.second.copy.texture || !b.second.copy.texture) return a.second.copy.texture != nullptr;
             return a.second.lastFrame < b.second.lastFrame;
         });
         Release(oldest);
@@ -87,7 +87,7 @@ void ScaledCopyCache::SetByteBudget(size_t bytes) {
 }
 
 size_t ScaledCopyCache::CopyCount() const {
-    return size_t(std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return e.second.copy; }));
+    return size_t(std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return e.second.copy.texture != nullptr; }));
 }
 
 }  // namespace Engine

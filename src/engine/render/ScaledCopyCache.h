@@ -22,6 +22,13 @@ struct ScaledCopyKey {
     bool operator==(const ScaledCopyKey&) const = default;
 };
 
+// A rectangle scaled ahead of drawing. An opaque one (every texel fully covers, as in most panel centres) can be
+// copied without blending even when its whole texture cannot.
+struct ScaledCopy {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
+
 // Texture rectangles already filtered to the size they are drawn at, so a picture shown at one size frame after
 // frame is scaled once instead of every frame. A size gets a copy only when it was asked for two frames running:
 // one that changes every frame (a zoom) would fill the cache with copies used once. Copies unused for a while are
@@ -29,15 +36,15 @@ struct ScaledCopyKey {
 class ScaledCopyCache {
 public:
     // Makes the copy of a key (the caller knows the pixels); none when it cannot.
-    using Maker = std::function<SDL_Texture*()>;
+    using Maker = std::function<ScaledCopy()>;
 
     explicit ScaledCopyCache(size_t byteBudget) : _byteBudget(byteBudget) {}
     ~ScaledCopyCache() { Clear(); }
     ScaledCopyCache(const ScaledCopyCache&) = delete;
     ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
 
-    // The copy to draw for the key, or none: then the caller scales as it draws.
-    SDL_Texture* Find(const ScaledCopyKey& key, const Maker& make);
+    // The copy to draw for the key, or one without a texture: then the caller scales as it draws.
+    ScaledCopy Find(const ScaledCopyKey& key, const Maker& make);
     // Closes a frame: releases copies unused for a while and forgets sizes not asked for in it.
     void EndFrame();
     // Releases the copies of a texture that is gone.
@@ -57,7 +64,7 @@ private:
         size_t operator()(const ScaledCopyKey& key) const;
     };
     struct Entry {
-        SDL_Texture* copy = nullptr;  // none while the size was asked for only once
+        ScaledCopy copy;  // no texture while the size was asked for only once
         size_t bytes = 0;
         int64_t lastFrame = 0;
     };

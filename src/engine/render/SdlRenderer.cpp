@@ -126,11 +126,18 @@ struct CachedTexture {
     bool opaque = false;
 };
 
-bool IsOpaque(const Texture& texture) {
-    const std::vector<uint8_t>& pixels = texture.Pixels();
-    for (size_t i = 3; i < pixels.size(); i += 4)
-        if (pixels[i] != 255) return false;
+// Whether every pixel of rows of 32-bit pixels has full alpha; `alphaByte` is where alpha sits in a pixel.
+bool IsOpaque(const uint8_t* pixels, int width, int height, int pitch, int alphaByte) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = pixels + size_t(y) * size_t(pitch);
+        for (int x = 0; x < width; ++x)
+            if (row[size_t(x) * 4 + size_t(alphaByte)] != 255) return false;
+    }
     return true;
+}
+
+bool IsOpaque(const Texture& texture) {
+    return IsOpaque(texture.Pixels().data(), texture.Width(), texture.Height(), texture.Width() * 4, 3);
 }
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -333,20 +340,24 @@ struct SdlRenderer::Impl {
     }
 
     // The rectangle scaled the way the blitters scale it while drawing (cut out, then filtered), made once.
-    SDL_Texture* MakeScaledCopy(const Texture& texture, const SDL_Rect& source, int width, int height) {
+    ScaledCopy MakeScaledCopy(const Texture& texture, const SDL_Rect& source, int width, int height) {
         SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32, PIXEL_FORMAT);
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, PIXEL_FORMAT);
-        SDL_Texture* copy = nullptr;
+        ScaledCopy copy;
         if (cut && scaled) {
             const int pitch = texture.Width() * 4;
             const uint8_t* start = texture.Pixels().data() + size_t(source.y) * size_t(pitch) + size_t(source.x) * 4;
             SDL_ConvertPixels(source.w, source.h, SDL_PIXELFORMAT_RGBA32, start, pitch, PIXEL_FORMAT, cut->pixels,
                               cut->pitch);
             if (SDL_SoftStretchLinear(cut, nullptr, scaled, nullptr) == 0) {
-                copy = SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height);
-                if (copy) {
-                    SDL_UpdateTexture(copy, nullptr, scaled->pixels, scaled->pitch);
-                    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+                copy.texture = SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height);
+                if (copy.texture) {
+                    SDL_UpdateTexture(copy.texture, nullptr, scaled->pixels, scaled->pitch);
+                    SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+                    // ARGB8888 is a native-endian word with alpha in its top byte.
+                    constexpr int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+                    copy.opaque = IsOpaque(static_cast<const uint8_t*>(scaled->pixels), width, height, scaled->pitch,
+                                           alphaByte);
                 }
             }
         }
@@ -375,22 +386,24 @@ struct SdlRenderer::Impl {
     }
 
     void CopyQuad(const CachedTexture& entry, const Texture& texture, const AxisQuad& quad) {
-        const bool opaque = entry.opaque && quad.color.a == 255;
-        ClearUnlessCovered(opaque && CoversScreen(quad.destination));
         SDL_Texture* drawn = entry.texture;
         const SDL_Rect* source = &quad.source;
+        bool opaque = entry.opaque;
         const bool scaled = quad.source.w != quad.destination.w || quad.source.h != quad.destination.h;
         // A scaled draw cut by the clip rectangle samples differently from a cut of the scaled copy.
         if (scaled && cacheScaledCopies && (!clip || Contains(*clip, quad.destination))) {
             const ScaledCopyKey key{entry.id,         quad.source.x,      quad.source.y,     quad.source.w,
                                     quad.source.h,    quad.destination.w, quad.destination.h};
-            if (SDL_Texture* copy = scaledCopies.Find(key, [&] {
-                    return MakeScaledCopy(texture, quad.source, quad.destination.w, quad.destination.h);
-                })) {
-                drawn = copy;
+            const ScaledCopy copy = scaledCopies.Find(
+                key, [&] { return MakeScaledCopy(texture, quad.source, quad.destination.w, quad.destination.h); });
+            if (copy.texture) {
+                drawn = copy.texture;
                 source = nullptr;
+                opaque = opaque || copy.opaque;
             }
         }
+        opaque = opaque && quad.color.a == 255;
+        ClearUnlessCovered(opaque && CoversScreen(quad.destination));
         SDL_SetTextureColorMod(drawn, quad.color.r, quad.color.g, quad.color.b);
         SDL_SetTextureAlphaMod(drawn, quad.color.a);
         SDL_SetTextureBlendMode(drawn, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
