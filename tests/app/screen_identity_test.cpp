@@ -14,7 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The references were drawn by the renderer before its fast paths (cached scaled copies, unblended
-// opaque copies, native pixel format) existed: those must not change a single pixel.
+// opaque copies, native pixel format) existed: those must not change a single pixel. When the word grid's
+// grade-1 content changes the start screen does too; its reference is then the 01_start.png of
+// `quillet --play Game_WordGrid --autoplay --headless --seconds 3 --seed 7 --out DIR` from a build whose
+// renderer is unchanged.
 struct Screen {
     const char* reference;
     const char* play;  // empty: the widget gallery
