@@ -3,16 +3,15 @@
 #include <memory>
 
 #include "app/Gallery.h"
-#include "autoplay/GameRun.h"
-#include "autoplay/PlayerRegistry.h"
-#include "engine/assets/Assets.h"
+#include "app/PlayCommand.h"
+#include "app/Session.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/FrameChangeFilter.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Display.h"
+#include "games/registry/GameRegistry.h"
 #include "games/wordgrid/WordGridScene.h"
 
 using namespace Engine;
@@ -37,21 +36,20 @@ std::unique_ptr<SdlRenderer> HeadlessScreen(int width, int height) {
 // background, tiles, panels, labels and bubbles all drawn.
 void WordGridFrame(benchmark::State& state, int width, int height) {
     Application app(Quiet());
-    InputSystem input(app);
-    KeyValueStore store;
+    Quillet::App::Session session(app, {});
     auto renderer = HeadlessScreen(width, height);
     if (!renderer) {
         state.SkipWithError("no renderer");
         return;
     }
     Display display(app, *renderer);
-    Quillet::Games::WordGrid::Register(app.Scenes(), Assets::Main());
-    Quillet::Autoplay::PlayerRegistry players;
-    Quillet::Autoplay::RunOptions run;
-    run.gameId = Quillet::Games::WordGrid::SCENE_NAME;
-    run.seconds = 1.0;
-    Quillet::Autoplay::GameRun game(app, store, Assets::Main());
-    if (!game.Play(&display, players, run).error.empty()) {
+    InputSystem input(app);
+    const auto& games = Quillet::Games::GameRegistry::BuiltIn();
+    session.RegisterGames(games);
+    Quillet::App::PlayRequest request;
+    request.gameId = Quillet::Games::WordGrid::SCENE_NAME;
+    request.seconds = 1.0;
+    if (!Quillet::App::PlayGame(session, &display, games, request).error.empty()) {
         state.SkipWithError("the word grid did not start");
         return;
     }

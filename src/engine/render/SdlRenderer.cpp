@@ -114,7 +114,7 @@ void AppendSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vert
 
 // The software blitters have fast paths for this format only; copies between other formats take the slow,
 // per-pixel generic path.
-constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 FAST_PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 // Room for a few full-screen pictures at 1080p besides the many small tiles and panel parts.
 constexpr size_t SCALED_COPY_BUDGET = size_t(48) << 20;
 
@@ -213,6 +213,8 @@ struct SdlRenderer::Impl {
     SDL_Texture* frame = nullptr;    // windowed: everything is drawn here, so read-back works after present
     PixelSize frameSize;
     std::unordered_map<const Texture*, CachedTexture> textures;
+    bool fastPaths = true;
+    Uint32 pixelFormat = FAST_PIXEL_FORMAT;
     // Only for the software rasteriser: a GPU scales for free, and its filtering differs from the blitters'.
     bool cacheScaledCopies = true;
     ScaledCopyCache scaledCopies{SCALED_COPY_BUDGET};
@@ -265,7 +267,7 @@ struct SdlRenderer::Impl {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         renderer = nullptr;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, PIXEL_FORMAT);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat);
         if (!surface) {
             Log::Error(SdlError("Headless screen could not be created"));
             return false;
@@ -296,7 +298,7 @@ struct SdlRenderer::Impl {
         if ((frame && size == frameSize) || size.width <= 0 || size.height <= 0) return;
         SDL_SetRenderTarget(renderer, nullptr);
         if (frame) SDL_DestroyTexture(frame);
-        frame = SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        frame = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
         frameSize = size;
         if (!frame) {
             Log::Error(SdlError("Frame texture could not be created"));
@@ -309,7 +311,7 @@ struct SdlRenderer::Impl {
 
     // A static texture in the blitters' format with the pixels of `area` of the picture.
     SDL_Texture* CreateTexture(const Texture& texture, const SDL_Rect& area) {
-        SDL_Texture* created = SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+        SDL_Texture* created = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
         if (!created) {
             Log::Error(SdlError("Texture upload failed"));
             return nullptr;
@@ -317,7 +319,7 @@ struct SdlRenderer::Impl {
         convertScratch.resize(size_t(area.w) * size_t(area.h) * 4);
         const int pitch = texture.Width() * 4;
         const uint8_t* start = texture.Pixels().data() + size_t(area.y) * size_t(pitch) + size_t(area.x) * 4;
-        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, start, pitch, PIXEL_FORMAT, convertScratch.data(),
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, start, pitch, pixelFormat, convertScratch.data(),
                           area.w * 4);
         SDL_UpdateTexture(created, nullptr, convertScratch.data(), area.w * 4);
         SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
@@ -335,22 +337,22 @@ struct SdlRenderer::Impl {
         }
         SDL_Texture* uploaded = CreateTexture(*texture, SDL_Rect{0, 0, texture->Width(), texture->Height()});
         if (!uploaded) return nullptr;
-        return &textures.emplace(texture.get(), CachedTexture{texture, texture->Id(), uploaded, IsOpaque(*texture)})
-                    .first->second;
+        const bool opaque = fastPaths && IsOpaque(*texture);
+        return &textures.emplace(texture.get(), CachedTexture{texture, texture->Id(), uploaded, opaque}).first->second;
     }
 
     // The rectangle scaled the way the blitters scale it while drawing (cut out, then filtered), made once.
     ScaledCopy MakeScaledCopy(const Texture& texture, const SDL_Rect& source, int width, int height) {
-        SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32, PIXEL_FORMAT);
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, PIXEL_FORMAT);
+        SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32, pixelFormat);
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat);
         ScaledCopy copy;
         if (cut && scaled) {
             const int pitch = texture.Width() * 4;
             const uint8_t* start = texture.Pixels().data() + size_t(source.y) * size_t(pitch) + size_t(source.x) * 4;
-            SDL_ConvertPixels(source.w, source.h, SDL_PIXELFORMAT_RGBA32, start, pitch, PIXEL_FORMAT, cut->pixels,
+            SDL_ConvertPixels(source.w, source.h, SDL_PIXELFORMAT_RGBA32, start, pitch, pixelFormat, cut->pixels,
                               cut->pitch);
             if (SDL_SoftStretchLinear(cut, nullptr, scaled, nullptr) == 0) {
-                copy.texture = SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height);
+                copy.texture = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
                 if (copy.texture) {
                     SDL_UpdateTexture(copy.texture, nullptr, scaled->pixels, scaled->pitch);
                     SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
@@ -429,6 +431,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
     std::unique_ptr<SdlRenderer> result(new SdlRenderer());
     Impl& impl = *result->_impl;
     impl.headless = options.headless;
+    impl.fastPaths = options.fastPaths;
+    impl.pixelFormat = options.fastPaths ? FAST_PIXEL_FORMAT : Uint32(SDL_PIXELFORMAT_RGBA32);
+    impl.cacheScaledCopies = options.fastPaths;
     if (options.headless) {
         if (!impl.CreateHeadless(options.width, options.height)) return nullptr;
         return result;
@@ -455,7 +460,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
     }
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    impl.cacheScaledCopies = SDL_GetRendererInfo(impl.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    impl.cacheScaledCopies =
+        options.fastPaths && SDL_GetRendererInfo(impl.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     impl.EnsureFrameTexture();
     return result;
 }

@@ -16,6 +16,9 @@ struct SdlRendererOptions {
     bool fullscreen = false;
     bool vsync = true;
     RendererKind renderer = RendererKind::Automatic;
+    // Off draws every quad the plain way (scaled while drawing, always blended, cleared first, RGBA pixels): the
+    // reference the fast paths must match pixel for pixel.
+    bool fastPaths = true;
     std::string title = "Quillet";
 };
 
