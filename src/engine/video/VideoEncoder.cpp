@@ -72,6 +72,8 @@ bool VideoEncoder::Fail(std::string message) {
 }
 
 bool VideoEncoder::Open(const std::filesystem::path& file, const VideoEncoderSettings& settings) {
+    // The codecs' progress chatter would fill the build log.
+    av_log_set_level(AV_LOG_ERROR);
     _impl = std::make_unique<Impl>();
     _file = file;
     _frames = 0;
