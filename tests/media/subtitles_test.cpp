@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "media/SrtParser.h"
+#include "media/SrtWriter.h"
 #include "media/Subtitles.h"
 #include "media/TimeBasedEventCollection.h"
 
@@ -70,6 +71,20 @@ TEST(SrtParserTest, TimecodesAndMarkup) {
     EXPECT_EQ(SrtParser::ToDisplayMarkup("Zieh<br>das<br/>Wort<br />hin"), "Zieh\ndas\nWort\nhin");
     EXPECT_EQ(SrtParser::ToDisplayMarkup("<font color=\"#ff0000\">rot</font> und grün"),
               "<color=#ff0000>rot</color> und grün");
+}
+
+TEST(SrtWriterTest, WrittenSubtitlesReadBack) {
+    const std::vector<Subtitle> entries{{"Im Wortgitter haben sich Wörter versteckt.", 0.0f, 3.25f},
+                                        {"Fahre mit dem Finger\nüber die Buchstaben.", 3.25f, 3725.5f}};
+    const std::string text = SrtWriter::Write(entries);
+    EXPECT_NE(text.find("01:02:05,500"), std::string::npos);
+    std::unique_ptr<Subtitles> back = Parse(text);
+    ASSERT_EQ(back->Entries().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back->Entries()[i].text, entries[i].text);
+        EXPECT_FLOAT_EQ(back->Entries()[i].startTime, entries[i].startTime);
+        EXPECT_FLOAT_EQ(back->Entries()[i].endTime, entries[i].endTime);
+    }
 }
 
 class SubtitlesTest : public ::testing::Test {
