@@ -32,6 +32,10 @@ struct ProgramOptions {
     // Seconds of game time the run lasts; none runs it to its end.
     std::optional<double> seconds;
     std::string outDir = "out/demo";
+    // Records the run's tutorial clips to this path plus ".mp4" and "_short.mp4" (with their .srt).
+    std::string recordTutorial;
+    // The instruction the recorded tutorial shows as its caption.
+    std::string caption;
     bool help = false;
 };
 

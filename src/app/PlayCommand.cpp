@@ -10,12 +10,17 @@
 
 namespace Quillet::App {
 
+void RegisterGames(Engine::Application& app, Engine::Assets& assets, Autoplay::PlayerRegistry& players)
+{
+    Games::WordGrid::Register(app.Scenes(), assets);
+    Games::WordGrid::RegisterPlayer(players);
+}
+
 int RunPlay(Engine::Application& app, Engine::Display& display, Engine::KeyValueStore& store, Engine::Assets& assets,
             const ProgramOptions& options, bool headless)
 {
-    Games::WordGrid::Register(app.Scenes(), assets);
     Autoplay::PlayerRegistry players;
-    Games::WordGrid::RegisterPlayer(players);
+    RegisterGames(app, assets, players);
 
     Autoplay::RunOptions run;
     run.gameId = options.play;

@@ -3,6 +3,7 @@
 #include "app/Demo.h"
 #include "app/Gallery.h"
 #include "app/PlayCommand.h"
+#include "app/RecordCommand.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
@@ -13,6 +14,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Display.h"
+#include "recorder/SoundTrack.h"
 
 #include <cstdlib>
 #include <memory>
@@ -44,7 +46,8 @@ Engine::ApplicationOptions MakeApplicationOptions(const ProgramOptions& options,
 
 int RunProgram(const ProgramOptions& options) {
     Engine::Log::SetMinimumLevel(options.logLevel);
-    const bool headless = options.headless || options.demo || !HasDisplay();
+    const bool recording = !options.recordTutorial.empty();
+    const bool headless = options.headless || options.demo || recording || !HasDisplay();
     Engine::Application app(MakeApplicationOptions(options, headless));
 
     Engine::Assets& assets = Engine::Assets::Main();
@@ -74,11 +77,16 @@ int RunProgram(const ProgramOptions& options) {
         });
     }
 
-    Engine::AudioManager audio(headless ? Engine::AudioBackend::CreateNull() : Engine::AudioBackend::CreateDevice());
+    // A recording writes down what plays, to mix it into the clips.
+    auto sound = recording ? std::make_shared<Recorder::SoundTrack>() : nullptr;
+    Engine::AudioManager audio(sound      ? std::make_unique<Recorder::RecordingAudioBackend>(sound)
+                               : headless ? Engine::AudioBackend::CreateNull()
+                                          : Engine::AudioBackend::CreateDevice());
     audio.LoadItems((assets.Root() / "Audio" / "AudioItems.json").string(), assets.Root().string());
     audio.AttachTo(app);
     app.Services().Bind(audio);
 
+    if (recording) return RunRecord(app, display, store, assets, options, sound);
     if (!options.play.empty()) return RunPlay(app, display, store, assets, options, headless);
 
     RegisterGallery(app.Scenes());

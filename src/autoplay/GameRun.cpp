@@ -179,6 +179,7 @@ RunResult GameRun::Play(Engine::Display* display, const PlayerRegistry& players,
     constexpr double START_SHOT_AT = 1.0;
     while (!_app.isQuitting() && s.hud && !s.hud->TimeUp()) {
         if (options.seconds && result.gameSeconds >= *options.seconds) break;
+        if (options.keepPlaying && !options.keepPlaying()) break;
         Frame(_app);
         result.gameSeconds += Engine::Time::deltaTime();
         if (!startTaken && result.gameSeconds >= START_SHOT_AT) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct RunOptions {
     std::optional<double> seconds;
     // Where screenshots go at the start, in the middle and at the end; empty takes none.
     std::string outDir;
+    // Asked before every frame once the countdown is over; the run ends when it answers false.
+    std::function<bool()> keepPlaying;
 };
 
 struct RunResult {

@@ -11,7 +11,7 @@ namespace Quillet::Recorder {
 namespace {
 
 // Room for a few sounds at once before the encoder has to clip.
-constexpr float MASTER_GAIN = 0.8f;
+constexpr float MASTER_GAIN = 0.6f;
 
 }  // namespace
 

@@ -17,13 +17,16 @@ using Engine::GameObject;
 
 // Above the run's own overlay.
 constexpr int OVERLAY_SORTING_ORDER = 200;
-constexpr Engine::Vec2 HAND_SIZE{144.0f, 180.0f};
+constexpr Engine::Vec2 HAND_SIZE{176.0f, 220.0f};
 // The fingertip in the hand picture (160 x 200, fingertip at 62, 8 from the top left).
 constexpr Engine::Vec2 FINGERTIP{62.0f / 160.0f, 1.0f - 8.0f / 200.0f};
-constexpr float GLOW_SIZE = 120.0f;
+constexpr float GLOW_SIZE = 140.0f;
 constexpr float PRESSED_SCALE = 0.9f;
-constexpr float BAND_HEIGHT = 120.0f;
-constexpr int CAPTION_FONT_SIZE = 50;
+constexpr float BAND_MIN_HEIGHT = 96.0f;
+constexpr float BAND_PADDING = 30.0f;
+constexpr float BAND_SIDE_MARGIN = 80.0f;
+constexpr float LABEL_SIDE_PADDING = 30.0f;
+constexpr int CAPTION_FONT_SIZE = 44;
 
 Engine::Image* Picture(GameObject& parent, const char* name, const char* sprite, Engine::Vec2 size, Engine::Vec2 pivot) {
     GameObject* object = GameObject::Create(name, parent);
@@ -53,8 +56,8 @@ TutorialOverlay* TutorialOverlay::Create() {
     band->transform().SetAnchorMin({0.0f, 0.0f});
     band->transform().SetAnchorMax({1.0f, 0.0f});
     band->transform().SetPivot({0.5f, 0.0f});
-    band->transform().SetSizeDelta({-160.0f, BAND_HEIGHT});
-    band->transform().SetAnchoredPosition({0.0f, 24.0f});
+    band->transform().SetSizeDelta({-2.0f * BAND_SIDE_MARGIN, BAND_MIN_HEIGHT});
+    band->transform().SetAnchoredPosition({0.0f, 12.0f});
     auto* plate = band->AddComponent<Engine::Image>();
     plate->SetRaycastTarget(false);
     if (Engine::SpritePtr panel = Engine::Assets::Main().LoadSprite("Textures/UI/Panel")) {
@@ -65,7 +68,7 @@ TutorialOverlay* TutorialOverlay::Create() {
     GameObject* label = GameObject::Create("Label", *band);
     label->transform().SetAnchorMin({0.0f, 0.0f});
     label->transform().SetAnchorMax({1.0f, 1.0f});
-    label->transform().SetSizeDelta({-60.0f, 0.0f});
+    label->transform().SetSizeDelta({-2.0f * LABEL_SIDE_PADDING, 0.0f});
     auto* text = label->AddComponent<Engine::Text>();
     text->SetFontSize(CAPTION_FONT_SIZE);
     text->SetBold(true);
@@ -84,6 +87,11 @@ TutorialOverlay* TutorialOverlay::Create() {
 void TutorialOverlay::SetCaption(const std::string& text) {
     if (!_band || !_caption) return;
     _caption->SetText(text);
+    // A long instruction wraps; the band grows to hold its lines.
+    _caption->CalculateLayoutInputVertical();
+    const float lines = _caption->preferredHeight();
+    Engine::RectTransform& band = _band->transform();
+    band.SetSizeDelta({band.sizeDelta().x, std::max(BAND_MIN_HEIGHT, lines + BAND_PADDING)});
     _band->gameObject().SetActive(!text.empty());
 }
 
@@ -105,8 +113,10 @@ void TutorialOverlay::LateUpdate() {
         _handAlpha = 1.0f;
         _hand->transform().SetPosition({at.x, at.y, 0.0f});
         _glow->transform().SetPosition({at.x, at.y, 0.0f});
+        _liftedFor = 0.0f;
     } else {
-        _handAlpha = std::max(0.0f, _handAlpha - Engine::Time::unscaledDeltaTime() / LIFT_FADE);
+        _liftedFor += Engine::Time::unscaledDeltaTime();
+        if (_liftedFor > LIFT_HOLD) _handAlpha = std::max(0.0f, _handAlpha - Engine::Time::unscaledDeltaTime() / LIFT_FADE);
     }
     const float scale = pressed ? PRESSED_SCALE : 1.0f;
     _hand->transform().SetLocalScale({scale, scale, 1.0f});

@@ -16,7 +16,8 @@ namespace Quillet::Recorder {
 // (with a glow while it presses, fading when it lifts) and a caption band with the instruction.
 class TutorialOverlay final : public Engine::Component {
 public:
-    // Seconds the hand takes to fade once the finger lifts.
+    // Once the finger lifts, the hand stays a moment where it was, so a child sees where it went, then fades.
+    static constexpr float LIFT_HOLD = 0.6f;
     static constexpr float LIFT_FADE = 0.35f;
 
     // Builds the overlay as a kept root object above everything else.
@@ -35,6 +36,7 @@ private:
     Engine::Ref<Engine::Image> _band;
     Engine::Ref<Engine::Text> _caption;
     float _handAlpha = 0.0f;
+    float _liftedFor = 0.0f;
 };
 
 }  // namespace Quillet::Recorder

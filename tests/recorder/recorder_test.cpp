@@ -118,7 +118,7 @@ TEST_F(RecorderTest, HandFollowsTheFingerAndLiftsAway) {
     finger.Release();
     app.Step();
     EXPECT_TRUE(overlay->handVisible()) << "it fades, not vanishes";
-    app.RunFor(TutorialOverlay::LIFT_FADE + 0.1);
+    app.RunFor(TutorialOverlay::LIFT_HOLD + TutorialOverlay::LIFT_FADE + 0.1);
     EXPECT_FALSE(overlay->handVisible());
 }
 
