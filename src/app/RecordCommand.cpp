@@ -21,6 +21,10 @@ constexpr double SHORT_TUTORIAL_SECONDS = 10.0;
 int RunRecord(Engine::Application& app, Engine::Display& display, Engine::KeyValueStore& store, Engine::Assets& assets,
               const ProgramOptions& options, std::shared_ptr<Recorder::SoundTrack> sound)
 {
+    if (options.play.empty()) {
+        std::cerr << "quillet: --record-tutorial records a --play run\n";
+        return 1;
+    }
     Autoplay::PlayerRegistry players;
     RegisterGames(app, assets, players);
 
