@@ -32,6 +32,8 @@ struct ProgramOptions {
     // Seconds of game time the run lasts; none runs it to its end.
     std::optional<double> seconds;
     std::string outDir = "out/demo";
+    // Prints each playable game with its title and grades, then ends.
+    bool listGames = false;
     // Records the run's tutorial clips to this path plus ".mp4" and "_short.mp4" (with their .srt).
     std::string recordTutorial;
     // The instruction the recorded tutorial shows as its caption.

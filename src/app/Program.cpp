@@ -4,8 +4,7 @@
 #include "app/Gallery.h"
 #include "app/PlayCommand.h"
 #include "app/RecordCommand.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/AudioManager.h"
+#include "app/Session.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -14,9 +13,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Display.h"
+#include "games/registry/GameRegistry.h"
 #include "recorder/SoundTrack.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 namespace Quillet::App {
@@ -50,13 +51,18 @@ int RunProgram(const ProgramOptions& options) {
     const bool headless = options.headless || options.demo || recording || !HasDisplay();
     Engine::Application app(MakeApplicationOptions(options, headless));
 
-    Engine::Assets& assets = Engine::Assets::Main();
-    if (!options.assetsDir.empty()) assets.SetRoot(options.assetsDir);
-    // Textures and clips of an unloaded scene are let go unless something still holds them.
-    assets.ReleaseAfterSceneUnloads(app);
-    Engine::KeyValueStore store((Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string());
-    app.Services().Bind(assets);
-    app.Services().Bind(store);
+    SessionOptions sessionOptions;
+    sessionOptions.assetsDir = options.assetsDir;
+    sessionOptions.storeFile = (Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string();
+    sessionOptions.soundDevice = !headless;
+    // A recording writes down what plays, to mix it into the clips.
+    auto sound = recording ? std::make_shared<Recorder::SoundTrack>() : nullptr;
+    if (sound) sessionOptions.soundBackend = [sound] { return std::make_unique<Recorder::RecordingAudioBackend>(sound); };
+    Session session(app, sessionOptions);
+    if (options.listGames) {
+        PrintGameList(Games::GameRegistry::BuiltIn(), session, std::cout);
+        return 0;
+    }
 
     Engine::SdlRendererOptions screen;
     screen.width = options.windowWidth;
@@ -68,26 +74,18 @@ int RunProgram(const ProgramOptions& options) {
     Engine::Display display(app, *renderer);
 
     Engine::InputSystem input(app);
+    Engine::SystemHandle fullscreenKey;
     if (!headless) {
         auto pump = std::make_unique<Engine::SdlEventPump>();
         pump->quitRequested.Add(&app, [&app] { app.Quit(); });
         input.SetPump(std::move(pump));
-        app.AddSystem(Engine::FramePhase::Update, "fullscreen-key", [&renderer] {
+        fullscreenKey = app.AddSystem(Engine::FramePhase::Update, "fullscreen-key", [&renderer] {
             if (Engine::Input::GetKeyDown(Engine::KeyCode::F11)) renderer->SetFullscreen(!renderer->IsFullscreen());
         });
     }
 
-    // A recording writes down what plays, to mix it into the clips.
-    auto sound = recording ? std::make_shared<Recorder::SoundTrack>() : nullptr;
-    Engine::AudioManager audio(sound      ? std::make_unique<Recorder::RecordingAudioBackend>(sound)
-                               : headless ? Engine::AudioBackend::CreateNull()
-                                          : Engine::AudioBackend::CreateDevice());
-    audio.LoadItems((assets.Root() / "Audio" / "AudioItems.json").string(), assets.Root().string());
-    audio.AttachTo(app);
-    app.Services().Bind(audio);
-
-    if (recording) return RunRecord(app, display, store, assets, options, sound);
-    if (!options.play.empty()) return RunPlay(app, display, store, assets, options, headless);
+    if (recording) return RunRecord(session, display, options, sound);
+    if (!options.play.empty()) return RunPlay(session, display, options, headless);
 
     RegisterGallery(app.Scenes());
     app.Scenes().LoadScene(GALLERY_SCENE);

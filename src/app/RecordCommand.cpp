@@ -3,9 +3,8 @@
 #include <iostream>
 
 #include "app/PlayCommand.h"
-#include "autoplay/GameRun.h"
-#include "autoplay/PlayerRegistry.h"
-#include "engine/core/Application.h"
+#include "app/Session.h"
+#include "games/registry/GameRegistry.h"
 #include "recorder/SoundTrack.h"
 #include "recorder/TutorialRecorder.h"
 
@@ -18,32 +17,31 @@ constexpr double SHORT_TUTORIAL_SECONDS = 10.0;
 
 }
 
-int RunRecord(Engine::Application& app, Engine::Display& display, Engine::KeyValueStore& store, Engine::Assets& assets,
-              const ProgramOptions& options, std::shared_ptr<Recorder::SoundTrack> sound)
+int RunRecord(Session& session, Engine::Display& display, const ProgramOptions& options,
+              std::shared_ptr<Recorder::SoundTrack> sound)
 {
     if (options.play.empty()) {
         std::cerr << "quillet: --record-tutorial records a --play run\n";
         return 1;
     }
-    Autoplay::PlayerRegistry players;
-    RegisterGames(app, assets, players);
+    const Games::GameRegistry& games = Games::GameRegistry::BuiltIn();
+    session.RegisterGames(games);
 
     const std::string base = options.recordTutorial;
     Recorder::TutorialRecorder* recorder = Recorder::TutorialRecorder::Create(
-        display, {{base + ".mp4", TUTORIAL_SECONDS}, {base + "_short.mp4", SHORT_TUTORIAL_SECONDS}}, options.caption,
-        std::move(sound), Engine::VideoEncoderSettings{options.windowWidth, options.windowHeight});
+        display, session.Assets(), {{base + ".mp4", TUTORIAL_SECONDS}, {base + "_short.mp4", SHORT_TUTORIAL_SECONDS}},
+        options.caption, std::move(sound), Engine::VideoEncoderSettings{options.windowWidth, options.windowHeight});
 
-    Autoplay::RunOptions run;
-    run.gameId = options.play;
-    run.grade = options.grade;
-    run.difficulty = options.difficulty;
-    run.autoplay = true;
-    run.keepPlaying = [recorder] {
+    PlayRequest request;
+    request.gameId = options.play;
+    request.grade = options.grade;
+    request.difficulty = options.difficulty;
+    request.autoplay = true;
+    request.keepPlaying = [recorder] {
         if (!recorder->recording() && recorder->error().empty()) recorder->Begin();
         return recorder->recording() && !recorder->Done();
     };
-    Autoplay::GameRun game(app, store, assets);
-    Autoplay::RunResult result = game.Play(&display, players, run);
+    PlayResult result = PlayGame(session, &display, games, request);
     if (result.error.empty() && !recorder->Finish()) result.error = recorder->error();
     if (!result.error.empty()) {
         std::cerr << "quillet: " << result.error << "\n";

@@ -28,7 +28,8 @@ constexpr float BAND_SIDE_MARGIN = 80.0f;
 constexpr float LABEL_SIDE_PADDING = 30.0f;
 constexpr int CAPTION_FONT_SIZE = 44;
 
-Engine::Image* Picture(GameObject& parent, const char* name, const char* sprite, Engine::Vec2 size, Engine::Vec2 pivot) {
+Engine::Image* Picture(Engine::Assets& assets, GameObject& parent, const char* name, const char* sprite, Engine::Vec2 size,
+                       Engine::Vec2 pivot) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetAnchorMin({0.0f, 0.0f});
     object->transform().SetAnchorMax({0.0f, 0.0f});
@@ -36,14 +37,14 @@ Engine::Image* Picture(GameObject& parent, const char* name, const char* sprite,
     object->transform().SetSizeDelta(size);
     auto* image = object->AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
-    if (Engine::SpritePtr picture = Engine::Assets::Main().LoadSprite(sprite)) image->SetSprite(std::move(picture));
+    if (Engine::SpritePtr picture = assets.LoadSprite(sprite)) image->SetSprite(std::move(picture));
     object->SetActive(false);
     return image;
 }
 
 }  // namespace
 
-TutorialOverlay* TutorialOverlay::Create() {
+TutorialOverlay* TutorialOverlay::Create(Engine::Assets& assets) {
     GameObject* root = GameObject::Create("TutorialOverlay");
     GameObject::DontDestroyOnLoad(*root);
     root->transform().SetAnchorMin({0.0f, 0.0f});
@@ -60,7 +61,7 @@ TutorialOverlay* TutorialOverlay::Create() {
     band->transform().SetAnchoredPosition({0.0f, 12.0f});
     auto* plate = band->AddComponent<Engine::Image>();
     plate->SetRaycastTarget(false);
-    if (Engine::SpritePtr panel = Engine::Assets::Main().LoadSprite("Textures/UI/Panel")) {
+    if (Engine::SpritePtr panel = assets.LoadSprite("Textures/UI/Panel")) {
         plate->SetSprite(std::move(panel));
         plate->SetType(Engine::Image::Type::Sliced);
     }
@@ -79,8 +80,8 @@ TutorialOverlay* TutorialOverlay::Create() {
 
     overlay->_band = plate;
     overlay->_caption = text;
-    overlay->_glow = Picture(*root, "Glow", "Textures/UI/Tutorial_Touch", {GLOW_SIZE, GLOW_SIZE}, {0.5f, 0.5f});
-    overlay->_hand = Picture(*root, "Hand", "Textures/UI/Tutorial_Hand", HAND_SIZE, FINGERTIP);
+    overlay->_glow = Picture(assets, *root, "Glow", "Textures/UI/Tutorial_Touch", {GLOW_SIZE, GLOW_SIZE}, {0.5f, 0.5f});
+    overlay->_hand = Picture(assets, *root, "Hand", "Textures/UI/Tutorial_Hand", HAND_SIZE, FINGERTIP);
     return overlay;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace Engine {
+class Assets;
 class Image;
 class Text;
 }  // namespace Engine
@@ -20,8 +21,8 @@ public:
     static constexpr float LIFT_HOLD = 0.6f;
     static constexpr float LIFT_FADE = 0.35f;
 
-    // Builds the overlay as a kept root object above everything else.
-    static TutorialOverlay* Create();
+    // Builds the overlay as a kept root object above everything else, with pictures from `assets`.
+    static TutorialOverlay* Create(Engine::Assets& assets);
 
     // An empty text hides the band.
     void SetCaption(const std::string& text);

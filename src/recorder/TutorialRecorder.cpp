@@ -15,10 +15,10 @@
 
 namespace Quillet::Recorder {
 
-TutorialRecorder* TutorialRecorder::Create(Engine::Display& display, std::vector<TutorialClip> clips,
+TutorialRecorder* TutorialRecorder::Create(Engine::Display& display, Engine::Assets& assets, std::vector<TutorialClip> clips,
                                            const std::string& instruction, std::shared_ptr<SoundTrack> sound,
                                            Engine::VideoEncoderSettings settings) {
-    TutorialOverlay* overlay = TutorialOverlay::Create();
+    TutorialOverlay* overlay = TutorialOverlay::Create(assets);
     auto* recorder = overlay->gameObject().AddComponent<TutorialRecorder>();
     recorder->_display = &display;
     recorder->_overlay = overlay;

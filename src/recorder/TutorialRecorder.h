@@ -11,6 +11,7 @@
 #include "media/Subtitles.h"
 
 namespace Engine {
+class Assets;
 class Display;
 }
 
@@ -34,7 +35,7 @@ public:
     static constexpr int SAMPLE_RATE = 44100;
 
     // The recorder and its overlay; `sound` (may be none) is the track the run's audio is written into.
-    static TutorialRecorder* Create(Engine::Display& display, std::vector<TutorialClip> clips,
+    static TutorialRecorder* Create(Engine::Display& display, Engine::Assets& assets, std::vector<TutorialClip> clips,
                                     const std::string& instruction, std::shared_ptr<SoundTrack> sound,
                                     Engine::VideoEncoderSettings settings = {});
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -104,7 +105,7 @@ protected:
 };
 
 TEST_F(RecorderTest, HandFollowsTheFingerAndLiftsAway) {
-    TutorialOverlay* overlay = TutorialOverlay::Create();
+    TutorialOverlay* overlay = TutorialOverlay::Create(Engine::Assets::Main());
     Engine::InputSimulator finger(0);
     finger.Press({500.0f, 400.0f});
     app.Step();
@@ -131,7 +132,7 @@ TEST_F(RecorderTest, RecordsClipsWithCaptionsAndSound) {
     image->SetColor(Engine::Color{0.9f, 0.1f, 0.1f, 1.0f});
     auto sound = std::make_shared<SoundTrack>();
     TutorialRecorder* recorder =
-        TutorialRecorder::Create(*display, {{dir / "Lang.mp4", 1.2}, {dir / "Lang_short.mp4", 0.4}}, INSTRUCTION,
+        TutorialRecorder::Create(*display, Engine::Assets::Main(), {{dir / "Lang.mp4", 1.2}, {dir / "Lang_short.mp4", 0.4}}, INSTRUCTION,
                                  sound, Engine::VideoEncoderSettings{320, 180, 25, 30, 0});
     recorder->Begin();
     ASSERT_TRUE(recorder->recording()) << recorder->error();
