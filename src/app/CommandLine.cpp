@@ -82,6 +82,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--grade", [&](const std::string& v) { return ParseNumber(v, o.grade, 1) && o.grade <= 4; }},
         {"--difficulty", [&](const std::string& v) { return ParseNumber(v, o.difficulty, 1); }},
         {"--seconds", [&](const std::string& v) { return ParseSeconds(v, o.seconds); }},
+        {"--record-tutorial", [&](const std::string& v) { o.recordTutorial = v; return !v.empty(); }},
+        {"--caption", [&](const std::string& v) { o.caption = v; return true; }},
     };
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help},
@@ -144,7 +146,9 @@ std::string Usage() {
            "  --grade N            the grade (1-4) whose theme the run has (default 1)\n"
            "  --difficulty D       the difficulty id of the run (default 1)\n"
            "  --autoplay           the autoplayer plays the run; headless it takes screenshots\n"
-           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n";
+           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n"
+           "  --record-tutorial P  record the --play run's tutorial clips headless to P.mp4 and P_short.mp4\n"
+           "  --caption TEXT       the instruction the recorded tutorial shows\n";
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/Demo.h"
 #include "app/Gallery.h"
 #include "app/PlayCommand.h"
+#include "app/RecordCommand.h"
 #include "app/Session.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Display.h"
 #include "games/registry/GameRegistry.h"
+#include "recorder/SoundTrack.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -47,13 +49,17 @@ Engine::ApplicationOptions MakeApplicationOptions(const ProgramOptions& options,
 
 int RunProgram(const ProgramOptions& options) {
     Engine::Log::SetMinimumLevel(options.logLevel);
-    const bool headless = options.headless || options.demo || !HasDisplay();
+    const bool recording = !options.recordTutorial.empty();
+    const bool headless = options.headless || options.demo || recording || !HasDisplay();
     Engine::Application app(MakeApplicationOptions(options, headless));
 
     SessionOptions sessionOptions;
     sessionOptions.assetsDir = options.assetsDir;
     sessionOptions.storeFile = (Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string();
     sessionOptions.soundDevice = !headless;
+    // A recording writes down what plays, to mix it into the clips.
+    auto sound = recording ? std::make_shared<Recorder::SoundTrack>() : nullptr;
+    if (sound) sessionOptions.soundBackend = [sound] { return std::make_unique<Recorder::RecordingAudioBackend>(sound); };
     Session session(app, sessionOptions);
     if (options.listGames) {
         PrintGameList(Games::GameRegistry::BuiltIn(), session, std::cout);
@@ -89,6 +95,7 @@ int RunProgram(const ProgramOptions& options) {
         });
     }
 
+    if (recording) return RunRecord(session, display, options, sound);
     if (!options.play.empty()) return RunPlay(session, display, options, headless);
 
     RegisterGallery(app.Scenes());
