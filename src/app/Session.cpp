@@ -14,6 +14,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
+#include "puzzle/PuzzleDataManager.h"
 #include "ui/game/RunHud.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/navigation/SceneService.h"
@@ -45,6 +46,7 @@ struct Session::Parts {
                 : options.soundDevice ? Engine::AudioBackend::CreateDevice()
                                       : Engine::AudioBackend::CreateNull()),
           appInfo(store, assets),
+          puzzles(store, assets),
           installer(appInfo, dialogs, gameService)
     {
         // Textures and clips of an unloaded scene are let go unless something still holds them.
@@ -63,6 +65,7 @@ struct Session::Parts {
     Services::NavigationService navService;
     Services::SceneService sceneService;
     Services::AppInfoService appInfo;
+    Puzzle::PuzzleDataManager puzzles;
     Services::DialogService dialogs;
     Services::GameService gameService;
     Services::MainInstaller installer;
@@ -77,6 +80,7 @@ Session::Session(Engine::Application& app, const SessionOptions& options)
     services.Bind(_parts->assets);
     services.Bind(_parts->store);
     services.Bind(_parts->audio);
+    services.Bind(_parts->puzzles);
     _parts->installed = _parts->installer.Install(services);
     if (!app.Scenes().HasScene(Brambly::Library::SceneManagement::SceneLoader::LOADING_SCENE_NAME))
         UI::RegisterLoadingScene(app.Scenes());
@@ -88,6 +92,7 @@ Session::~Session()
     if (_parts->hud) Engine::Object::DestroyImmediate(&_parts->hud->gameObject());
     Engine::DiContainer& services = _app.Services();
     _parts->installer.Uninstall(services);
+    if (services.TryResolve<Puzzle::PuzzleDataManager>() == &_parts->puzzles) services.Unbind<Puzzle::PuzzleDataManager>();
     if (services.TryResolve<Engine::AudioManager>() == &_parts->audio) services.Unbind<Engine::AudioManager>();
     if (services.TryResolve<Engine::KeyValueStore>() == &_parts->store) services.Unbind<Engine::KeyValueStore>();
     if (services.TryResolve<Engine::Assets>() == &_parts->assets) services.Unbind<Engine::Assets>();
@@ -116,6 +121,11 @@ Engine::AudioManager& Session::Audio()
 Services::AppInfoService& Session::AppInfo()
 {
     return _parts->appInfo;
+}
+
+Puzzle::PuzzleDataManager& Session::Puzzles()
+{
+    return _parts->puzzles;
 }
 
 Services::SceneService& Session::SceneService()

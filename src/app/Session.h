@@ -19,6 +19,10 @@ class GameService;
 class SceneService;
 }
 
+namespace Quillet::Puzzle {
+class PuzzleDataManager;
+}
+
 namespace Quillet::Games {
 class GameRegistry;
 }
@@ -55,6 +59,7 @@ public:
     Engine::KeyValueStore& Store();
     Engine::AudioManager& Audio();
     Services::AppInfoService& AppInfo();
+    Puzzle::PuzzleDataManager& Puzzles();
     Services::SceneService& SceneService();
     Services::GameService& GameService();
 

@@ -17,6 +17,8 @@
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridGame.h"
 
+#include "puzzle/PuzzleDataManager.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -150,6 +152,7 @@ TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
                                         services.TryResolve<Services::AppInfoService>(),
                                         services.TryResolve<Engine::KeyValueStore>(),
                                         services.TryResolve<Engine::AudioManager>(),
+                                        services.TryResolve<Puzzle::PuzzleDataManager>(),
                                         services.TryResolve<Engine::Assets>()};
     };
     std::vector<const void*> first;
