@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/AssetsLocation.h"
 #include "app/Demo.h"
 #include "app/Gallery.h"
 #include "app/PlayCommand.h"
@@ -44,11 +45,17 @@ Engine::ApplicationOptions MakeApplicationOptions(const ProgramOptions& options,
 
 int RunProgram(const ProgramOptions& options) {
     Engine::Log::SetMinimumLevel(options.logLevel);
+    const AssetsLocation assetsFolder = LocateProgramAssets(options.assetsDir);
+    if (!assetsFolder.folder) {
+        Engine::Log::Error(DescribeMissingAssets(assetsFolder));
+        return 1;
+    }
     const bool headless = options.headless || options.demo || !HasDisplay();
     Engine::Application app(MakeApplicationOptions(options, headless));
 
     Engine::Assets& assets = Engine::Assets::Main();
-    if (!options.assetsDir.empty()) assets.SetRoot(options.assetsDir);
+    assets.SetRoot(*assetsFolder.folder);
+    Engine::Log::Info("Assets: {0}", assets.Root().string());
     // Textures and clips of an unloaded scene are let go unless something still holds them.
     assets.ReleaseAfterSceneUnloads(app);
     Engine::KeyValueStore store((Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string());
