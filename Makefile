@@ -5,7 +5,7 @@ WERROR  ?= OFF
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench asan-test clean
+.PHONY: all deps configure build test run install bench asan-test clean
 
 all: build
 
@@ -30,6 +30,11 @@ run: build
 	else \
 	  $(BUILD)/quillet $(PLAY) --autoplay --headless --seconds 60 --out out/demo && echo "screenshots in out/demo/"; \
 	fi
+
+# The program, its assets, menu entry, icons, metainfo and man page under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(abspath $(PREFIX))
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

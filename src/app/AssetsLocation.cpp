@@ -28,14 +28,14 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
 
 }
 
-AssetsLocation LocateAssets(const fs::path& explicitFolder, const fs::path& executable, const BuildTree& build) {
+AssetsLocation LocateAssets(const fs::path& explicitFolder, const fs::path& executable, const AssetsLayout& layout) {
     AssetsLocation location;
     std::vector<fs::path> candidates;
     if (!explicitFolder.empty()) {
         candidates.push_back(explicitFolder);
     } else {
-        if (!executable.empty()) candidates.push_back((executable.parent_path() / INSTALLED_ASSETS).lexically_normal());
-        if (!executable.empty() && IsInside(executable, build.folder)) candidates.push_back(build.assets);
+        if (!executable.empty()) candidates.push_back((executable.parent_path() / layout.installed).lexically_normal());
+        if (!executable.empty() && IsInside(executable, layout.buildTree)) candidates.push_back(layout.buildAssets);
     }
     for (const fs::path& candidate : candidates) {
         location.tried.push_back(candidate);
@@ -50,7 +50,7 @@ AssetsLocation LocateAssets(const fs::path& explicitFolder, const fs::path& exec
 AssetsLocation LocateProgramAssets(const fs::path& explicitFolder) {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return LocateAssets(explicitFolder, error ? fs::path() : executable, {QUILLET_BUILD_DIR, QUILLET_ASSETS_DIR});
+    return LocateAssets(explicitFolder, error ? fs::path() : executable, {QUILLET_INSTALLED_ASSETS, QUILLET_BUILD_DIR, QUILLET_ASSETS_DIR});
 }
 
 std::string DescribeMissingAssets(const AssetsLocation& location) {

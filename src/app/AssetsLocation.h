@@ -7,10 +7,11 @@
 
 namespace Quillet::App {
 
-// Where a build put its program and its packed assets.
-struct BuildTree {
-    std::filesystem::path folder;
-    std::filesystem::path assets;
+// Where the packed assets may lie: relative to an installed binary's folder, and in the build tree.
+struct AssetsLayout {
+    std::filesystem::path installed;
+    std::filesystem::path buildTree;
+    std::filesystem::path buildAssets;
 };
 
 // The packed assets the program runs on, and every folder that was looked at to find them.
@@ -19,16 +20,14 @@ struct AssetsLocation {
     std::vector<std::filesystem::path> tried;
 };
 
-// The relative place an installation puts the assets: <prefix>/bin/quillet uses <prefix>/share/quillet.
-inline constexpr const char* INSTALLED_ASSETS = "../share/quillet";
-
 // An explicit folder (--assets) is the only one looked at: a mistyped one must not silently run on other
-// assets. Otherwise the installed assets beside the binary come first, then the build tree's, which only a
-// binary inside that build tree may use; an installed copy never reaches into a build folder.
+// assets. Otherwise the installed assets beside the binary come first (<prefix>/share/quillet for
+// <prefix>/bin/quillet), then the build tree's, which only a binary inside that build tree may use: an
+// installed copy never reaches into a build folder.
 AssetsLocation LocateAssets(const std::filesystem::path& explicitFolder, const std::filesystem::path& executable,
-                            const BuildTree& build);
+                            const AssetsLayout& layout);
 
-// LocateAssets for the running program and the build tree it was compiled in.
+// LocateAssets for the running program, with the layout it was built for.
 AssetsLocation LocateProgramAssets(const std::filesystem::path& explicitFolder);
 
 // The one error line for assets that were not found, naming every folder that was looked at.

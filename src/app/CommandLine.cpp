@@ -106,7 +106,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: quillet [options]\n"
+    return "Usage: quillet [options]\n"
            "  --window WxH         window size in pixels (default 1280x720)\n"
            "  --fullscreen         fill the screen\n"
            "  --headless           render without a display\n"

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Quillet::App::AssetsLocation;
-using Quillet::App::BuildTree;
+using Quillet::App::AssetsLayout;
 using Quillet::App::LocateAssets;
 
 // A prefix with an installed binary, a build tree with its binary and assets, and a folder given by hand.
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         fs::remove_all(_root);
         fs::create_directories(prefix / "bin");
-        fs::create_directories(build.folder);
+        fs::create_directories(layout.buildTree);
     }
     void TearDown() override { fs::remove_all(_root); }
 
@@ -36,8 +36,8 @@ protected:
     const fs::path prefix = _root / "prefix";
     const fs::path installed = prefix / "share" / "quillet";
     const fs::path installedBinary = prefix / "bin" / "quillet";
-    const BuildTree build{_root / "build", _root / "build" / "assets"};
-    const fs::path builtBinary = build.folder / "quillet";
+    const AssetsLayout layout{"../share/quillet", _root / "build", _root / "build" / "assets"};
+    const fs::path builtBinary = layout.buildTree / "quillet";
     const fs::path chosen = _root / "chosen";
 };
 
@@ -51,20 +51,20 @@ TEST_F(AssetsLocationTest, FindsTheFirstFolderThatHoldsAssets) {
     const Case cases[] = {
         {"installed beside the binary", true, true, false, false, false, {installed}, installed},
         {"installed binary ignores the build tree", false, true, false, false, false, {installed}, std::nullopt},
-        {"built binary falls back on its build tree", false, true, false, false, true, {_root / "share" / "quillet", build.assets}, build.assets},
+        {"built binary falls back on its build tree", false, true, false, false, true, {_root / "share" / "quillet", layout.buildAssets}, layout.buildAssets},
         {"an explicit folder wins", true, true, true, true, false, {chosen}, chosen},
         {"a missing explicit folder is not replaced", true, true, false, true, false, {chosen}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(installed);
-        fs::remove_all(build.assets);
+        fs::remove_all(layout.buildAssets);
         fs::remove_all(chosen);
         if (c.installedAssets) MakeAssets(installed);
-        if (c.buildAssets) MakeAssets(build.assets);
+        if (c.buildAssets) MakeAssets(layout.buildAssets);
         if (c.chosenAssets) MakeAssets(chosen);
         const AssetsLocation location =
-            LocateAssets(c.chooses ? chosen : fs::path(), c.fromBuild ? builtBinary : installedBinary, build);
+            LocateAssets(c.chooses ? chosen : fs::path(), c.fromBuild ? builtBinary : installedBinary, layout);
         EXPECT_EQ(location.folder, c.found);
         EXPECT_EQ(location.tried, c.tried);
     }
@@ -74,17 +74,17 @@ TEST_F(AssetsLocationTest, FindsTheFirstFolderThatHoldsAssets) {
 TEST_F(AssetsLocationTest, AFolderWithoutTheCatalogueIsNoAssetsFolder) {
     fs::create_directories(installed);
     std::ofstream(installed / "store.db") << "";
-    MakeAssets(build.assets);
-    EXPECT_FALSE(LocateAssets({}, installedBinary, build).folder);
-    EXPECT_EQ(LocateAssets({}, builtBinary, build).folder, build.assets);
+    MakeAssets(layout.buildAssets);
+    EXPECT_FALSE(LocateAssets({}, installedBinary, layout).folder);
+    EXPECT_EQ(LocateAssets({}, builtBinary, layout).folder, layout.buildAssets);
 }
 
 TEST_F(AssetsLocationTest, TheErrorNamesEveryFolderLookedIn) {
-    const AssetsLocation location = LocateAssets({}, builtBinary, build);
+    const AssetsLocation location = LocateAssets({}, builtBinary, layout);
     ASSERT_FALSE(location.folder);
     const std::string message = Quillet::App::DescribeMissingAssets(location);
     EXPECT_NE(message.find((_root / "share" / "quillet").string()), std::string::npos) << message;
-    EXPECT_NE(message.find(build.assets.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(layout.buildAssets.string()), std::string::npos) << message;
     EXPECT_NE(message.find("--assets"), std::string::npos) << message;
 }
 
