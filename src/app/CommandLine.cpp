@@ -107,6 +107,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage() {
     return "Usage: quillet [options]\n"
+           "Options:\n"
            "  --window WxH         window size in pixels (default 1280x720)\n"
            "  --fullscreen         fill the screen\n"
            "  --headless           render without a display\n"
@@ -114,7 +115,7 @@ std::string Usage() {
            "  --frames N           run N frames, then end\n"
            "  --screenshot FILE    save the last frame as PNG (after --frames N, default 1)\n"
            "  --data-dir DIR       where the player's data is kept\n"
-           "  --assets DIR         the packed assets\n"
+           "  --assets DIR         the packed assets (default: " QUILLET_INSTALLED_ASSETS " beside the program)\n"
            "  --seed N             seed of the random numbers\n"
            "  --log-level LEVEL    info, warning, error, exception or none\n"
            "  --demo               play the demo headless and write screenshots\n"
@@ -123,7 +124,8 @@ std::string Usage() {
            "  --grade N            the grade (1-4) whose theme the run has (default 1)\n"
            "  --difficulty D       the difficulty id of the run (default 1)\n"
            "  --autoplay           the autoplayer plays the run; headless it takes screenshots\n"
-           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n";
+           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n"
+           "  --help               print these options and end\n";
 }
 
 }
