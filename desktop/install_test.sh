@@ -2,9 +2,9 @@
 # Installs the build into a temporary prefix, validates the desktop entry and the metainfo, then moves the
 # prefix away from where it was installed and runs the program from there: it must find the installed
 # assets by its own location, and without them name where it looked.
-# Usage: install_test.sh BUILD_DIR APP_ID DESKTOP_FILE_VALIDATE APPSTREAMCLI
+# Usage: install_test.sh BUILD_DIR BUILD_ASSETS_DIR APP_ID DESKTOP_FILE_VALIDATE APPSTREAMCLI
 set -euo pipefail
-build=$1 app_id=$2 desktop_validate=$3 appstreamcli=$4
+build=$1 build_assets=$2 app_id=$3 desktop_validate=$4 appstreamcli=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install test: $*" >&2; exit 1; }
@@ -49,4 +49,5 @@ if "$moved/bin/quillet" --demo --out "$work/demo" --data-dir "$work/data" 2>"$wo
   fail "the program ran without its assets"
 fi
 grep -qF "$moved/share/quillet" "$work/log" || fail "the error does not name the folder: $(cat "$work/log")"
+if grep -qF -e "$build" -e "$build_assets" "$work/log"; then fail "the installed program looked into the build tree: $(cat "$work/log")"; fi
 [[ $(grep -c '^\[Error\]' "$work/log") -eq 1 ]] || fail "not one error: $(cat "$work/log")"
