@@ -9,7 +9,12 @@ namespace {
 template <class... Args>
 void Replace(Engine::Event<Args...>& event, GameCallback<Args...> callback)
 {
-    if (callback.owner == nullptr || !callback.invoke) return;
+    if (!callback.invoke) return;
+    // Without an owner nothing can replace or remove it: it listens as long as the game lives.
+    if (callback.owner == nullptr) {
+        static_cast<void>(event.Add(std::move(callback.invoke)));
+        return;
+    }
     event.Remove(callback.owner);
     event.Add(callback.owner, std::move(callback.invoke));
 }

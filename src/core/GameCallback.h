@@ -10,7 +10,8 @@ namespace Quillet::Games {
 
 // A callback handed to a game controller. Its identity is its owner: registering a callback of the same
 // owner again replaces the earlier one, so a controller never calls one listener twice. An owner that is an
-// engine object is never called once it is destroyed.
+// engine object is never called once it is destroyed. A callback without an owner is kept for the game's
+// life.
 template <class... Args>
 struct GameCallback {
     const void* owner = nullptr;

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 namespace Quillet {
 
 namespace {
@@ -49,7 +52,8 @@ const Json* ArrayField(EntryReader& reader, const char* key)
     return &*it;
 }
 
-// Reads each object of the array under `key` into one T; elements that are no objects are reported and skipped.
+// Reads each object of the array under `key` into one T; elements that are no objects, or that `fill` refuses
+// (it reports why), are skipped.
 template <class T, class Fill>
 void ReadObjects(EntryReader& reader, const char* key, const char* label, std::vector<T>& out, Fill fill)
 {
@@ -64,18 +68,41 @@ void ReadObjects(EntryReader& reader, const char* key, const char* label, std::v
         }
         EntryReader item(element, context, reader.Problems());
         T value;
-        fill(item, value);
-        out.push_back(std::move(value));
+        if (fill(item, value)) out.push_back(std::move(value));
     }
+}
+
+bool FitsInt32(const Json& number)
+{
+    if (number.is_number_unsigned()) return number.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+    const std::int64_t value = number.get<std::int64_t>();
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// A difficulty whose id does not fit would share another one's score table once narrowed, and a negative
+// or endless time limit ends the run at its first tick or never: such a difficulty is dropped.
+bool ReadDifficulty(EntryReader& item, GameDifficulty& d)
+{
+    const auto id = item.Object().find("id");
+    if (id != item.Object().end() && id->is_number_integer() && !FitsInt32(*id)) {
+        item.Problem("id " + id->dump() + " is out of range; skipped");
+        return false;
+    }
+    item.Read("id", d.id, &Json::is_number_integer, "an integer");
+    item.Read("name", d.name, &Json::is_string, "a text");
+    double timeLimit = d.timeLimit;
+    item.Read("timeLimit", timeLimit, &Json::is_number, "a number");
+    if (!(timeLimit >= 0.0 && timeLimit <= std::numeric_limits<float>::max())) {
+        item.Problem("time limit " + std::to_string(timeLimit) + " is out of range; skipped");
+        return false;
+    }
+    d.timeLimit = static_cast<float>(timeLimit);
+    return true;
 }
 
 void ReadDifficulties(EntryReader& reader, GameInfo& info)
 {
-    ReadObjects(reader, "difficulties", "difficulty", info.difficulties, [](EntryReader& item, GameDifficulty& d) {
-        item.Read("id", d.id, &Json::is_number_integer, "an integer");
-        item.Read("name", d.name, &Json::is_string, "a text");
-        item.Read("timeLimit", d.timeLimit, &Json::is_number, "a number");
-    });
+    ReadObjects(reader, "difficulties", "difficulty", info.difficulties, &ReadDifficulty);
 }
 
 void ReadDesigns(EntryReader& reader, GameInfo& info)
@@ -83,6 +110,9 @@ void ReadDesigns(EntryReader& reader, GameInfo& info)
     ReadObjects(reader, "graphicDesigns", "design", info.graphicDesigns, [](EntryReader& item, GameGraphicDesign& d) {
         item.Read("id", d.id, &Json::is_string, "a text");
         item.Read("title", d.title, &Json::is_string, "a text");
+        // The id names the design's folder, content and score tables: designs without one would all share them.
+        if (d.id.empty()) item.Problem("has no id; skipped");
+        return !d.id.empty();
     });
 }
 

@@ -97,6 +97,12 @@ void GameService::SetUpScene(Engine::Scene& scene, std::shared_ptr<GameInfo> gam
     for (Engine::GameObject* root : scene.GetRootGameObjects()) {
         if ((game = root->GetComponent<Games::IGame>()) != nullptr) break;
     }
+    // A game still loaded from the run before (its unload takes a frame) must not report into this one,
+    // nor hear its pause and finish, even when this scene brings no game of its own.
+    if (_game && _game.Get() != game) {
+        _game->UnregisterCallbacks(this);
+        _game.Reset();
+    }
     if (game) SetUpGame(*game, std::move(gameInfo));
     else Engine::Log::Error("GameService: the scene \"{0}\" holds no game controller; the run cannot start", scene.name());
     GameSetupDone.Invoke();
@@ -105,8 +111,6 @@ void GameService::SetUpScene(Engine::Scene& scene, std::shared_ptr<GameInfo> gam
 void GameService::SetUpGame(Games::IGame& game, std::shared_ptr<GameInfo> gameInfo)
 {
     _gameFinished = false;
-    // A game still loaded from the run before (its unload takes a frame) must not report into this one.
-    if (_game && _game.Get() != &game) _game->UnregisterCallbacks(this);
     _game = Engine::Ref<Games::IGame>(&game);
     ++_run;
     game.RegisterGameInitializedCallback(Games::GameCallback<>::Of(this, &GameService::GameInitialized));

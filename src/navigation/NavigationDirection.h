@@ -1,5 +1,7 @@
 #pragma once
 
+#include "navigation/EnumRange.h"
+
 #include <cstdint>
 
 namespace Brambly::Library::Navigation {
@@ -9,6 +11,12 @@ enum class NavigationDirection : std::int32_t {
     Forward = 0,
     Back = 1,
     Detached = 2,
+};
+
+template <>
+struct EnumRange<NavigationDirection> {
+    static constexpr NavigationDirection first = NavigationDirection::Forward;
+    static constexpr NavigationDirection last = NavigationDirection::Detached;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <cmath>
@@ -181,22 +182,45 @@ void Panel::CompleteAll(std::vector<Engine::Tween>& tweens)
 void Panel::DeactivateAtEndOfFrame(float delay)
 {
     CancelDeactivation();
-    if (gameObject().activeInHierarchy()) _pendingDeactivation = StartRoutine(DeactivateLater(delay));
+    if (delay > 0.0f) {
+        _deactivationDelay = After(delay, [this] {
+            _deactivationDelay = {};
+            DeactivateAtEndOfFrame(0.0f);
+        });
+        return;
+    }
+    if (gameObject().activeInHierarchy()) _pendingDeactivation = StartRoutine(DeactivateAtEndOfThisFrame());
     else SetActive(false);
 }
 
 void Panel::CancelDeactivation()
 {
+    _deactivationDelay.Kill();
+    _deactivationDelay = {};
     if (_pendingDeactivation) StopRoutine(_pendingDeactivation);
     _pendingDeactivation = {};
 }
 
-Engine::Routine Panel::DeactivateLater(float delay)
+void Panel::OnDisable()
 {
-    if (delay > 0.0f) co_await Engine::WaitSeconds(delay);
+    // The engine stops the routine with the object; the deactivation it was waiting for happens now.
+    if (!_pendingDeactivation) return;
+    _pendingDeactivation = {};
+    SetActive(false);
+}
+
+Engine::Routine Panel::DeactivateAtEndOfThisFrame()
+{
     co_await Engine::EndOfFrame();
     _pendingDeactivation = {};
     SetActive(false);
+}
+
+Engine::Tween Panel::After(double seconds, std::function<void()> then)
+{
+    Engine::Sequence wait = Engine::Tweens::NewSequence();
+    wait.AppendInterval(static_cast<float>(seconds)).AppendCallback(std::move(then)).SetUnscaled().SetTarget(*this);
+    return wait;
 }
 
 void Panel::RecomputeTweenTime()

@@ -20,8 +20,9 @@ class CanvasGroup;
 namespace Brambly::Library::Navigation {
 
 // Base of the panel family. Each show or hide kills the panel's running tweens, raises its start event and
-// lets the kind animate over the duration in use (0 without animation). Panel tweens run on real time so
-// menus animate while the game is paused; waits of the kinds run on game time.
+// lets the kind animate over the duration in use (0 without animation). Panel tweens and the waits of the
+// kinds run on real time, so menus shown while the game is paused complete; and the waits are no routines,
+// so they also end on a panel under an inactive parent.
 class Panel : public Engine::Component, public IPanel {
 public:
     static constexpr float BUILT_IN_TWEEN_TIME = 0.4f;
@@ -60,6 +61,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     virtual void KillTweens() = 0;
     // `duration` is the animation length in seconds, 0 for none.
@@ -78,15 +80,17 @@ protected:
     void FinishHide(bool deactivate);
     // Completes every tween of the list; the list is emptied first, so callbacks see an empty one.
     static void CompleteAll(std::vector<Engine::Tween>& tweens);
-    // Deactivates the object at the end of the frame, after `delay` seconds of game time (at once when it is
-    // already inactive); replaces a deactivation still pending.
+    // Deactivates the object at the end of the frame, after `delay` seconds of real time (at once when it is
+    // inactive in the hierarchy by then); replaces a deactivation still pending.
     void DeactivateAtEndOfFrame(float delay);
     void CancelDeactivation();
+    // Runs `then` after `seconds` of real time, active or not; never once the panel is destroyed.
+    Engine::Tween After(double seconds, std::function<void()> then);
 
 private:
     // Show and Hide: the same steps towards the open or the closed state.
     void Switch(bool open, bool animate, NavigationDirection direction);
-    Engine::Routine DeactivateLater(float delay);
+    Engine::Routine DeactivateAtEndOfThisFrame();
     void RecomputeTweenTime();
 
     mutable Engine::Ref<Engine::CanvasGroup> _opacityGroup;
@@ -97,6 +101,7 @@ private:
     Engine::Event<> _showCompleted;
     Engine::Event<> _hideStarted;
     Engine::Event<> _hideCompleted;
+    Engine::Tween _deactivationDelay;
     Engine::RoutineHandle _pendingDeactivation;
     bool _initialized = false;
     bool _isOpen = true;

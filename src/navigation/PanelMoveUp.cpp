@@ -1,7 +1,6 @@
 #include "navigation/PanelMoveUp.h"
 
 #include "engine/core/RectTransform.h"
-#include "engine/routines/Waits.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace Brambly::Library::Navigation {
@@ -11,20 +10,21 @@ void PanelMoveUp::KillTweens()
     PanelFadeAlpha::KillTweens();
     _moveTween.Kill();
     // A hide during the pause before a show cancels that show, so the hidden panel stays hidden.
-    StopRoutine(_pendingShow);
+    _pendingShow.Kill();
     _pendingShow = {};
 }
 
 void PanelMoveUp::DoShow(float duration, NavigationDirection direction)
 {
     SetActive(true);
-    _pendingShow = StartRoutine(ShowAfterDelay(duration, direction));
+    _pendingShow = After(SHOW_DELAY, [this, duration, direction] {
+        _pendingShow = {};
+        Rise(duration, direction);
+    });
 }
 
-Engine::Routine PanelMoveUp::ShowAfterDelay(float duration, NavigationDirection direction)
+void PanelMoveUp::Rise(float duration, NavigationDirection direction)
 {
-    co_await Engine::WaitSeconds(SHOW_DELAY);
-    _pendingShow = {};
     PanelFadeAlpha::DoShow(duration, direction);
     const float height = transform().rect().height;
     transform().SetAnchoredPosition({0.0f, -DROP_FRACTION * height});

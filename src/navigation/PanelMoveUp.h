@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/routines/RoutineHandle.h"
 #include "navigation/PanelFadeAlpha.h"
 
 namespace Brambly::Library::Navigation {
@@ -17,10 +16,10 @@ protected:
     void DoHide(float duration, NavigationDirection direction) override;
 
 private:
-    Engine::Routine ShowAfterDelay(float duration, NavigationDirection direction);
+    void Rise(float duration, NavigationDirection direction);
 
     Engine::Tween _moveTween;
-    Engine::RoutineHandle _pendingShow;
+    Engine::Tween _pendingShow;
 };
 
 }

@@ -3,10 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "navigation/EnumRange.h"
 #include "navigation/ParameterConversionError.h"
 #include "navigation/ParameterScalar.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -206,7 +208,10 @@ T ParameterValue::As() const
             return ParameterScalarConversion::ToBool(RequireScalar(storage));
         }
         else if constexpr (std::is_enum_v<T>) {
-            return static_cast<T>(As<std::underlying_type_t<T>>());
+            using Range = EnumRange<T>;
+            return static_cast<T>(ParameterScalarConversion::ToSigned(RequireScalar(storage),
+                                                                      static_cast<std::int64_t>(Range::first),
+                                                                      static_cast<std::int64_t>(Range::last)));
         }
         else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
             return static_cast<T>(ParameterScalarConversion::ToSigned(

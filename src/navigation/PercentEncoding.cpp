@@ -54,17 +54,25 @@ void AppendEscaped(std::string& out, unsigned char byte)
     out += HEX_DIGITS[byte & 0x0F];
 }
 
-void FlushRun(std::string& out, const std::vector<unsigned char>& run)
+// A run of consecutive escapes: the bytes they stand for, and where the run starts in the text (each
+// escape is three characters).
+struct EscapeRun {
+    std::vector<unsigned char> bytes;
+    std::size_t start = 0;
+};
+
+// Bytes that form no text keep their escapes exactly as written, so decoding never rewrites them.
+void FlushRun(std::string& out, const EscapeRun& run, std::string_view text)
 {
     std::size_t i = 0;
-    while (i < run.size()) {
-        const std::size_t length = Utf8SequenceLength(run, i);
+    while (i < run.bytes.size()) {
+        const std::size_t length = Utf8SequenceLength(run.bytes, i);
         if (length == 0) {
-            AppendEscaped(out, run[i]);
+            out.append(text.substr(run.start + 3 * i, 3));
             ++i;
             continue;
         }
-        out.append(reinterpret_cast<const char*>(run.data() + i), length);
+        out.append(reinterpret_cast<const char*>(run.bytes.data() + i), length);
         i += length;
     }
 }
@@ -87,24 +95,25 @@ std::string PercentEncoding::Decode(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    std::vector<unsigned char> run;
+    EscapeRun run;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '%' && i + 2 < text.size()) {
             const auto high = HexValue(text[i + 1]);
             const auto low = HexValue(text[i + 2]);
             if (high && low) {
-                run.push_back(static_cast<unsigned char>(*high * 16 + *low));
+                if (run.bytes.empty()) run.start = i;
+                run.bytes.push_back(static_cast<unsigned char>(*high * 16 + *low));
                 i += 3;
                 continue;
             }
         }
-        FlushRun(out, run);
-        run.clear();
+        FlushRun(out, run, text);
+        run.bytes.clear();
         out += text[i];
         ++i;
     }
-    FlushRun(out, run);
+    FlushRun(out, run, text);
     return out;
 }
 

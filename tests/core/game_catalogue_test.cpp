@@ -99,3 +99,28 @@ TEST(GameCatalogue, PackedCatalogueReadsWithoutProblems)
         EXPECT_FALSE(game->themes.empty()) << game->id;
     }
 }
+
+TEST(GameCatalogue, OutOfRangeDifficultiesAndDesignsWithoutIdAreReportedAndDropped)
+{
+    const auto result = GameCatalogue::Parse(R"([{"id": "Game_Memory",
+        "difficulties": [{"id": 4294967297, "name": "Umlauf", "timeLimit": 60},
+                         {"id": -2147483649, "name": "Unten", "timeLimit": 60},
+                         {"id": 18446744073709551615, "name": "Riesig", "timeLimit": 60},
+                         {"id": 1, "name": "Leicht", "timeLimit": 60},
+                         {"id": 2, "name": "Rückwärts", "timeLimit": -5},
+                         {"id": 3, "name": "Endlos", "timeLimit": 1e300},
+                         {"id": 2147483647, "name": "Schwer", "timeLimit": 0.5}],
+        "graphicDesigns": [{"title": "Ohne Namen"}, {"id": "", "title": "Leer"}, {"id": "Memory_Animals", "title": "Tiere"}]}])");
+    ASSERT_EQ(result.games.size(), 1u);
+    const GameInfo& memory = *result.games[0];
+    EXPECT_EQ(memory.difficulties,
+              (std::vector<GameDifficulty>{{1, "Leicht", 60.0f}, {2147483647, "Schwer", 0.5f}}));
+    EXPECT_EQ(memory.graphicDesigns, (std::vector<GameGraphicDesign>{{"Memory_Animals", "Tiere"}}));
+    for (const char* reported : {"4294967297", "-2147483649", "18446744073709551615", "difficulty 4: time limit",
+                                 "difficulty 5: time limit", "design 0: has no id", "design 1: has no id"})
+        EXPECT_TRUE(Mentions(result.problems, reported)) << reported;
+    EXPECT_EQ(result.problems.size(), 7u);
+
+    const auto designless = GameCatalogue::Parse(R"([{"id": "Game_Ball", "graphicDesigns": [{"title": "Ball"}]}])");
+    EXPECT_TRUE(designless.games.empty()) << "an entry left without designs goes as well";
+}

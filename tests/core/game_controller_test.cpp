@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,24 @@ TEST_F(GameControllerTest, CallbackOfADestroyedListenerIsNotCalled)
     EXPECT_EQ(survivorCalls, 2) << "the listener's death stops only its own callback";
 }
 
+TEST_F(GameControllerTest, CallbackWithoutOwnerIsKeptForTheGamesLife)
+{
+    int ownerless = 0;
+    int owned = 0;
+    struct Listener {
+        int* calls;
+        void OnScore(std::int32_t) { ++*calls; }
+    } listener{&owned};
+    game->RegisterScoreCallback(GameCallback<std::int32_t>{nullptr, [&](std::int32_t) { ++ownerless; }});
+    game->RegisterScoreCallback(GameCallback<std::int32_t>{nullptr, [&](std::int32_t) { ownerless += 10; }});
+    game->RegisterScoreCallback(GameCallback<std::int32_t>::Of(&listener, &Listener::OnScore));
+    game->UnregisterCallbacks(&listener);
+    game->UnregisterCallbacks(nullptr);
+    game->Points(1);
+    EXPECT_EQ(ownerless, 11) << "each ownerless callback stays, and none replaces another";
+    EXPECT_EQ(owned, 0);
+}
+
 namespace {
 
 class TestDesign : public DesignBase {};
@@ -143,6 +162,29 @@ TEST_F(GameControllerTest, GraphicalInitSelectsTheFirstDifficultyWithTheIdAndApp
 
     graphical->SetDifficulty(9);
     EXPECT_EQ(graphical->currentDifficulty->name, "Schwer");
+}
+
+TEST_F(GameControllerTest, GraphicalInitWithoutSelectedDifficultyPlaysTheFirstOrIsNotSetUp)
+{
+    Engine::LogCapture log;
+    auto* graphical = Engine::GameObject::Create("Graphical")->AddComponent<TestGraphicalGame>();
+    auto info = Record(std::nullopt);
+    info->CurrentTheme = Theme::Jungle;
+    graphical->InitGame(info);
+    ASSERT_TRUE(graphical->currentDifficulty);
+    EXPECT_EQ(*graphical->currentDifficulty, (GameDifficulty{1, "Leicht", 30.0f}));
+    EXPECT_EQ(info->SelectedDifficulty, graphical->currentDifficulty) << "its score lands in the table it played";
+    EXPECT_FLOAT_EQ(graphical->currentTime, 30.0f) << "the run does not end at its first tick";
+    EXPECT_EQ(graphical->themes, (std::vector<Theme>{Theme::Jungle}));
+    EXPECT_TRUE(log.Contains("without a selected difficulty", Engine::LogLevel::Error));
+
+    auto* bare = Engine::GameObject::Create("Bare")->AddComponent<TestGraphicalGame>();
+    auto none = Record(std::nullopt);
+    none->difficulties.clear();
+    bare->InitGame(none);
+    EXPECT_FALSE(bare->currentDifficulty);
+    EXPECT_TRUE(bare->themes.empty()) << "no theme is applied to a run that cannot be played";
+    EXPECT_TRUE(log.Contains("has no difficulty to play", Engine::LogLevel::Error));
 }
 
 TEST_F(GameControllerTest, DesignComesFromItsTemplateOrFallsBackToTheOneUnderTheRoot)

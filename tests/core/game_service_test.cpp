@@ -430,6 +430,16 @@ TEST(GameServiceLifetime, LetsGoOfTheGamesItNoLongerRuns)
     gameA->Points(3);
     EXPECT_EQ(service->TotalScore(), 0);
 
+    app.Scenes().RegisterScene("Game_None", [](Engine::Scene& scene) { Engine::GameObject::Create("Nothing", scene); });
+    service->SetUpScene(*app.Scenes().LoadScene("Game_None", Engine::LoadSceneMode::Additive), record);
+    EXPECT_FALSE(heard(*gameB)) << "a following scene without a game leaves no earlier game wired";
+    gameB->Points(3);
+    EXPECT_EQ(service->TotalScore(), 0);
+    service->PauseGame(true);
+    EXPECT_FALSE(gameB->isPaused) << "pause reaches no game the service no longer runs";
+    service->PauseGame(false);
+
+    service->SetUpScene(*sceneB, record);
     service.reset();
     EXPECT_FALSE(heard(*gameB));
     gameB->Points(3);

@@ -9,6 +9,7 @@
 #include "navigation/PanelHardSwitch.h"
 #include "navigation/PanelMoveInOut.h"
 #include "navigation/PanelMoveUp.h"
+#include "navigation/PanelScale.h"
 #include "navigation/PanelSlideIn.h"
 #include "navigation/PanelSlideToSide.h"
 
@@ -30,22 +31,20 @@ Engine::Vec2 Position(const Panel& panel)
 
 }
 
-TEST_F(PanelKinds, MoveUpWaitsOnGameTimeThenRisesAndFadesIn)
+// The fixture's game clock stands still, as in the pause menu: the pause before rising counts real time.
+TEST_F(PanelKinds, MoveUpWaitsThenRisesAndFadesInOnRealTime)
 {
     auto* panel = MakePanel<PanelMoveUp>();
     panel->transform().SetAnchoredPosition({30.0f, 80.0f});
     panel->Show(true, NavigationDirection::Forward);
-    Frames(5);
-    EXPECT_FLOAT_EQ(Alpha(*panel), 0.0f) << "the pause before rising counts game time, which stands still";
-    EXPECT_FLOAT_EQ(Position(*panel).y, 80.0f);
-
-    Engine::Time::SetTimeScale(1.0f);
     Frames(1);
     EXPECT_FLOAT_EQ(Alpha(*panel), 0.0f);
-    EXPECT_FLOAT_EQ(Position(*panel).y, 80.0f);
+    EXPECT_FLOAT_EQ(Position(*panel).y, 80.0f) << "still during the pause";
     Frames(1);
-    EXPECT_FLOAT_EQ(Position(*panel).x, 0.0f) << "placed at a quarter of its height below";
-    EXPECT_GT(Position(*panel).y, -25.0f) << "and already one step on its way up";
+    EXPECT_EQ(Position(*panel), (Engine::Vec2{0.0f, -25.0f})) << "placed at a quarter of its height below";
+    EXPECT_FLOAT_EQ(Alpha(*panel), 0.0f);
+    Frames(1);
+    EXPECT_GT(Position(*panel).y, -25.0f) << "on its way up";
     EXPECT_LT(Position(*panel).y, 0.0f);
     EXPECT_GT(Alpha(*panel), 0.0f);
     Frames(3);
@@ -238,18 +237,22 @@ TEST_F(PanelKinds, SlideToSideRefusesDetached)
     EXPECT_THROW(panel->Hide(true, NavigationDirection::Detached), std::logic_error);
 }
 
-TEST_F(PanelKinds, AnimatedHardSwitchHideWaitsItsDurationOnGameTime)
+TEST_F(PanelKinds, AnimatedHardSwitchHideWaitsItsDurationOnRealTime)
 {
     auto* panel = MakePanel<PanelHardSwitch>();
     panel->Hide(true, NavigationDirection::Forward);
-    Frames(6);
-    EXPECT_TRUE(Active(*panel));
-    Engine::Time::SetTimeScale(1.0f);
     Frames(3);
-    EXPECT_TRUE(Active(*panel));
+    EXPECT_TRUE(Active(*panel)) << "the game clock stands still, the wait does not";
     Frames(2);
     EXPECT_FALSE(Active(*panel));
     EXPECT_EQ(events.back(), "hide started");
+
+    panel->Show(false, NavigationDirection::Forward);
+    panel->Hide(true, NavigationDirection::Forward);
+    Frames(2);
+    panel->Show(false, NavigationDirection::Forward);
+    Frames(6);
+    EXPECT_TRUE(Active(*panel)) << "a show cancels the wait";
 }
 
 namespace {
@@ -312,4 +315,81 @@ TEST_F(PanelKinds, ContainerShowsItsSubPanelsWithItsOwnDuration)
     EXPECT_FLOAT_EQ(Alpha(*container), 0.5f);
     EXPECT_FALSE(Active(*container));
     EXPECT_EQ(events, (Events{"hide started", "hide completed"}));
+}
+
+namespace {
+
+// What a kind shows of a finished show or hide, beyond IsOpen.
+struct KindCase {
+    const char* name;
+    std::function<Panel*()> make;
+    bool fades;        // alpha 1 once shown
+    bool completes;    // raises ShowCompleted and HideCompleted
+    bool deactivates;  // its object is inactive once hidden
+};
+
+}
+
+// Pause menu and result screen: the game clock stands still (the fixture's time scale 0) and screens nest
+// their panels under objects the navigation deactivates. Every kind still finishes what it was asked.
+TEST_F(PanelKinds, EveryKindFinishesWhilePausedAndUnderAnInactiveParent)
+{
+    const KindCase kinds[] = {
+        {"FadeAlpha", [this] { return MakePanel<PanelFadeAlpha>(); }, true, true, true},
+        {"MoveUp", [this] { return MakePanel<PanelMoveUp>(); }, true, true, true},
+        {"Scale", [this] { return MakePanel<PanelScale>(); }, true, true, true},
+        {"MoveInOut", [this] { return MakePanel<PanelMoveInOut>(); }, true, true, true},
+        {"SlideIn", [this] { return MakePanel<PanelSlideIn>([](PanelSlideIn& p) { p.hidePosition = {0.0f, -300.0f}; }); },
+         false, true, true},
+        {"SlideToSide", [this] { return MakePanel<PanelSlideToSide>(); }, false, true, true},
+        {"HardSwitch", [this] { return MakePanel<PanelHardSwitch>(); }, false, false, true},
+        {"Container", [this] { return MakePanel<PanelContainer>(); }, true, true, true},
+    };
+    for (const KindCase& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Engine::GameObject* screen = Engine::GameObject::Create(std::string("Screen") + kind.name);
+        Panel* panel = kind.make();
+        panel->transform().SetParent(screen->transform(), false);
+        panel->Hide(false, NavigationDirection::Forward);
+        Frames(1);
+        const auto expectShown = [&] {
+            EXPECT_TRUE(panel->IsOpen());
+            EXPECT_TRUE(panel->gameObject().activeSelf());
+            if (kind.fades) {
+                EXPECT_FLOAT_EQ(Alpha(*panel), 1.0f);
+            }
+            EXPECT_EQ(events, kind.completes ? Events({"show started", "show completed"}) : Events{"show started"});
+        };
+        const auto expectHidden = [&] {
+            EXPECT_FALSE(panel->IsOpen());
+            EXPECT_NE(panel->gameObject().activeSelf(), kind.deactivates);
+            EXPECT_EQ(events, kind.completes ? Events({"hide started", "hide completed"}) : Events{"hide started"});
+        };
+
+        events.clear();
+        panel->Show(true, NavigationDirection::Forward);
+        Frames(10);
+        expectShown();
+        events.clear();
+        panel->Hide(true, NavigationDirection::Forward);
+        Frames(10);
+        expectHidden();
+
+        screen->SetActive(false);
+        events.clear();
+        panel->Show(true, NavigationDirection::Forward);
+        Frames(10);
+        screen->SetActive(true);
+        expectShown();
+
+        // Hidden at once, and its screen deactivated in the same frame, before the end of it.
+        events.clear();
+        panel->Hide(false, NavigationDirection::Forward);
+        screen->SetActive(false);
+        Frames(2);
+        screen->SetActive(true);
+        EXPECT_FALSE(panel->IsOpen());
+        EXPECT_NE(panel->gameObject().activeSelf(), kind.deactivates);
+        events.clear();
+    }
 }

@@ -1,4 +1,5 @@
 #include "navigation/CustomParameters.h"
+#include "navigation/NavigationDirection.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,8 @@ TEST(ParameterList, ParsesQueryTexts)
         {"k=%ZZ%4", {{"k", "%ZZ%4"}}},
         {"k=%FF%C3", {{"k", "%FF%C3"}}},
         {"k=%41%FF%42", {{"k", "A%FFB"}}},
+        {"k=%ff%c3", {{"k", "%ff%c3"}}},
+        {"k=%c3%a4%Fe%e2%82", {{"k", "ä%Fe%e2%82"}}},
         {" ?a=1", {{" ?a", "1"}}},
     };
     for (const auto& c : cases) {
@@ -158,6 +161,18 @@ TEST(ParameterList, ConversionErrorsReachTheCaller)
     EXPECT_THROW(bag.GetValues<int>("record"), ParameterConversionError);
     EXPECT_THROW(bag.GetValue<std::string>("record"), ParameterConversionError);
     EXPECT_EQ(bag.Count(), 7u);
+}
+
+TEST(ParameterList, EnumerationsAreReadOnlyWithinTheirMembers)
+{
+    CustomParameters bag("two=2&nine=9&minus=-1");
+    bag.Add("one", 1);
+    bag.Add("direct", NavigationDirection::Detached);
+    EXPECT_EQ(bag.GetValue<NavigationDirection>("two"), NavigationDirection::Detached);
+    EXPECT_EQ(bag.GetValue<NavigationDirection>("one"), NavigationDirection::Back);
+    EXPECT_EQ(bag.GetValue<NavigationDirection>("direct"), NavigationDirection::Detached);
+    for (const char* key : {"nine", "minus"})
+        EXPECT_THROW(bag.GetValue<NavigationDirection>(key), ParameterConversionError) << key;
 }
 
 namespace {

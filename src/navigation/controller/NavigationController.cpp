@@ -7,6 +7,7 @@
 #include "navigation/transitions/NGNTransition.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Brambly::Library::Navigation {
 
@@ -32,13 +33,22 @@ void NavigationController::Start()
 
 void NavigationController::OnDestroy()
 {
-    for (const auto& screen : _screenStack)
-        if (INavigationScreen* alive = screen.Get()) alive->PanelOpenFinished().Remove(this);
+    StopWaitingForOpen();
 }
 
 INavigationScreen* NavigationController::CurrentScreen() const
 {
-    return _screenStack.empty() ? nullptr : _screenStack.back().Get();
+    for (auto it = _screenStack.rbegin(); it != _screenStack.rend(); ++it)
+        if (INavigationScreen* screen = it->Get()) return screen;
+    return nullptr;
+}
+
+NavigationController::ScreenList NavigationController::CurrentStack() const
+{
+    ScreenList live;
+    for (const auto& screen : _screenStack)
+        if (screen) live.push_back(screen);
+    return live;
 }
 
 bool NavigationController::IsScreenInStack(const INavigationScreen& screen) const
@@ -49,7 +59,8 @@ bool NavigationController::IsScreenInStack(const INavigationScreen& screen) cons
 
 bool NavigationController::CanNavigateBack() const
 {
-    return static_cast<int>(_screenStack.size()) >= std::max(1, minScreenCountForNavigateBack);
+    const auto live = std::count_if(_screenStack.begin(), _screenStack.end(), [](const auto& s) { return bool(s); });
+    return static_cast<int>(live) >= std::max(1, minScreenCountForNavigateBack);
 }
 
 void NavigationController::NavigateTo(const NavigationCommandMB& command)
@@ -65,6 +76,7 @@ void NavigationController::NavigateTo(const NavigationCommandMB& command)
 void NavigationController::NavigateTo(INavigationScreen& targetScreen, NavigationBag parameters, bool setRootScreen,
                                       bool animate)
 {
+    DropDestroyedScreens();
     const Engine::Ref<INavigationScreen> target(targetScreen);
     INavigationScreen* current = CurrentScreen();
     if (current == nullptr && animate) Engine::Log::Warning(ANIMATED_ROOT);
@@ -75,6 +87,9 @@ void NavigationController::NavigateTo(INavigationScreen& targetScreen, Navigatio
     parameters->Animated = animate;
     parameters->NewScreenIsRootScreen = setRootScreen;
 
+    // An ignored push must not raise a stacked, hidden screen in front of the current one: its group
+    // would still cover what lies beneath.
+    if (!setRootScreen && IsScreenInStack(targetScreen)) return;
     if (movePanelToTopOnShow) targetScreen.SetToTop(true);
 
     if (setRootScreen) {
@@ -91,7 +106,6 @@ void NavigationController::NavigateTo(INavigationScreen& targetScreen, Navigatio
             }
         }
     }
-    else if (IsScreenInStack(targetScreen)) return;
 
     ScreenList covered;
     if (INavigationScreen* now = CurrentScreen()) {
@@ -103,7 +117,7 @@ void NavigationController::NavigateTo(INavigationScreen& targetScreen, Navigatio
         if (INavigationScreen* from = remembered.Get()) from->NavigateFrom(parameters, true, true);
     }
     if (!target) return;
-    RegisterDelayedClose(targetScreen, std::move(covered));
+    CloseOnceOpened(targetScreen, covered);
     _screenStack.push_back(target);
     targetScreen.Open(parameters, animate);
 }
@@ -125,10 +139,15 @@ void NavigationController::NavigateBack(NavigationBag parameters, bool animate)
 {
     parameters = OrNew(std::move(parameters));
     parameters->NavigationDirection = NavigationDirection::Back;
+    DropDestroyedScreens();
     if (CanNavigateBack()) {
-        if (INavigationScreen* top = CurrentScreen()) top->Close(parameters, animate);
-        Pop();
+        if (INavigationScreen* top = Pop()) {
+            StopAwaitingClose(*top);
+            top->Close(parameters, animate);
+        }
         if (INavigationScreen* now = CurrentScreen()) now->NavigateTo(parameters, false);
+        // The screen below is shown at once, so nothing waits for an open any more.
+        DelayedClose(parameters);
     }
     if (debugMode) Engine::Log::Info(ToString());
 }
@@ -142,6 +161,7 @@ void NavigationController::OpenDetached(const NavigationCommandMB& command)
 void NavigationController::OpenDetached(INavigationScreen& targetScreen, NavigationBag parameters, bool animate)
 {
     parameters = OrNew(std::move(parameters));
+    StopAwaitingClose(targetScreen);
     _lastOpenedDetachedScreen = targetScreen;
     parameters->NavigationDirection = NavigationDirection::Detached;
     targetScreen.Open(parameters, animate);
@@ -157,6 +177,7 @@ void NavigationController::CloseDetached(INavigationScreen& targetScreen, Naviga
 {
     parameters = OrNew(std::move(parameters));
     if (_lastOpenedDetachedScreen.Unchecked() == &targetScreen) _lastOpenedDetachedScreen.Reset();
+    StopAwaitingClose(targetScreen);
     parameters->NavigationDirection = NavigationDirection::Detached;
     targetScreen.Close(parameters, animate);
 }
@@ -168,43 +189,61 @@ std::string NavigationController::ToString() const
     return text;
 }
 
+void NavigationController::DropDestroyedScreens()
+{
+    std::erase_if(_screenStack, [](const auto& screen) { return !screen; });
+}
+
 INavigationScreen* NavigationController::Pop()
 {
     if (_screenStack.empty()) return nullptr;
     INavigationScreen* top = _screenStack.back().Get();
     _screenStack.pop_back();
-    if (top != nullptr) top->PanelOpenFinished().Remove(this);
     return top;
 }
 
 void NavigationController::CloseAllRemaining(const NavigationBag& parameters)
 {
-    while (!_screenStack.empty())
-        if (INavigationScreen* screen = Pop()) screen->Close(parameters, false);
+    while (!_screenStack.empty()) {
+        if (INavigationScreen* screen = Pop()) {
+            StopAwaitingClose(*screen);
+            screen->Close(parameters, false);
+        }
+    }
 }
 
-void NavigationController::RegisterDelayedClose(INavigationScreen& target, ScreenList covered)
+void NavigationController::StopAwaitingClose(const INavigationScreen& screen)
 {
-    // The stack is captured here rather than read back from the bag: a bag shared by several navigations
-    // holds the entries of the earliest one first.
-    target.PanelOpenFinished().Remove(this);
-    target.PanelOpenFinished().Add(
-        this, [this, screen = Engine::Ref<INavigationScreen>(target), covered = std::move(covered)](NavigationBag bag) {
-            DelayedClose(screen, covered, bag);
-        });
+    std::erase_if(_awaitingClose, [&screen](const auto& entry) { return entry.Unchecked() == &screen; });
 }
 
-void NavigationController::DelayedClose(const Engine::Ref<INavigationScreen>& target, const ScreenList& covered,
-                                        const NavigationBag& parameters)
+void NavigationController::CloseOnceOpened(INavigationScreen& target, const ScreenList& covered)
+{
+    // The covered screens are captured here rather than read back from the bag: a bag shared by several
+    // navigations holds the entries of the earliest one first.
+    for (const auto& screen : covered)
+        if (screen && std::find(_awaitingClose.begin(), _awaitingClose.end(), screen) == _awaitingClose.end())
+            _awaitingClose.push_back(screen);
+    StopAwaitingClose(target);
+    StopWaitingForOpen();
+    _openAwaited = target;
+    target.PanelOpenFinished().Add(this, [this](NavigationBag bag) { DelayedClose(bag); });
+}
+
+void NavigationController::StopWaitingForOpen()
+{
+    if (INavigationScreen* awaited = _openAwaited.Get()) awaited->PanelOpenFinished().Remove(this);
+    _openAwaited.Reset();
+}
+
+void NavigationController::DelayedClose(const NavigationBag& parameters)
 {
     if (!parameters) return;
-    // Copies: unregistering drops the handler that owns the originals.
-    const Engine::Ref<INavigationScreen> opened = target;
-    const ScreenList closing = covered;
-    if (INavigationScreen* screen = opened.Get()) screen->PanelOpenFinished().Remove(this);
+    StopWaitingForOpen();
+    const ScreenList closing = std::exchange(_awaitingClose, {});
     for (const auto& entry : closing) {
         INavigationScreen* screen = entry.Get();
-        if (screen == nullptr || entry == opened || screen == CurrentScreen()) continue;
+        if (screen == nullptr || screen == CurrentScreen()) continue;
         screen->Close(parameters, false);
     }
 }

@@ -17,9 +17,10 @@ class NavigationController : public Engine::Component, public INavigationControl
 public:
     static constexpr const char* ANIMATED_ROOT = "Animating the root screen is not supported. Duh!";
 
+    // The topmost screen of the stack that still exists: a destroyed screen leaves the stack.
     INavigationScreen* CurrentScreen() const override;
-    // Bottom (root) first, current screen last.
-    std::vector<Engine::Ref<INavigationScreen>> CurrentStack() const { return _screenStack; }
+    // Bottom (root) first, current screen last; destroyed screens are left out.
+    std::vector<Engine::Ref<INavigationScreen>> CurrentStack() const;
     INavigationScreen* LastOpenedDetachedScreen() const { return _lastOpenedDetachedScreen.Get(); }
     bool IsScreenInStack(const INavigationScreen& screen) const;
 
@@ -57,17 +58,24 @@ protected:
 private:
     using ScreenList = std::vector<Engine::Ref<INavigationScreen>>;
 
-    // Pops the top screen; its pending delayed close goes with it.
+    void DropDestroyedScreens();
     INavigationScreen* Pop();
+    // Pops every screen, top first, closing each without animation.
     void CloseAllRemaining(const NavigationBag& parameters);
-    // Closes the covered screens once the target has opened; `covered` is the stack as it stood before,
-    // top first. Replaces any earlier pending close of the same target.
-    void RegisterDelayedClose(INavigationScreen& target, ScreenList covered);
-    void DelayedClose(const Engine::Ref<INavigationScreen>& target, const ScreenList& covered,
-                      const NavigationBag& parameters);
+    // A screen closed or opened by other means no longer waits for the delayed close.
+    void StopAwaitingClose(const INavigationScreen& screen);
+    // Adds the covered screens (top first) to those the delayed close will hide, and waits for `target`, the
+    // new current screen, to finish opening. Covered screens of earlier navigations whose target never
+    // finished (killed or skipped by this one) wait on as well.
+    void CloseOnceOpened(INavigationScreen& target, const ScreenList& covered);
+    void StopWaitingForOpen();
+    // Closes, without animation, every screen waiting for the delayed close except the current one.
+    void DelayedClose(const NavigationBag& parameters);
 
     ScreenList _screenStack;
     Engine::Ref<INavigationScreen> _lastOpenedDetachedScreen;
+    ScreenList _awaitingClose;
+    Engine::Ref<INavigationScreen> _openAwaited;
 };
 
 }

@@ -60,6 +60,7 @@ void NavigationScreen::Bind()
     if (IPanel* panel = _panel.Get()) {
         panel->HideCompleted().Add(this, &NavigationScreen::OnPanelHideCompleted);
         panel->ShowCompleted().Add(this, &NavigationScreen::OnPanelShowCompleted);
+        panel->ShowStarted().Add(this, [this] { _showStarted = true; });
     }
     else Engine::Log::Error("Screen (" + gameObject().name() + ") could not find a Panel.");
 }
@@ -147,11 +148,17 @@ void NavigationScreen::ShowPanelThenTell(const NavigationBag& parameters, bool a
     const Engine::Ref<NavigationScreen> self(this);
     _holdOpenFinished = true;
     _openFinishedHeld = false;
+    _showStarted = false;
     ShowPanel(parameters, animate);
     if (!self) return;
     _holdOpenFinished = false;
+    // A panel that is open already may skip the show altogether: the screen is open all the same.
+    if (!_showStarted && _panel && _panel->IsOpen()) _openFinishedHeld = true;
     tell();
-    if (self && std::exchange(_openFinishedHeld, false)) _panelOpenFinished.Invoke(_currentNavigationParameters);
+    if (!self) return;
+    // A view that navigated away while being told leaves a screen that is no longer current: its
+    // completion would come after it was left.
+    if (std::exchange(_openFinishedHeld, false) && _isActive) _panelOpenFinished.Invoke(_currentNavigationParameters);
 }
 
 void NavigationScreen::OnPanelShowCompleted()

@@ -49,7 +49,8 @@ private:
     void HidePanel(const std::shared_ptr<NGNTransition>& transition, const NavigationBag& parameters, bool animate);
     void Remember(NavigationBag& parameters);
     // Shows the panel, holding back a completion that arrives at once until `tell` has told the views they
-    // were navigated to, so they never hear of completion first.
+    // were navigated to, so they never hear of completion first. A panel already open that skips its show
+    // completes at once; a screen left while its views were told hears of no completion.
     void ShowPanelThenTell(const NavigationBag& parameters, bool animate, const std::function<void()>& tell);
     void OnPanelShowCompleted();
     void OnPanelHideCompleted() { _panelCloseFinished.Invoke(_currentNavigationParameters); }
@@ -63,6 +64,7 @@ private:
     bool _isActive = false;
     bool _holdOpenFinished = false;
     bool _openFinishedHeld = false;
+    bool _showStarted = false;
     NavigationBag _currentNavigationParameters;
     ParameterEvent _panelOpenFinished;
     ParameterEvent _panelCloseFinished;

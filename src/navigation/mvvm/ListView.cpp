@@ -120,7 +120,8 @@ void ListView::OnCollectionChanged(const CollectionChange& change)
             Engine::Log::Warning(NotAViewModel(item));
             return;
         }
-        AddItem(item, CacheIndexOf(change.newStartingIndex));
+        // An add that names no position appends.
+        AddItem(item, change.newStartingIndex < 0 ? -1 : CacheIndexOf(change.newStartingIndex));
         return;
     }
     case CollectionChangeAction::Remove:
@@ -135,7 +136,15 @@ void ListView::OnCollectionChanged(const CollectionChange& change)
         const bool had = Accepted(change.oldItems[0]);
         if (!item.IsNone() && !Accepted(item)) Engine::Log::Warning(NotAViewModel(item));
         if (had && Accepted(item)) {
-            _itemCache.at(static_cast<std::size_t>(at))->GetComponent<IView>()->SetIViewModel(item.viewModel);
+            Engine::GameObject* object = _itemCache.at(static_cast<std::size_t>(at)).Get();
+            IView* view = object != nullptr ? object->GetComponent<IView>() : nullptr;
+            if (view != nullptr) {
+                view->SetIViewModel(item.viewModel);
+                return;
+            }
+            // The item object went from under the list: a new one takes its place.
+            RemoveCachedAt(at);
+            AddItem(item, at);
         }
         else if (had) RemoveCachedAt(at);
         else if (Accepted(item)) AddItem(item, at);

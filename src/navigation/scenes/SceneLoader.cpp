@@ -43,6 +43,9 @@ struct ClassState {
     std::string sceneNameToLoad;
     std::string sceneNameToUnload;
     bool useDeprecatedWay = false;
+    // A request behind the loading screen is being carried out: the fields above belong to it until it
+    // has finished, so another one is refused instead of overwriting them.
+    bool requestInFlight = false;
     std::vector<Waiting> waiting;
     // Scenes of the Blank loads in flight, in request order: each load of one of them answers its request.
     std::vector<std::string> blankLoads;
@@ -83,8 +86,30 @@ bool StartLoad(const std::string& name, Mode mode)
 
 void LoadFailed(const std::string& name)
 {
+    State().requestInFlight = false;
     Engine::Log::Error("SceneLoader: the scene \"{0}\" could not be loaded; the loading screen is taken away", name);
     SceneLoader::RemoveSceneLoader();
+}
+
+// Clears the older-form flag and the pending name of the other kind of request, unless a request behind
+// the loading screen still needs them.
+void BeginRequest(std::string& otherPendingName)
+{
+    ClassState& s = State();
+    if (s.requestInFlight) return;
+    s.useDeprecatedWay = false;
+    otherPendingName.clear();
+}
+
+// False, with the reason logged, while the loading screen is busy with another request.
+bool LoadingScreenFree(std::string_view sceneName)
+{
+    const ClassState& s = State();
+    if (!s.requestInFlight) return true;
+    const std::string& busyWith = s.sceneNameToLoad.empty() ? s.sceneNameToUnload : s.sceneNameToLoad;
+    Engine::Log::Error("SceneLoader: the request for \"{0}\" is refused; the loading screen is still busy with \"{1}\"",
+                       sceneName, busyWith);
+    return false;
 }
 
 void PollOperations()
@@ -126,8 +151,7 @@ void SceneLoader::Load(std::string_view sceneName, SceneLoadingMode sceneLoading
                        bool autoRemoveSceneLoader)
 {
     ClassState& s = State();
-    s.useDeprecatedWay = false;
-    s.sceneNameToUnload.clear();
+    BeginRequest(s.sceneNameToUnload);
     const std::string name(sceneName);
     if (sceneLoadingStyle == Style::Blank) {
         // Registered before the load: an immediate load reports inside it.
@@ -145,6 +169,8 @@ void SceneLoader::Load(std::string_view sceneName, SceneLoadingMode sceneLoading
         Load(name, sceneLoadingMode, Style::Blank, autoRemoveSceneLoader);
         return;
     }
+    if (!LoadingScreenFree(name)) return;
+    s.requestInFlight = true;
     s.sceneNameToLoad = name;
     s.loadingMode = sceneLoadingMode;
     s.loadingStyle = sceneLoadingStyle;
@@ -155,8 +181,7 @@ void SceneLoader::Load(std::string_view sceneName, SceneLoadingMode sceneLoading
 void SceneLoader::Unload(std::string_view sceneName, SceneLoadingStyle sceneLoadingStyle, bool autoRemoveSceneLoader)
 {
     ClassState& s = State();
-    s.useDeprecatedWay = false;
-    s.sceneNameToLoad.clear();
+    BeginRequest(s.sceneNameToLoad);
     Engine::Scene* scene = Scenes().GetSceneByName(sceneName);
     if (scene == nullptr || !scene->isLoaded()) return;
     if (sceneLoadingStyle == Style::Blank) {
@@ -170,6 +195,8 @@ void SceneLoader::Unload(std::string_view sceneName, SceneLoadingStyle sceneLoad
         Unload(sceneName, Style::Blank, autoRemoveSceneLoader);
         return;
     }
+    if (!LoadingScreenFree(sceneName)) return;
+    s.requestInFlight = true;
     s.sceneNameToUnload = std::string(sceneName);
     s.loadingStyle = sceneLoadingStyle;
     s.autoRemoveSceneLoader = autoRemoveSceneLoader;
@@ -197,7 +224,9 @@ void SceneLoader::LoadScene(std::string_view name, bool useLoadingScene, Loading
         Scenes().LoadScene(name, Engine::LoadSceneMode::Single);
         return;
     }
+    if (!LoadingScreenFree(name)) return;
     ClassState& s = State();
+    s.requestInFlight = true;
     s.useDeprecatedWay = true;
     s.sceneNameToLoad = std::string(name);
     s.currentLoadingMode = mode;
@@ -211,6 +240,7 @@ const std::string& SceneLoader::SceneNameToLoad() { return State().sceneNameToLo
 const std::string& SceneLoader::SceneNameToUnload() { return State().sceneNameToUnload; }
 SceneLoader::SceneLoadingStyle SceneLoader::LoadingStyle() { return State().loadingStyle; }
 SceneLoader* SceneLoader::Instance() { return State().instance.Get(); }
+bool SceneLoader::RequestInFlight() { return State().requestInFlight; }
 
 void SceneLoader::ResetClassState()
 {
@@ -231,6 +261,7 @@ void SceneLoader::ResetClassState()
     s.sceneNameToLoad.clear();
     s.sceneNameToUnload.clear();
     s.useDeprecatedWay = false;
+    s.requestInFlight = false;
     s.waiting.clear();
     s.blankLoads.clear();
 }
@@ -238,11 +269,19 @@ void SceneLoader::ResetClassState()
 void SceneLoader::Awake()
 {
     State().instance = this;
+    _carryingRequest = State().requestInFlight;
 }
 
 void SceneLoader::OnDestroy()
 {
     if (State().instance.Unchecked() == this) State().instance.Reset();
+    // The loading screen went before this loader handed its request to the scene manager: nothing will
+    // finish it, so the loading screen is free again.
+    if (_carryingRequest) {
+        Engine::Log::Warning("SceneLoader: the loading screen went before \"{0}\" was requested",
+                             State().sceneNameToLoad.empty() ? State().sceneNameToUnload : State().sceneNameToLoad);
+        State().requestInFlight = false;
+    }
 }
 
 void SceneLoader::Start()
@@ -309,6 +348,7 @@ Engine::Routine SceneLoader::LoadSteps()
         if (mode == Mode::SingleScene) mode = Mode::AdditiveScene;
         if (mode == Mode::SingleSceneAsync) mode = Mode::AdditiveSceneAsync;
     }
+    _carryingRequest = false;
     // A single-scene load replaces the loading scene and this loader with it: nothing below may use `this`.
     StartTargetLoad(mode);
 }
@@ -332,6 +372,7 @@ Engine::Routine SceneLoader::RemoveOldScenes()
 Engine::Routine SceneLoader::UnloadSteps()
 {
     co_await Engine::EndOfFrame();
+    _carryingRequest = false;
     std::shared_ptr<Engine::AsyncOperation> operation = Scenes().UnloadSceneAsync(State().sceneNameToUnload);
     if (!operation) {
         FinishUnload();
@@ -360,11 +401,13 @@ Engine::Routine SceneLoader::DeprecatedHardChange()
 {
     co_await Engine::EndOfFrame();
     const std::string name = State().sceneNameToLoad;
+    _carryingRequest = false;
     // Replaces the loading scene and this loader: nothing below may use `this`.
     if (Scenes().LoadScene(name, Engine::LoadSceneMode::Single) == nullptr) {
         LoadFailed(name);
         co_return;
     }
+    State().requestInFlight = false;
     State().sceneLoaded.Invoke();
     State().sceneLoaderRemoved.Invoke();
 }
@@ -384,12 +427,14 @@ Engine::Routine SceneLoader::DeprecatedFadeLoad()
 {
     co_await Engine::EndOfFrame();
     const std::string name = State().sceneNameToLoad;
+    _carryingRequest = false;
     std::shared_ptr<Engine::AsyncOperation> operation = Scenes().LoadSceneAsync(name, Engine::LoadSceneMode::Additive);
     if (!operation) {
         LoadFailed(name);
         co_return;
     }
     WhenDone(operation, [] {
+        State().requestInFlight = false;
         State().sceneLoaded.Invoke();
         SceneLoader* loader = Instance();
         IPanel* panel = loader ? loader->GetPanel() : nullptr;
@@ -426,12 +471,14 @@ void SceneLoader::StartTargetLoad(SceneLoadingMode mode)
 
 void SceneLoader::FinishLoad()
 {
+    State().requestInFlight = false;
     State().sceneLoaded.Invoke();
     if (State().autoRemoveSceneLoader) RemoveSceneLoader();
 }
 
 void SceneLoader::FinishUnload()
 {
+    State().requestInFlight = false;
     State().sceneUnloaded.Invoke(State().sceneNameToUnload);
     if (State().autoRemoveSceneLoader) RemoveSceneLoader();
 }

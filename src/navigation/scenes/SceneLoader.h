@@ -47,7 +47,8 @@ public:
     // go through the loading scene.
     static void Load(std::string_view sceneName, SceneLoadingMode sceneLoadingMode, SceneLoadingStyle sceneLoadingStyle,
                      bool autoRemoveSceneLoader);
-    // Does nothing when no scene of that name is loaded.
+    // Does nothing when no scene of that name is loaded. A request behind the loading screen (here and in
+    // Load and LoadScene) is refused, with an error logged, while another one is still being carried out.
     static void Unload(std::string_view sceneName, SceneLoadingStyle sceneLoadingStyle, bool autoRemoveSceneLoader);
     // Hides the loading screen (animated when the request was) and unloads its scene; raises
     // SceneLoaderRemoved at once when the screen is already gone.
@@ -60,6 +61,8 @@ public:
     static const std::string& SceneNameToLoad();
     static const std::string& SceneNameToUnload();
     static SceneLoadingStyle LoadingStyle();
+    // A request behind the loading screen is still being carried out.
+    static bool RequestInFlight();
     // The loader of the loading scene while it exists.
     static SceneLoader* Instance();
     // Forgets pending requests, operations in flight and every handler of the three events, as at the start
@@ -99,6 +102,8 @@ private:
 
     Engine::Ref<Navigation::IPanel> _panel;
     bool _makeASceneUnload = false;
+    // This loader holds the request in flight and has not yet handed it to the scene manager.
+    bool _carryingRequest = false;
 };
 
 }

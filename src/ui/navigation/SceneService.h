@@ -3,8 +3,10 @@
 #include "core/ISceneService.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quillet::Services {
 
@@ -26,7 +28,11 @@ public:
     void Construct(NavigationService& navService, AppInfoService& infoService);
 
     Engine::Event<Engine::Scene&, std::shared_ptr<GameInfo>>& GameSceneLoaded() override { return _gameSceneLoaded; }
+    // One game at a time: a request while another game is loaded or on its way is refused with an error,
+    // except that the game whose load was just called off is simply kept (a restart asked for twice).
+    // A scene that is not registered is refused as well.
     void LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) override;
+    // A game still on its way is unloaded as soon as it arrives.
     void UnloadGame() override;
     void RemoveLoadingScreen() override;
     // Loads the scene added to the open ones, behind the animated loading screen or without one; the
@@ -40,13 +46,25 @@ public:
     const std::string& CurrentScene() const { return _currentScene; }
 
 private:
+    // The one game load in flight: its scene, the scenes of that name that were there before it (so the
+    // handler takes the scene its own request brings), and whether it is to go again as soon as it arrives.
+    struct GameLoad {
+        std::string scene;
+        std::vector<int> earlierScenes;
+        bool behindLoadingScreen = false;
+        bool unloadOnArrival = false;
+    };
+
     void OnSceneLoaded();
+    Engine::Scene* ArrivedScene() const;
+    void DropArrived(Engine::Scene& scene, bool behindLoadingScreen);
     void OnMainMenuFinished();
     void Unsubscribe();
 
     NavigationService* _navService = nullptr;
     AppInfoService* _infoService = nullptr;
     std::string _currentScene;
+    std::optional<GameLoad> _gameLoad;
     Engine::Event<Engine::Scene&, std::shared_ptr<GameInfo>> _gameSceneLoaded;
 };
 

@@ -3,6 +3,10 @@
 #include "navigation/controller/NavigationKeys.h"
 #include "navigation/transitions/NGNTransition.h"
 
+#include <algorithm>
+#include <random>
+#include <utility>
+
 using namespace NavigationTest;
 
 namespace {
@@ -128,6 +132,86 @@ TEST_F(NavigationOrder, PushOfAScreenAlreadyInTheStackIsIgnored)
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Stack(*controller), Screens({a, b}));
     EXPECT_EQ(controller->ToString(), "NavigationStack: /A/B");
+}
+
+TEST_F(NavigationOrder, IgnoredPushLeavesAStackedScreenBeneathTheCurrentOne)
+{
+    NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
+    NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
+    NavigationController* controller = MakeController(a, true);
+    controller->NavigateTo(*b, nullptr, false, false);
+    ASSERT_FALSE(a->gameObject().activeSelf());
+    events.clear();
+    controller->NavigateTo(*a, nullptr, false, false);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(a->gameObject().activeSelf()) << "its hidden group would swallow the touches meant for B";
+    EXPECT_LT(a->transform().GetSiblingIndex(), b->transform().GetSiblingIndex());
+}
+
+TEST_F(NavigationOrder, DestroyedScreensLeaveTheStackAndBackGoesToTheNextLiveOne)
+{
+    NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
+    NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
+    NavigationScreen* c = MakeScreen("C", PanelKind::Instant);
+    NavigationScreen* d = MakeScreen("D", PanelKind::Instant);
+    NavigationController* controller = MakeController(a);
+    for (NavigationScreen* screen : {b, c, d}) controller->NavigateTo(*screen, nullptr, false, false);
+    Engine::Object::DestroyImmediate(&d->gameObject());
+    EXPECT_EQ(controller->CurrentScreen(), c);
+    EXPECT_EQ(Stack(*controller), Screens({a, b, c}));
+    Engine::Object::DestroyImmediate(&b->gameObject());
+    events.clear();
+
+    controller->NavigateBack(false);
+    EXPECT_EQ(events, Events({"C hide started", "C from complete", "A show started", "A to", "A to complete"}));
+    EXPECT_EQ(controller->CurrentScreen(), a);
+    EXPECT_TRUE(PanelOpen(a));
+    EXPECT_EQ(controller->ToString(), "NavigationStack: /A");
+    EXPECT_FALSE(controller->CanNavigateBack());
+}
+
+namespace {
+
+// Navigates on as soon as its screen is navigated to.
+class Redirect : public Engine::Component, public INavigationAware {
+public:
+    void OnNavigatedTo(NavigationBag) override
+    {
+        if (target != nullptr) controller->NavigateTo(*std::exchange(target, nullptr), nullptr, setRoot, false);
+    }
+    void OnNavigatedToComplete(NavigationBag) override {}
+    void OnNavigatedFrom(NavigationBag) override {}
+    void OnNavigatedFromComplete(NavigationBag) override {}
+
+    NavigationController* controller = nullptr;
+    NavigationScreen* target = nullptr;
+    bool setRoot = false;
+};
+
+}
+
+TEST_F(NavigationOrder, AScreenLeftWhileItIsNavigatedToHearsOfNoCompletion)
+{
+    for (bool setRoot : {false, true}) {
+        SCOPED_TRACE(setRoot);
+        NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
+        NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
+        NavigationScreen* c = MakeScreen("C", PanelKind::Instant);
+        NavigationController* controller = MakeController(a);
+        auto* redirect = b->gameObject().AddComponent<Redirect>();
+        redirect->controller = controller;
+        redirect->target = c;
+        redirect->setRoot = setRoot;
+        controller->NavigateTo(*b, nullptr, setRoot, false);
+        Frames(1);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "B to complete"), 0) << ::testing::PrintToString(events);
+        EXPECT_EQ(controller->CurrentScreen(), c);
+        EXPECT_FALSE(PanelOpen(a));
+        EXPECT_FALSE(PanelOpen(b));
+        EXPECT_TRUE(PanelOpen(c));
+        EXPECT_EQ(events.back(), setRoot ? "C to complete" : "B from complete");
+        ClearScene();
+    }
 }
 
 TEST_F(NavigationOrder, AnimatedFirstNavigationIsWarnedAboutAndAnimates)
@@ -298,5 +382,90 @@ TEST_F(NavigationScreens, ClosePanelOnNavigateFromDecidesWhetherThePanelFollows)
         EXPECT_EQ(events, c.to);
         EXPECT_TRUE(a->IsActive());
         ClearScene();
+    }
+}
+
+namespace {
+
+// What a screen shows of itself: its panel open, visible, touchable and its views told they are current.
+std::string Looks(NavigationScreen* screen)
+{
+    const auto* group = screen->GetComponent<Engine::CanvasGroup>();
+    const bool visible = screen->gameObject().activeInHierarchy() && group->alpha() > 0.0f;
+    return std::string(screen->Panel()->IsOpen() ? "open" : "closed") + (visible ? " visible" : " unseen")
+           + (group->interactable() ? " touchable" : " untouchable") + (screen->IsActive() ? " active" : " inactive");
+}
+
+}
+
+using NavigationSettling = NavigationFixture;
+
+// Navigations in quick succession, 0 to 2 frames apart: once the panels have had time to finish, exactly the
+// current screen and the detached screen that is open are shown, can be touched and are active.
+TEST_F(NavigationSettling, AnySequenceOfNavigationsSettlesOnTheCurrentAndTheOpenDetachedScreens)
+{
+    Engine::Time::SetTimeScale(1.0f);
+    const std::string shown = "open visible touchable active";
+    const std::string hidden = "closed unseen untouchable inactive";
+    for (PanelKind kind : {PanelKind::Animated, PanelKind::Transition}) {
+        for (bool moveToTop : {true, false}) {
+            int unsettled = 0;
+            std::string firstFailure;
+            for (unsigned seed = 1; seed <= 300; ++seed) {
+                std::mt19937 random(seed);
+                const auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+                std::vector<NavigationScreen*> screens;
+                for (const char* name : {"A", "B", "C", "D"}) screens.push_back(MakeScreen(name, kind));
+                NavigationScreen* dialog = MakeScreen("Dialog", kind);
+                NavigationController* controller = MakeController(screens[0], moveToTop);
+                bool dialogOpen = false;
+                std::string script;
+                for (int step = 0; step < 12; ++step) {
+                    NavigationScreen* target = screens[static_cast<std::size_t>(pick(4))];
+                    const bool animate = pick(3) != 0;
+                    switch (pick(6)) {
+                    case 0:
+                    case 1:
+                        controller->NavigateTo(*target, nullptr, true, animate);
+                        script += " root " + target->gameObject().name();
+                        break;
+                    case 2:
+                        controller->NavigateTo(*target, nullptr, false, animate);
+                        script += " push " + target->gameObject().name();
+                        break;
+                    case 3:
+                        controller->NavigateBack(animate);
+                        script += " back";
+                        break;
+                    case 4:
+                        controller->OpenDetached(*dialog, nullptr, animate);
+                        dialogOpen = true;
+                        script += " open dialog";
+                        break;
+                    default:
+                        controller->CloseDetached(*dialog, nullptr, animate);
+                        dialogOpen = false;
+                        script += " close dialog";
+                        break;
+                    }
+                    script += animate ? "~" : "!";
+                    const int gap = pick(3);
+                    Frames(gap);
+                    script += std::string(static_cast<std::size_t>(gap), '.');
+                }
+                Frames(10);
+                std::string seen;
+                for (NavigationScreen* screen : screens) {
+                    const std::string looks = Looks(screen);
+                    if (looks != (screen == controller->CurrentScreen() ? shown : hidden))
+                        seen += " " + screen->gameObject().name() + ": " + looks;
+                }
+                if (Looks(dialog) != (dialogOpen ? shown : hidden)) seen += " Dialog: " + Looks(dialog);
+                if (!seen.empty() && unsettled++ == 0) firstFailure = "seed " + std::to_string(seed) + ":" + script + " ->" + seen;
+                ClearScene();
+            }
+            EXPECT_EQ(unsettled, 0) << (kind == PanelKind::Animated ? "fade" : "transition") << " panels, "
+                                    << (moveToTop ? "moving to the top" : "in place") << "; first: " << firstFailure;
+        }
     }
 }

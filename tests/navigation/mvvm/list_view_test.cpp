@@ -50,6 +50,11 @@ public:
     void Send(const CollectionChange& change) { Raise(change); }
 };
 
+CollectionItem ItemOf(const std::shared_ptr<WordViewModel>& model)
+{
+    return {model, model, "WordViewModel"};
+}
+
 using Words = ObservableCollection<std::shared_ptr<Entry>>;
 
 std::shared_ptr<WordViewModel> Word(const std::string& word)
@@ -154,6 +159,27 @@ TEST_F(ListViewFixture, ElementsWithoutAnItemDoNotShiftLaterChanges)
     ExpectWords(*list, {"Ei", "Ast", "Gans"});
     words->Set(2, nullptr);
     ExpectWords(*list, {"Ei", "Gans"});
+}
+
+TEST_F(ListViewFixture, AnAddWithoutStartingIndexAppends)
+{
+    ListView* list = MakeList();
+    auto scripted = std::make_shared<ScriptedSource>();
+    list->SetItemsSource(scripted);
+    scripted->Send({CollectionChangeAction::Add, {ItemOf(Word("Ast"))}, 0, {}, -1});
+    scripted->Send({CollectionChangeAction::Add, {ItemOf(Word("Baum"))}, -1, {}, -1});
+    ExpectWords(*list, {"Ast", "Baum"});
+}
+
+TEST_F(ListViewFixture, ReplacingAnItemWhoseObjectWasDestroyedGivesItANewOne)
+{
+    ListView* list = MakeList();
+    auto words = std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), Word("Baum"), Word("Dach")});
+    list->SetItemsSource(words);
+    Engine::Object::DestroyImmediate(list->GetItems().front());
+    words->RemoveAt(1);
+    words->Set(0, Word("Gans"));
+    ExpectWords(*list, {"Gans", "Dach"});
 }
 
 TEST_F(ListViewFixture, RenamedItemsCarryTheirChildPosition)

@@ -189,6 +189,38 @@ TEST_F(SceneLoaderTest, AnimatedAdditiveLoadShowsThePanelLoadsBehindItAndWaitsFo
     EXPECT_EQ(LoadedScenes(), (Strings{"Intro", "MainMenu"}));
 }
 
+TEST_F(SceneLoaderTest, ASecondRequestWhileTheLoadingScreenIsBusyIsRefusedAndBlankOnesLeaveItAlone)
+{
+    app->Scenes().LoadScene("Intro");
+    Steps(1);
+    events.clear();
+    SceneLoader::Load("MainMenu", Mode::AdditiveSceneAsync, Style::LoadingScreenWithShowHideAnimation, false);
+    SceneLoader::Load("Game_Test", Mode::AdditiveSceneAsync, Style::LoadingScreenWithShowHideAnimation, false);
+    SceneLoader::Unload("Intro", Style::LoadingScreenHardSwitch, true);
+    EXPECT_TRUE(log.Contains("SceneLoader: the request for \"Game_Test\" is refused; the loading screen is still busy "
+                             "with \"MainMenu\"", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("the request for \"Intro\" is refused", Engine::LogLevel::Error));
+    Steps(2);
+    // Blank requests during the fade-in neither clear nor replace the pending load.
+    SceneLoader::Unload("Intro", Style::Blank, true);
+    SceneLoader::Load("Game_Test", Mode::AdditiveSceneAsync, Style::Blank, false);
+    EXPECT_EQ(SceneLoader::SceneNameToLoad(), "MainMenu");
+    Steps(10);
+    EXPECT_EQ(events, (Strings{"f1 loaded Loading", "f2 panel hidden", "f4 unloaded Intro", "f4 SceneUnloaded Intro",
+                               "f4 loaded Game_Test", "f4 SceneLoaded", "f6 panel shown", "f8 loaded MainMenu",
+                               "f8 SceneLoaded"}));
+    EXPECT_FALSE(log.Contains("cannot be loaded", Engine::LogLevel::Error));
+
+    SceneLoader::RemoveSceneLoader();
+    Steps(6);
+    EXPECT_EQ(LoadedScenes(), (Strings{"Game_Test", "MainMenu"})) << "one loading screen, and it is gone";
+    log.Clear();
+    SceneLoader::Load("Intro", Mode::AdditiveSceneAsync, Style::LoadingScreenWithShowHideAnimation, true);
+    Steps(16);
+    EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << "once done, the loading screen takes the next request";
+    EXPECT_EQ(LoadedScenes(), (Strings{"Game_Test", "MainMenu", "Intro"}));
+}
+
 TEST_F(SceneLoaderTest, AnimatedSingleLoadUnloadsEveryOtherSceneThenAddsTheTargetAndRemovesItself)
 {
     app->Scenes().LoadScene("Intro");

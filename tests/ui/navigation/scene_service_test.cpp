@@ -122,6 +122,71 @@ TEST_F(AppFixture, AGameWithoutDesignsIsStillSetUpAndTheErrorIsLogged)
     EXPECT_TRUE(log.Contains("SceneService: the game \"Game_Memory\" has no graphic design", Engine::LogLevel::Error));
 }
 
+TEST_F(AppFixture, AGameCalledOffWhileItLoadsIsUnloadedWhenItArrivesAndTheNextLoadIsSetUpOnce)
+{
+    StartUp();
+    auto info = CatalogueRecord(GAME);
+    for (bool loadingScreen : {false, true}) {
+        SCOPED_TRACE(loadingScreen);
+        const std::size_t from = recorder.events.size();
+        sceneService.LoadGameScene(info, loadingScreen);
+        // Without a loading screen the scene arrives in the next frame; with one, call it off during the fade-in.
+        Steps(loadingScreen ? 2 : 0);
+        sceneService.UnloadGame();
+        EXPECT_EQ(appInfo.CurrentGameInfo(), nullptr);
+        Steps(20);
+        EXPECT_EQ(LoadedScenes(), Strings{"MainMenu"});
+        EXPECT_EQ(CountOf(EventsFrom(from), "GameSceneLoaded Game_Memory Memory_Animals"), 0u);
+        EXPECT_EQ(CountOf(EventsFrom(from), "SceneLoaderRemoved"), loadingScreen ? 1u : 0u);
+    }
+    const std::size_t from = recorder.events.size();
+    sceneService.LoadGameScene(info, false);
+    Steps(3);
+    EXPECT_EQ(CountOf(EventsFrom(from), "GameSceneLoaded Game_Memory Memory_Animals"), 1u);
+    EXPECT_EQ(CountOf(EventsFrom(from), "InitGame Memory_Animals"), 1u);
+    EXPECT_EQ(LoadedScenes(), (Strings{"MainMenu", GAME}));
+    EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
+}
+
+TEST_F(AppFixture, TwoRestartsInOneFrameLoadTheGameOnce)
+{
+    StartUp();
+    sceneService.LoadGameScene(CatalogueRecord(GAME), false);
+    ASSERT_TRUE(app.RunUntil([this] { return game && LoadedScenes().size() == 2; }, 5.0));
+    const std::size_t from = recorder.events.size();
+    gameService.Restart();
+    gameService.Restart();
+    Steps(3);
+    EXPECT_EQ(CountOf(EventsFrom(from), " loaded Game_Memory"), 1u);
+    EXPECT_EQ(CountOf(EventsFrom(from), "InitGame Memory_Animals"), 1u);
+    EXPECT_EQ(LoadedScenes(), (Strings{"MainMenu", GAME}));
+    EXPECT_TRUE(game);
+    EXPECT_EQ(sceneService.CurrentScene(), GAME);
+}
+
+TEST_F(AppFixture, AGameLoadIsRefusedWhileAnotherIsLoadedOrWhenItsSceneIsMissing)
+{
+    StartUp();
+    auto info = CatalogueRecord(GAME);
+    auto missing = std::make_shared<Quillet::GameInfo>(*info);
+    missing->id = "Game_Missing";
+    sceneService.LoadGameScene(missing, true);
+    EXPECT_TRUE(log.Contains("SceneService: the game \"Game_Missing\" has no scene", Engine::LogLevel::Error));
+    EXPECT_EQ(appInfo.CurrentGameInfo(), nullptr);
+    EXPECT_EQ(SceneLoader::Instance(), nullptr) << "no loading screen for it";
+
+    sceneService.LoadGameScene(info, false);
+    sceneService.LoadGameScene(info, false);
+    Steps(3);
+    sceneService.LoadGameScene(info, false);
+    Steps(3);
+    EXPECT_EQ(CountOf(recorder.events, "GameSceneLoaded Game_Memory Memory_Animals"), 1u);
+    EXPECT_EQ(LoadedScenes(), (Strings{"MainMenu", GAME}));
+    EXPECT_TRUE(log.Contains("SceneService: \"Game_Memory\" is not loaded; \"Game_Memory\" is still on its way",
+                             Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("\"Game_Memory\" is still loaded", Engine::LogLevel::Error));
+}
+
 }
 
 }
