@@ -11,7 +11,7 @@ fail() { echo "install test: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cd "$work/prefix"
-for file in bin/quillet share/quillet/GameInfo/GameInfoList.json share/quillet/Fonts/Andika-Regular.ttf \
+for file in bin/quillet share/quillet/GameInfo/GameInfoList.json share/quillet/Fonts/Andika-Regular.ttf share/quillet/Fonts/LICENSE-andika.txt \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$app_id.svg" share/man/man6/quillet.6; do
   [[ -s $file ]] || fail "$file is not installed"
