@@ -52,6 +52,35 @@ size_t ConsonantSoundAt(const std::u32string& w, size_t i)
     return 0;
 }
 
+// Break positions inside an English vowel pair that is one sound (Jeans, Toast, Team); German words with
+// the same letters split them (Li-ne-al, Ko-a-la), so only these loanwords are kept together.
+std::set<size_t> EnglishPairs(const std::u32string& w)
+{
+    static const std::u32string_view STEMS[] = {U"jeans", U"toast", U"team", U"steak", U"beach", U"coach", U"cream"};
+    std::set<size_t> inside;
+    for (auto stem : STEMS) {
+        for (size_t at = w.find(stem); at != std::u32string::npos; at = w.find(stem, at + 1)) {
+            for (size_t i = 1; i < stem.size(); ++i) {
+                if (IsVowel(stem[i - 1]) && IsVowel(stem[i]))
+                    inside.insert(at + i);
+            }
+        }
+    }
+    return inside;
+}
+
+// A piece that starts with a lone vowel, followed by one consonant sound and a vowel, gives that vowel a
+// syllable of its own: I-gel at the start of a word, Back-o-fen and See-i-gel after a compound joint.
+void SplitLoneVowel(const std::u32string& w, size_t start, std::set<size_t>& breaks)
+{
+    const size_t n = w.size();
+    if (start + 2 >= n || !IsVowel(w[start]) || IsVowel(w[start + 1]))
+        return;
+    const size_t sound = ConsonantSoundAt(w, start + 1);
+    if (sound > 0 && start + 1 + sound < n && IsVowelAt(w, start + 1 + sound))
+        breaks.insert(start + 1);
+}
+
 bool HasVowel(const std::u32string& w, size_t from, size_t to)
 {
     for (size_t i = from; i < to; ++i) {
@@ -109,20 +138,26 @@ std::set<size_t> Syllabifier::ApplySchoolRules(const std::u32string& w, std::set
 {
     const size_t n = w.size();
 
-    // A lone vowel at the start, followed by one consonant sound and a vowel, is a syllable: I-gel, O-fen.
-    if (n >= 3 && IsVowel(w[0]) && !IsVowel(w[1])) {
-        const size_t sound = ConsonantSoundAt(w, 1);
-        if (sound > 0 && 1 + sound < n && IsVowelAt(w, 1 + sound))
-            breaks.insert(1);
-    }
+    const std::set<size_t> english = EnglishPairs(w);
+    for (size_t inside : english)
+        breaks.erase(inside);
 
-    // Two vowels in a row belong to two syllables unless they are spoken as one sound: Ra-di-o, Ei-er.
+    // Lone vowels at the start of the word and after each joint the patterns found.
+    const std::set<size_t> starts = breaks;
+    SplitLoneVowel(w, 0, breaks);
+    for (size_t start : starts)
+        SplitLoneVowel(w, start, breaks);
+
+    // Two vowels in a row belong to two syllables unless they are spoken as one sound: Ra-di-o, Ei-er. A pair
+    // the patterns already split spans a prefix or a joint (be-ei-len, ge-eig-net) and is no pair.
     for (size_t i = 0; i < n;) {
         if (!IsVowelAt(w, i)) {
             ++i;
             continue;
         }
-        const size_t next = (i + 1 < n && IsVowelAt(w, i + 1) && IsVowelPair(w[i], w[i + 1])) ? i + 2 : i + 1;
+        const bool pair = i + 1 < n && IsVowelAt(w, i + 1) && !breaks.contains(i + 1)
+            && (IsVowelPair(w[i], w[i + 1]) || english.contains(i + 1));
+        const size_t next = pair ? i + 2 : i + 1;
         if (next < n && IsVowelAt(w, next))
             breaks.insert(next);
         i = next;

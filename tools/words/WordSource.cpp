@@ -127,8 +127,8 @@ std::vector<WordEntry> ReadWordList(const std::string& file, WordKind kind, std:
             if (entry.picture.empty())
                 fail("a noun needs a picture");
         }
-        if (!entry.picture.empty() && !IsCodePointSequence(entry.picture))
-            fail("picture \"" + entry.picture + "\" is not an emoji code point such as 1f34e");
+        if (!entry.picture.empty() && entry.picture != DRAWN_PICTURE && !IsCodePointSequence(entry.picture))
+            fail("picture \"" + entry.picture + "\" is neither an emoji code point such as 1f34e nor \"drawn\"");
         if (ok)
             entries.push_back(entry);
     }

@@ -9,6 +9,9 @@ enum class WordKind { Noun, Verb, Adjective };
 
 const char* KindName(WordKind kind);
 
+// The picture of a word drawn by hand as content/words/pictures/<word>.svg instead of an emoji.
+inline constexpr const char* DRAWN_PICTURE = "drawn";
+
 // One row of a curated word list.
 struct WordEntry {
     std::string word;

@@ -159,7 +159,7 @@ int main(int argc, char** argv)
         const Syllabifier syllabifier(options.hyphen);
 
         std::map<std::u32string, std::string> seen;
-        std::map<std::string, std::string> nounPictures;
+        std::map<std::string, std::string> pictures;
         nlohmann::json json = nlohmann::json::array();
         std::ostringstream list;
         std::vector<std::string> unlisted;
@@ -176,9 +176,10 @@ int main(int argc, char** argv)
                 continue;
             }
             seen[key] = e.origin;
-            // Picture games show a noun's picture and ask for the word, so no two nouns share one.
-            if (e.kind == WordKind::Noun) {
-                const auto [it, fresh] = nounPictures.emplace(e.picture, e.word + " (" + e.origin + ")");
+            // Picture games show a picture and ask for the word, so no two words share one, whatever their kind.
+            if (!e.picture.empty()) {
+                const std::string key = e.picture == DRAWN_PICTURE ? e.picture + " " + e.word : e.picture;
+                const auto [it, fresh] = pictures.emplace(key, e.word + " (" + e.origin + ")");
                 if (!fresh)
                     errors.push_back(where + "picture " + e.picture + " is also the picture of " + it->second);
             }

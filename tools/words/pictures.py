@@ -20,6 +20,8 @@ SHEET_ROWS = 6
 CELL_W = 200
 CELL_H = 250
 LICENCE_NAME = "LICENSE-noto-emoji.txt"
+# The picture column's value for a picture drawn for the project (content/words/pictures/<word>.svg).
+DRAWN = "drawn"
 
 
 def load_icons(icons_path, chars_path):
@@ -112,7 +114,7 @@ def contact_sheet(words, pictures_dir, sheet_dir):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--list", "--icons", "--chars", "--out", "--work", "--licence", "--sheet"):
+    for option in ("--list", "--icons", "--chars", "--drawn", "--out", "--work", "--licence", "--sheet"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
 
@@ -125,14 +127,23 @@ def main():
     for w in words:
         if not w.picture:
             continue
-        name = lookup(chars, w.picture)
-        if name is None:
-            errors.append(f"{w.origin}: {w.word}: picture {w.picture} is not in the emoji set")
-            continue
+        if w.picture == DRAWN:
+            drawn = os.path.join(args.drawn, w.word + ".svg")
+            if not os.path.exists(drawn):
+                errors.append(f"{w.origin}: {w.word}: its drawn picture {drawn} is missing")
+                continue
+            with open(drawn, encoding="utf-8") as f:
+                document = f.read()
+        else:
+            name = lookup(chars, w.picture)
+            if name is None:
+                errors.append(f"{w.origin}: {w.word}: picture {w.picture} is not in the emoji set")
+                continue
+            document = icon_svg(data, name)
         svg = os.path.join(args.work, w.word + ".svg")
         png = os.path.join(args.out, w.word + ".png")
         wanted.add(w.word + ".png")
-        changed = write_if_changed(svg, icon_svg(data, name))
+        changed = write_if_changed(svg, document)
         if changed or not os.path.exists(png) or os.path.getmtime(png) < os.path.getmtime(svg):
             jobs.append((svg, png))
     if errors:

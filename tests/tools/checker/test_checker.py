@@ -84,11 +84,106 @@ class CheckerRules(unittest.TestCase):
         touch(self.assets, "LoadableAssets/Images/Koala.png")
         touch(self.assets, "LoadableAssets/Audios/Koala.ogg")
         write_json(self.assets, "GameConfigurations/Packing.json", {"sets": [{"picture": "LoadableAssets/Images/Koala"}]})
+        self.reading_fixture()
         write_json(self.source, "content/speech/prompts.json", [{"id": "gradeSelection", "text": "Hallo! Tippe auf deine Klasse."}])
         write_json(self.source, "content/speech/pronunciation.json", {"Puzzle": "Passel"})
         os.makedirs(os.path.join(self.source, "src", "ui"))
         with open(os.path.join(self.source, "src", "ui", "Cues.cpp"), "w") as f:
             f.write(CODE)
+
+    def reading_fixture(self):
+        """Sixty sentences per grade, every letter with its clip, a few word pairs and a category set."""
+        sentences = {1: ["Die", "Maus", "ist", "klein"], 2: ["Der", "Hund", "ist", "groß"],
+                     3: ["Der", "Koala", "schläft", "im", "Baum"], 4: ["Der", "Koala", "schläft", "gern", "im", "Baum"]}
+        records = []
+        for grade, words in sentences.items():
+            for _ in range(60):
+                records.append({"grade": grade, "sentence": " ".join(words) + ".", "words": words, "closingSign": ".",
+                                "audio": "LoadableAssets/WordBridgeGame/sentences/Satz",
+                                "wordAudios": [f"LoadableAssets/WordBridgeGame/words/{w.lower()}" for w in words]})
+                for w in words:
+                    touch(self.assets, f"LoadableAssets/WordBridgeGame/words/{w.lower()}.ogg")
+        touch(self.assets, "LoadableAssets/WordBridgeGame/sentences/Satz.ogg")
+        write_json(self.assets, "GameConfigurations/Sentences.json", records)
+        alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜabcdefghijklmnopqrstuvwxyzäöüß"
+        letters = [{"character": c, "audioFilename": "Letters/Laut", "name": "",
+                    "similar": [alphabet[(i + 1) % len(alphabet)]], "notSimilar": [alphabet[(i + 2) % len(alphabet)]]}
+                   for i, c in enumerate(alphabet)]
+        letters.append({"character": "Ei", "audioFilename": "Letters/Laut", "similar": ["Ie"], "notSimilar": ["M"]})
+        touch(self.assets, "LoadableAssets/Audios/Letters/Laut.ogg")
+        write_json(self.assets, "GameConfigurations/Letters.json", letters)
+        koala = {"word": "Koala", "picture": "LoadableAssets/Images/Koala", "audio": "LoadableAssets/Audios/Koala"}
+        write_json(self.assets, "GameConfigurations/WordPairs.json", {
+            "opposites": [{"first": {"word": "groß"}, "second": {"word": "klein"}}],
+            "rhymes": [{"first": {"word": "Maus"}, "second": {"word": "Haus"}}],
+            "plurals": [{"first": koala, "second": {"word": "Bäume"}}],
+            "lookAlikes": [{"audio": "LoadableAssets/Audios/Koala", "words": ["Maus", "Haus", "Laus", "Mais", "Maul"]}]})
+        write_json(self.assets, "GameConfigurations/SyllablePairs.json", [
+            {"grade": g, "word": "Koala", "left": "Ko", "right": "ala", "image": "LoadableAssets/Images/Koala", "avoid": []}
+            for g in (1, 2, 3, 4) for _ in range(20)])
+        os.makedirs(os.path.join(self.source, "content", "words"))
+        with open(os.path.join(self.source, "content", "words", "category-sets.tsv"), "w", encoding="utf-8") as f:
+            f.write("set\tcategories\nTiere\tZoo,Wald\n")
+        words = read_json(self.assets, "GameConfigurations/Words.json")
+        words += [{**words[0], "word": w, "syllables": [w], "categories": [c]} for w, c in
+                  (("Löwe", "Zoo"), ("Affe", "Zoo"), ("Tiger", "Zoo"), ("Zebra", "Zoo"), ("Igel", "Wald"),
+                   ("Fuchs", "Wald"), ("Wolf", "Wald"), ("Reh", "Wald"))]
+        write_json(self.assets, "GameConfigurations/Words.json", words)
+        write_json(self.assets, "GameConfigurations/WordFacts.json", [{"word": w["word"], "firstSound": w["word"][0]} for w in words])
+
+    def test_reading_content(self):
+        """Each kind of reading content breaks its rule on a small change, naming the file and the entry."""
+        def sentence(index, **change):
+            return lambda: self.edit("GameConfigurations/Sentences.json", lambda d: d[index].update(change))
+
+        def letter(index, **change):
+            return lambda: self.edit("GameConfigurations/Letters.json", lambda d: d[index].update(change))
+
+        def pairs(change):
+            return lambda: self.edit("GameConfigurations/WordPairs.json", change)
+
+        cases = [
+            ("misspelled sentence", sentence(0, sentence="Die Mause ist klein.", words=["Die", "Mause", "ist", "klein"]),
+             "Sentences.json: entry 0 (Die Mause ist klein.): misspelled word \"Mause\""),
+            ("small first letter", sentence(1, sentence="die Maus ist klein."),
+             "Sentences.json: entry 1 (die Maus ist klein.): does not start with a capital letter"),
+            ("no closing sign", sentence(2, sentence="Die Maus ist klein"),
+             "Sentences.json: entry 2 (Die Maus ist klein): does not end with its closing sign"),
+            ("too long for grade 1", sentence(3, sentence="Die Maus ist sehr klein.", words=["Die", "Maus", "ist", "sehr", "klein"]),
+             "Sentences.json: entry 3 (Die Maus ist sehr klein.): has 5 words; grade 1 reads 2 to 4"),
+            ("word without clip", lambda: os.remove(os.path.join(self.assets, "LoadableAssets/WordBridgeGame/words/maus.ogg")),
+             "Sentences.json: entry 0 (Die Maus ist klein.): word \"Maus\": clip LoadableAssets/WordBridgeGame/words/maus does not exist"),
+            ("too few sentences", lambda: self.edit("GameConfigurations/Sentences.json", lambda d: d.pop()),
+             "Sentences.json: grade 4: has 59 sentences; needs 60"),
+            ("distractor holding the letter", letter(59, similar=["Eis"]),
+             "Letters.json: entry 59 (Ei): similar distractor \"Eis\" contains the letter"),
+            ("no plain distractors", letter(0, notSimilar=[]), "Letters.json: entry 0 (A): has no notSimilar distractors"),
+            ("missing letter", lambda: self.edit("GameConfigurations/Letters.json", lambda d: d.pop(1)),
+             "Letters.json: (file): lacks the letter B"),
+            ("missing sound clip", lambda: os.remove(os.path.join(self.assets, "LoadableAssets/Audios/Letters/Laut.ogg")),
+             "Letters.json: entry 0 (A): sound clip 'Letters/Laut' does not exist"),
+            ("word without first sound", lambda: self.edit("GameConfigurations/WordFacts.json", lambda d: d.pop(0)),
+             "WordFacts.json: Koala: first sound None is not a letter value"),
+            ("word twice in one kind", pairs(lambda d: d["rhymes"].append({"first": {"word": "Haus"}, "second": {"word": "Laus"}})),
+             "WordPairs.json: rhymes 1 (Haus, Laus): Haus is also in rhymes 0"),
+            ("misspelled plural", pairs(lambda d: d["plurals"][0]["second"].update(word="Koalase")),
+             "WordPairs.json: plurals 0: misspelled word 'Koalase'"),
+            ("too few look-alikes", pairs(lambda d: d["lookAlikes"][0]["words"].pop()),
+             "WordPairs.json: lookAlikes 0 (Maus, Haus, Laus, Mais): needs 5 different words"),
+            ("syllables that do not spell the word",
+             lambda: self.edit("GameConfigurations/SyllablePairs.json", lambda d: d[0].update(right="la")),
+             "SyllablePairs.json: entry 0 (Koala): syllables 'Ko' and 'la' do not spell the word"),
+            ("word in two categories of a set", lambda: self.edit("GameConfigurations/Words.json",
+                                                                  lambda d: d[1]["categories"].append("Wald")),
+             "content/words/category-sets.tsv: set Tiere: Löwe is in Zoo and Wald"),
+        ]
+        for name, breaks, expected in cases:
+            with self.subTest(name):
+                self.tearDown()
+                self.setUp()
+                breaks()
+                problems = self.problems()
+                self.assertTrue(any(expected in p for p in problems), f"expected {expected!r}, got {problems}")
 
     def tearDown(self):
         shutil.rmtree(self.root)

@@ -53,6 +53,16 @@ TEST(Syllabifier, SplitsAsTaughtInSchool)
         {"Regenschirm", "Re-gen-schirm"},
         {"Hund", "Hund"},
         {"Streifenhörnchen", "Strei-fen-hörn-chen"},
+        // a prefix or a first part ends before a vowel: be-ei-len, See-i-gel
+        {"beeilen", "be-ei-len"},
+        {"geeignet", "ge-eig-net"},
+        {"Backofen", "Back-o-fen"},
+        {"Seeigel", "See-i-gel"},
+        {"Bauarbeiter", "Bau-ar-bei-ter"},
+        // English vowel pairs are one sound
+        {"Jeans", "Jeans"},
+        {"Toast", "Toast"},
+        {"Team", "Team"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Joined(Patterns().Split(c.word)), c.expected) << c.word;

@@ -75,6 +75,16 @@ class WordTool(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(expected, result.stderr)
 
+    def test_verb_with_a_nouns_picture_fails(self):
+        # A picture game showing the hedgehog could not tell "Igel" from the verb.
+        result = self.run_tool(CLEAN, verbs="word\tpicture\tgrades\nlaufen\t1f994\t2\n")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("verbs.tsv:2: laufen: picture 1f994 is also the picture of Igel", result.stderr)
+
+    def test_drawn_pictures_are_one_per_word(self):
+        result = self.run_tool(CLEAN + "Esel\tder\tdrawn\t1\t\t\t\n", verbs="word\tpicture\tgrades\nlaufen\tdrawn\t2\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_verb_with_capital_fails(self):
         result = self.run_tool(CLEAN, verbs="word\tpicture\tgrades\nLaufen\t\t2\n")
         self.assertNotEqual(result.returncode, 0)

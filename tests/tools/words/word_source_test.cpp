@@ -81,7 +81,7 @@ TEST(WordSource, ReadsRowsAndReportsEachBrokenFieldWithItsLine)
     EXPECT_FALSE(HasError(errors, "Apfel"));
     EXPECT_TRUE(HasError(errors, ":5: Hund: a noun needs a picture"));
     EXPECT_TRUE(HasError(errors, ":6: Katze: grades \"5\""));
-    EXPECT_TRUE(HasError(errors, ":7: Maus: picture \"mouse\" is not an emoji code point"));
+    EXPECT_TRUE(HasError(errors, ":7: Maus: picture \"mouse\" is neither an emoji code point"));
     std::remove(file.c_str());
 }
 
