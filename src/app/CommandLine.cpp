@@ -71,7 +71,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     };
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help},
-        {"--autoplay", &o.autoplay}};
+        {"--autoplay", &o.autoplay}, {"--list-games", &o.listGames}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -121,6 +121,7 @@ std::string Usage() {
            "  --demo               play the demo headless and write screenshots\n"
            "  --out DIR            where the demo or a run writes its screenshots (default out/demo)\n"
            "  --play GAME          play a game run straight away (e.g. Game_WordGrid)\n"
+           "  --list-games         list the games --play knows, with title and grades\n"
            "  --grade N            the grade (1-4) whose theme the run has (default 1)\n"
            "  --difficulty D       the difficulty id of the run (default 1)\n"
            "  --autoplay           the autoplayer plays the run; headless it takes screenshots\n"

@@ -32,6 +32,8 @@ struct ProgramOptions {
     // Seconds of game time the run lasts; none runs it to its end.
     std::optional<double> seconds;
     std::string outDir = "out/demo";
+    // Prints each playable game with its title and grades, then ends.
+    bool listGames = false;
     bool help = false;
 };
 

@@ -1,35 +1,107 @@
 #include "app/PlayCommand.h"
 
-#include "autoplay/GameRun.h"
-#include "autoplay/PlayerRegistry.h"
+#include "app/Session.h"
+#include "autoplay/RunDriver.h"
+#include "core/AppInfoService.h"
+#include "core/GameService.h"
 #include "engine/core/Application.h"
-#include "games/wordgrid/WordGridAutoPlayer.h"
-#include "games/wordgrid/WordGridScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "games/registry/GameRegistry.h"
 
 #include <iostream>
 
 namespace Quillet::App {
 
-int RunPlay(Engine::Application& app, Engine::Display& display, Engine::KeyValueStore& store, Engine::Assets& assets,
-            const ProgramOptions& options, bool headless)
+namespace {
+
+std::string KnownGames(const Games::GameRegistry& games)
 {
-    Games::WordGrid::Register(app.Scenes(), assets);
-    Autoplay::PlayerRegistry players;
-    Games::WordGrid::RegisterPlayer(players);
+    std::string known;
+    for (const std::string& id : games.Ids()) known += (known.empty() ? "" : ", ") + id;
+    return known.empty() ? "none" : known;
+}
 
-    Autoplay::RunOptions run;
-    run.gameId = options.play;
-    run.grade = options.grade;
-    run.difficulty = options.difficulty;
-    run.autoplay = options.autoplay;
-    run.seconds = options.seconds;
-    if (headless && options.autoplay) run.outDir = options.outDir;
+std::string Grades(const std::string& gameId, const Services::AppInfoService& appInfo)
+{
+    std::string grades;
+    for (Theme theme : ALL_THEMES) {
+        if (theme == Theme::None) continue;
+        for (const std::shared_ptr<GameInfo>& info : appInfo.GameInfoList()) {
+            if (info->id != gameId || !info->IsOfferedIn(theme)) continue;
+            grades += (grades.empty() ? "" : ", ") + std::to_string(static_cast<int>(theme));
+            break;
+        }
+    }
+    return grades;
+}
 
-    Autoplay::GameRun game(app, store, assets);
-    Autoplay::RunResult result = game.Play(&display, players, run);
+}
+
+PlayResult PlayGame(Session& session, Engine::Display* display, const Games::GameRegistry& games,
+                    const PlayRequest& request)
+{
+    PlayResult result;
+    const Games::GameEntry* game = games.Find(request.gameId);
+    if (!game) {
+        result.error = "unknown game " + request.gameId + "; the known games are " + KnownGames(games);
+        return result;
+    }
+    if (request.autoplay && !game->addAutoPlayer) {
+        result.error = "no autoplayer for " + request.gameId;
+        return result;
+    }
+    result.error = session.StartRun({request.gameId, request.grade, request.difficulty});
+    if (!result.error.empty()) return result;
+    Engine::Scene* scene = session.App().Scenes().GetSceneByName(request.gameId);
+    if (request.autoplay) {
+        if (!scene || scene->GetRootGameObjects().empty()) {
+            result.error = "the scene of " + request.gameId + " has no root object for its autoplayer";
+            return result;
+        }
+        game->addAutoPlayer(*scene->GetRootGameObjects().front());
+    }
+    const Autoplay::RunWatch watch{[&session] { return session.RunStarted(); }, [&session] { return session.RunOver(); }};
+    const Autoplay::DriveResult drive =
+        Autoplay::DriveRun(session.App(), display, watch, {request.seconds, request.outDir});
+    result.started = drive.started;
+    result.gameSeconds = drive.gameSeconds;
+    result.error = drive.error;
+    result.score = session.GameService().TotalScore();
+    return result;
+}
+
+int RunPlay(Session& session, Engine::Display& display, const ProgramOptions& options, bool headless)
+{
+    const Games::GameRegistry& games = Games::GameRegistry::BuiltIn();
+    session.RegisterGames(games);
+    PlayRequest request;
+    request.gameId = options.play;
+    request.grade = options.grade;
+    request.difficulty = options.difficulty;
+    request.autoplay = options.autoplay;
+    request.seconds = options.seconds;
+    if (headless && options.autoplay) request.outDir = options.outDir;
+
+    const PlayResult result = PlayGame(session, &display, games, request);
     if (!result.error.empty()) std::cerr << "quillet: " << result.error << "\n";
     std::cout << "score: " << result.score << std::endl;
     return result.error.empty() ? 0 : 1;
+}
+
+void PrintGameList(const Games::GameRegistry& games, Session& session, std::ostream& out)
+{
+    for (const Games::GameEntry& entry : games.Entries()) {
+        std::string title;
+        for (const std::shared_ptr<GameInfo>& info : session.AppInfo().GameInfoList())
+            if (info->id == entry.id) {
+                title = info->gameTitle;
+                break;
+            }
+        const std::string grades = Grades(entry.id, session.AppInfo());
+        out << entry.id << "\t" << (title.empty() ? "(not in the catalogue)" : title) << "\t"
+            << (grades.empty() ? "no grade" : "grades " + grades) << "\n";
+    }
 }
 
 }

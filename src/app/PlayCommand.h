@@ -2,18 +2,53 @@
 
 #include "app/CommandLine.h"
 
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
 namespace Engine {
-class Application;
-class Assets;
 class Display;
-class KeyValueStore;
+}
+
+namespace Quillet::Games {
+class GameRegistry;
 }
 
 namespace Quillet::App {
 
-// --play: one game run through the game service, played by the child or (--autoplay) by the autoplayer.
-// Prints "score: N" as its last line; returns the exit code.
-int RunPlay(Engine::Application& app, Engine::Display& display, Engine::KeyValueStore& store, Engine::Assets& assets,
-            const ProgramOptions& options, bool headless);
+class Session;
+
+struct PlayRequest {
+    std::string gameId;
+    int grade = 1;
+    int difficulty = 1;
+    // The game's autoplayer plays the run instead of the child.
+    bool autoplay = false;
+    // Seconds of game time to play; none plays until the run ends (or the window closes).
+    std::optional<double> seconds;
+    // Where screenshots go; empty takes none.
+    std::string outDir;
+};
+
+struct PlayResult {
+    bool started = false;
+    std::int32_t score = 0;
+    double gameSeconds = 0.0;
+    // Empty when the run went as asked.
+    std::string error;
+};
+
+// One game run of a registered game through the session, played by the child or its autoplayer. The
+// game scene stays loaded afterwards, so callers can look at it.
+PlayResult PlayGame(Session& session, Engine::Display* display, const Games::GameRegistry& games,
+                    const PlayRequest& request);
+
+// --play: registers the built-in games and plays one run. Prints "score: N" as its last line; returns
+// the exit code.
+int RunPlay(Session& session, Engine::Display& display, const ProgramOptions& options, bool headless);
+
+// --list-games: each built-in game with the title and the grades the catalogue gives it.
+void PrintGameList(const Games::GameRegistry& games, Session& session, std::ostream& out);
 
 }

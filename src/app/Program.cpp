@@ -4,8 +4,8 @@
 #include "app/Demo.h"
 #include "app/Gallery.h"
 #include "app/PlayCommand.h"
+#include "app/Session.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -14,8 +14,10 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Display.h"
+#include "games/registry/GameRegistry.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 namespace Quillet::App {
@@ -53,14 +55,16 @@ int RunProgram(const ProgramOptions& options) {
     const bool headless = options.headless || options.demo || !HasDisplay();
     Engine::Application app(MakeApplicationOptions(options, headless));
 
-    Engine::Assets& assets = Engine::Assets::Main();
-    assets.SetRoot(*assetsFolder.folder);
-    Engine::Log::Info("Assets: {0}", assets.Root().string());
-    // Textures and clips of an unloaded scene are let go unless something still holds them.
-    assets.ReleaseAfterSceneUnloads(app);
-    Engine::KeyValueStore store((Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string());
-    app.Services().Bind(assets);
-    app.Services().Bind(store);
+    SessionOptions sessionOptions;
+    sessionOptions.assetsDir = *assetsFolder.folder;
+    sessionOptions.storeFile = (Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string();
+    sessionOptions.soundDevice = !headless;
+    Session session(app, sessionOptions);
+    Engine::Log::Info("Assets: {0}", session.Assets().Root().string());
+    if (options.listGames) {
+        PrintGameList(Games::GameRegistry::BuiltIn(), session, std::cout);
+        return 0;
+    }
 
     Engine::SdlRendererOptions screen;
     screen.width = options.windowWidth;
@@ -72,21 +76,17 @@ int RunProgram(const ProgramOptions& options) {
     Engine::Display display(app, *renderer);
 
     Engine::InputSystem input(app);
+    Engine::SystemHandle fullscreenKey;
     if (!headless) {
         auto pump = std::make_unique<Engine::SdlEventPump>();
         pump->quitRequested.Add(&app, [&app] { app.Quit(); });
         input.SetPump(std::move(pump));
-        app.AddSystem(Engine::FramePhase::Update, "fullscreen-key", [&renderer] {
+        fullscreenKey = app.AddSystem(Engine::FramePhase::Update, "fullscreen-key", [&renderer] {
             if (Engine::Input::GetKeyDown(Engine::KeyCode::F11)) renderer->SetFullscreen(!renderer->IsFullscreen());
         });
     }
 
-    Engine::AudioManager audio(headless ? Engine::AudioBackend::CreateNull() : Engine::AudioBackend::CreateDevice());
-    audio.LoadItems((assets.Root() / "Audio" / "AudioItems.json").string(), assets.Root().string());
-    audio.AttachTo(app);
-    app.Services().Bind(audio);
-
-    if (!options.play.empty()) return RunPlay(app, display, store, assets, options, headless);
+    if (!options.play.empty()) return RunPlay(session, display, options, headless);
 
     RegisterGallery(app.Scenes());
     app.Scenes().LoadScene(GALLERY_SCENE);

@@ -84,6 +84,18 @@ void AbstractGameController::ResumeTimer()
     timerStopped = false;
 }
 
+void AbstractGameController::ReportReady()
+{
+    InitGameFinished();
+    gamePendingStartEvent.Invoke();
+}
+
+void AbstractGameController::ReportPoints(std::int32_t points, std::optional<Engine::Vec3> at)
+{
+    if (at) scoreChangedAtPositionEvent.Invoke(points, *at);
+    else scoreChangedEvent.Invoke(points);
+}
+
 void AbstractGameController::Update()
 {
     if (!isStarted || isPaused || timerStopped) return;

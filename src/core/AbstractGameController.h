@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+#include <optional>
+
 namespace Quillet::Games {
 
 // Shared part of every mini-game controller: the callback events, the game timer and the play flags.
@@ -43,6 +45,11 @@ protected:
     // Counts the clock down on game time and reports every new value; it never stops at 0 by itself.
     void Update() override;
     virtual void InitGameFinished() = 0;
+
+    // The game is set up and wants its countdown: finishes the set-up, then raises the pending start.
+    void ReportReady();
+    // Every point change of a game leaves here; with a world position it is shown where it was earned.
+    void ReportPoints(std::int32_t points, std::optional<Engine::Vec3> at = std::nullopt);
 };
 
 }

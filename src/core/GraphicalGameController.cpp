@@ -1,6 +1,5 @@
 #include "core/GraphicalGameController.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
 namespace Quillet::Games {
@@ -30,16 +29,6 @@ void GraphicalGameController::SetDifficulty(std::int32_t difficultyId)
 {
     if (!gameInfo) return;
     if (auto difficulty = gameInfo->GetGameDifficultyById(difficultyId)) currentDifficulty = std::move(difficulty);
-}
-
-Engine::GameObject* GraphicalGameController::InstantiateSelectedDesign()
-{
-    if (!gameInfo || !gameInfo->SelectedGraphicDesign) return nullptr;
-    const std::string path = std::string(DESIGNS_FOLDER) + "/" + gameInfo->SelectedGraphicDesign->id;
-    // A design without its own template is no error: the scene's fallback design serves.
-    const Engine::PrefabPtr prefab = Engine::Assets::Main().Prefabs().Find(path);
-    if (!prefab) return nullptr;
-    return designsRoot ? prefab->Instantiate(&designsRoot->gameObject()) : prefab->Instantiate();
 }
 
 }

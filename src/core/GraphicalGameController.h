@@ -2,6 +2,7 @@
 
 #include "core/BasicGameController.h"
 #include "core/DesignBase.h"
+#include "core/DesignLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/RectTransform.h"
@@ -17,8 +18,6 @@ namespace Quillet::Games {
 // Base of the games whose look comes from a design component chosen per graphic design.
 class GraphicalGameController : public BasicGameController {
 public:
-    static constexpr const char* DESIGNS_FOLDER = "Designs";
-
     // The base version, then the selected difficulty and the record's theme.
     void InitGame(std::shared_ptr<GameInfo> info) override;
     // The first difficulty of the record with this id; an unknown id keeps the previous one.
@@ -26,7 +25,8 @@ public:
     virtual void SetTheme(Theme theme) = 0;
 
     // The design of the selected graphic design, instantiated under designsRoot from "Designs/<id>";
-    // without a selection or template, the first T already under designsRoot (inactive ones included).
+    // without a selection or template, the first T already under designsRoot (inactive ones included),
+    // with a warning.
     template <class T>
     T* LoadGraphicDesign();
 
@@ -37,19 +37,16 @@ public:
     Engine::Ref<Engine::RectTransform> designsRoot;
     Engine::RandomGenerator rng = Engine::RandomGenerator::FromClock();
     std::optional<GameDifficulty> currentDifficulty;
-
-private:
-    // The instance of the design template of the selected design, or nullptr when there is none.
-    Engine::GameObject* InstantiateSelectedDesign();
 };
 
 template <class T>
 T* GraphicalGameController::LoadGraphicDesign()
 {
     static_assert(std::is_base_of_v<DesignBase, T>, "designs derive from DesignBase");
-    if (Engine::GameObject* instance = InstantiateSelectedDesign()) return instance->GetComponent<T>();
-    if (!designsRoot) return nullptr;
-    return designsRoot->gameObject().GetComponentInChildren<T>(true);
+    DesignRequest request;
+    if (gameInfo && gameInfo->SelectedGraphicDesign) request.designId = gameInfo->SelectedGraphicDesign->id;
+    request.holder = designsRoot.Get();
+    return LoadDesign<T>(request);
 }
 
 template <class T>

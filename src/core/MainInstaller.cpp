@@ -8,6 +8,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/di/Construct.h"
+#include "engine/di/DiContainer.h"
 
 namespace Quillet::Services {
 

@@ -1,6 +1,7 @@
 #include "navigation/Panel.h"
 
-#include "engine/assets/Assets.h"
+#include "engine/assets/AssetJson.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -12,6 +13,8 @@
 #include <cmath>
 
 namespace Brambly::Library::Navigation {
+
+ENGINE_JSON_RECORD(PanelsDefaultSettings, TweenTimeDefault)
 
 namespace {
 

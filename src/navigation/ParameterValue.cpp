@@ -4,7 +4,7 @@
 
 namespace Brambly::Library::Navigation {
 
-std::string Detail::FloatText(float value)
+std::string detail::FloatText(float value)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

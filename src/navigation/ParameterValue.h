@@ -19,7 +19,7 @@
 
 namespace Brambly::Library::Navigation {
 
-namespace Detail {
+namespace detail {
 
 // Pointer-like value types whose pointee may be asked for as one of its base classes.
 template <class T>
@@ -136,28 +136,28 @@ private:
         }
         const std::type_info& Type() const override { return typeid(U); }
         const void* Address() const override { return &value; }
-        std::optional<ParameterScalar> Scalar() const override { return Detail::ScalarOf(value); }
+        std::optional<ParameterScalar> Scalar() const override { return detail::ScalarOf(value); }
         std::string Text() const override
         {
-            if constexpr (std::is_same_v<U, float>) return Detail::FloatText(value);
+            if constexpr (std::is_same_v<U, float>) return detail::FloatText(value);
             else {
-                const auto scalar = Detail::ScalarOf(value);
+                const auto scalar = detail::ScalarOf(value);
                 return scalar ? ParameterScalarConversion::ToText(*scalar) : std::string();
             }
         }
         void ThrowPointee() const override
         {
-            if constexpr (Detail::PointerLike<U>::value) throw Detail::PointerLike<U>::Get(value);
+            if constexpr (detail::PointerLike<U>::value) throw detail::PointerLike<U>::Get(value);
         }
         std::shared_ptr<void> Owner() const override
         {
-            if constexpr (Detail::PointerLike<U>::value) return Detail::PointerLike<U>::Owner(value);
+            if constexpr (detail::PointerLike<U>::value) return detail::PointerLike<U>::Owner(value);
             else return {};
         }
-        const Engine::Object* EngineObject() const override { return Detail::EngineObjectOf(value); }
+        const Engine::Object* EngineObject() const override { return detail::EngineObjectOf(value); }
         bool PointsNowhere() const override
         {
-            if constexpr (Detail::PointerLike<U>::value) return Detail::PointerLike<U>::Get(value) == nullptr;
+            if constexpr (detail::PointerLike<U>::value) return detail::PointerLike<U>::Get(value) == nullptr;
             else return false;
         }
         U value;
@@ -173,7 +173,7 @@ private:
 template <class T>
 T ParameterValue::CastPointer() const
 {
-    using Traits = Detail::PointerLike<T>;
+    using Traits = detail::PointerLike<T>;
     if (_holder->PointsNowhere()) return T{};
     try {
         _holder->ThrowPointee();
@@ -199,7 +199,7 @@ T ParameterValue::As() const
 {
     if (!_holder) return T{};
     if (_holder->Type() == typeid(T)) return *static_cast<const T*>(_holder->Address());
-    if constexpr (Detail::PointerLike<T>::value) {
+    if constexpr (detail::PointerLike<T>::value) {
         return CastPointer<T>();
     }
     else {

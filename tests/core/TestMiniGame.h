@@ -13,8 +13,7 @@ public:
     {
         BasicGameController::InitGame(std::move(info));
         ++initCalls;
-        InitGameFinished();
-        gamePendingStartEvent.Invoke();
+        ReportReady();
     }
     void StartGame() override
     {
@@ -23,8 +22,8 @@ public:
     }
     void FinishGame() override { ++finishCalls; }
 
-    void Points(std::int32_t change) { scoreChangedEvent.Invoke(change); }
-    void PointsAt(std::int32_t change, Engine::Vec3 where) { scoreChangedAtPositionEvent.Invoke(change, where); }
+    void Points(std::int32_t change) { ReportPoints(change); }
+    void PointsAt(std::int32_t change, Engine::Vec3 where) { ReportPoints(change, where); }
 
     int initCalls = 0;
     int startCalls = 0;

@@ -201,7 +201,9 @@ TEST_F(GameControllerTest, DesignComesFromItsTemplateOrFallsBackToTheOneUnderThe
     EXPECT_EQ(graphical->LoadGraphicDesign<TestDesign>(), fallback) << "no design selected";
 
     info->SelectedGraphicDesign = GameGraphicDesign{"Missing_Design", ""};
+    Engine::LogCapture log;
     EXPECT_EQ(graphical->LoadGraphicDesign<TestDesign>(), fallback) << "no template for the design";
+    EXPECT_TRUE(log.Contains("The design \"Missing_Design\" has no asset; the scene's fallback design is used"));
 
     Engine::Assets::Main().Prefabs().Register("Designs/Test_Design", [](Engine::GameObject& object) {
         object.AddComponent<TestDesign>()->theme = Theme::Space;

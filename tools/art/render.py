@@ -16,12 +16,10 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from games import GAMES, THEMES  # noqa: E402,F401
 from svgpng import render  # noqa: E402
 
 HREF = re.compile(r'((?:xlink:)?href=")([^"#]+\.svg)(")')
-THEMES = ("Underwater", "Jungle", "Fantasy", "Space")
-GAMES = ("WordGrid", "Bookworm", "Syllables", "SyllableBridge", "WordBridge", "SpeedReading", "Memory",
-         "LetterSearch", "Packing", "Ball", "Snapshot", "DragCharacter", "Kettle")
 
 
 def flat_name(rel):

@@ -17,11 +17,12 @@ import tempfile
 
 from narrator import VOICE as PROMPT_VOICE, speak_batch
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from games import THEME_GRADES as THEME_NUMBERS  # noqa: E402
+
 # Praise a little faster and brighter than the narrator's prompts; grade-1 introductions slower.
 INTRO_G1_VOICE = ["-v", "de+f3", "-p", "60", "-s", "120"]
 MOTIVATION_VOICE = ["-v", "de+f3", "-p", "70", "-s", "140"]
-
-THEME_NUMBERS = {"Underwater": 1, "Jungle": 2, "Fantasy": 3, "Space": 4}
 
 
 def load(path):

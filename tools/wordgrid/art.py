@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the word grid's art per theme as SVG and renders it with rsvg-convert.
 
-Textures/WordGrid/Highlight.png (white, tinted by the game) and, per theme, Textures/WordGrid/<Theme>/
+Textures/WordGrid/Highlight.png, Band.png (a pill, nine-sliced, drawn through a found word's cells) and
+Confetti.png (the burst of a completed grid), all white and tinted by the game; and, per theme, Textures/WordGrid/<Theme>/
 Tile.png (a letter tile), Board.png (the grid's board, nine-sliced), Shield.png (the sign with the words)
 and Particle.png (bubble, leaf, sparkle or star). One style with the rest of the art: rounded shapes,
 soft gradients, the dark plum outline.
@@ -26,6 +27,8 @@ THEMES = {
               "rim": "#b8c6e8"},
 }
 BOARD_BORDER = 64
+# The band's ends stay half circles however long it is stretched.
+BAND_BORDER = 79
 
 
 def svg(width, height, body, defs=""):
@@ -40,6 +43,14 @@ def gradient(name, top, bottom):
 
 def highlight():
     return svg(160, 160, '<rect x="6" y="6" width="148" height="148" rx="34" fill="#ffffff"/>')
+
+
+def band():
+    return svg(160, 160, '<rect x="4" y="4" width="152" height="152" rx="76" fill="#ffffff"/>')
+
+
+def confetti():
+    return svg(64, 64, star(32, 32, 28, "#ffffff"))
 
 
 def tile(c):
@@ -128,6 +139,10 @@ def main():
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
     draw(highlight(), os.path.join(args.work, "Highlight.svg"), os.path.join(args.out, "Highlight.png"), 160, 160)
+    draw(band(), os.path.join(args.work, "Band.svg"), os.path.join(args.out, "Band.png"), 160, 160)
+    with open(os.path.join(args.out, "Band.sprite.json"), "w", encoding="utf-8") as f:
+        json.dump({"border": {"left": BAND_BORDER, "top": BAND_BORDER, "right": BAND_BORDER, "bottom": BAND_BORDER}}, f)
+    draw(confetti(), os.path.join(args.work, "Confetti.svg"), os.path.join(args.out, "Confetti.png"), 64, 64)
     for theme, colours in THEMES.items():
         out = os.path.join(args.out, theme)
         work = os.path.join(args.work, theme)

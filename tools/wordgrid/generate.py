@@ -4,7 +4,9 @@
 For every word grid entry of the catalogue and every difficulty it offers: at least PUZZLES puzzles of
 grade-appropriate, spell-checked nouns, each in VARIATIONS letter layouts. Words lie on cells of their own
 (a found word locks its cells, so shared cells could make a puzzle unsolvable), along paths the drag rules
-allow (at most one bend), and the filler letters spell no second word of the grade's list.
+allow for the grade and difficulty, and no word comes twice in a configuration while another is unused. No
+path a drag can select reads a banned word (content/lists), the puzzle's own words included, and the filler
+spells no other word of the grade's list on any path and no real word along a line a child reads.
 """
 import argparse
 import concurrent.futures
@@ -17,23 +19,37 @@ import unicodedata
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "checker"))
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
-from wordgrid_paths import selectable_paths  # noqa: E402
+from wordgrid_paths import Directions, indexed, is_reading_line, legs, reads_forward, selectable_paths  # noqa: E402
 from checker import project_speller  # noqa: E402
+from readable_words import WordSet, banned_words, real_words  # noqa: E402
+from games import THEME_GRADES  # noqa: E402
 
 PUZZLES = 24
 VARIATIONS = 3
-THEME_GRADES = {"Underwater": 1, "Jungle": 2, "Fantasy": 3, "Space": 4}
 # Per grade and difficulty (1: 5 x 5, 2: 6 x 6): how many words and how long. Grade 1 plays short, common
 # words; the later grades longer ones, which then bend.
 SHAPES = {
-    (1, 1): (3, 3, 4), (1, 2): (4, 3, 5),
+    (1, 1): (3, 3, 5), (1, 2): (4, 3, 5),
     (2, 1): (3, 4, 5), (2, 2): (4, 4, 6),
     (3, 1): (3, 5, 6), (3, 2): (4, 5, 7),
     (4, 1): (2, 7, 9), (4, 2): (3, 7, 9),
 }
+# The drags each grade and difficulty asks for: a first-grader starts with words read as they read, left to
+# right or top to bottom; diagonals, bends and backwards words come with difficulty 2 and the higher grades.
+EVERY_DRAG = Directions(diagonals=True, bends=True, backwards=True)
+DIRECTIONS = {
+    (1, 1): Directions(), (1, 2): Directions(diagonals=True),
+    (2, 1): Directions(diagonals=True, bends=True), (2, 2): EVERY_DRAG,
+    (3, 1): EVERY_DRAG, (3, 2): EVERY_DRAG,
+    (4, 1): EVERY_DRAG, (4, 2): EVERY_DRAG,
+}
 # Filler letters roughly as often as in German text; umlauts too, so a word with one does not stand out.
 FILLER = "EEEEEEEENNNNNIIIIISSSSRRRRAAAAATTTTDDDHHHUUULLLCCGGMMOOBBWFFKKZPÄÖÜ"
+FILLER_WEIGHTS = {letter: FILLER.count(letter) for letter in sorted(set(FILLER))}
+# A word that cannot be laid out this often (too long for the grid with the others) is dropped.
+MAX_FAILURES = 3
 
 
 def grades_of(text):
@@ -72,69 +88,127 @@ def usable(word):
     return "ß" not in word and upper.isalpha() and upper != upper[::-1] and len(word) == len(upper)
 
 
-def word_pool(nouns, grade, speller):
+def word_pool(nouns, grade, speller, banned):
+    """The grade's words a grid can show; a word that spells a banned word as a child reads it is left out."""
     pool = []
     for word, grades in nouns:
         if grade in grades and usable(word):
             if not speller.correct(word):
                 sys.exit(f"generate.py: {word} is not spelled right")
+            if banned.in_text(word):
+                print(f"generate.py: {word} stays out of the grids (it reads a banned word)", file=sys.stderr)
+                continue
             pool.append(word)
     return sorted(set(pool))
 
 
+def kind(path):
+    """Line, diagonal or bend, and forwards or backwards."""
+    steps = legs(path)
+    return len(steps), any(dx != 0 and dy != 0 for dx, dy in steps), reads_forward(path)
+
+
 class Layouts:
-    def __init__(self, size, forbidden, rng):
+    """Letter layouts of one grid size: the words on cells of their own along the allowed drags, the filler
+    chosen cell by cell so that no path reads a banned word or another word of the grade, and no reading line
+    hides a real word."""
+
+    def __init__(self, size, directions, grade_words, banned, real, rng):
         self.size = size
         self.rng = rng
-        self.forbidden = forbidden
-        longest = max(len(w) for w in forbidden)
-        self.paths = selectable_paths(size, size, longest)
+        self.grade_words = grade_words
+        self.banned = banned
+        self.real = real
+        lengths = banned.lengths | grade_words.lengths | real.lengths
+        self.ends = banned.ends | grade_words.ends | real.ends
+        self.checked = []
         self.by_length = {}
-        for path in self.paths:
-            self.by_length.setdefault(len(path), []).append(path)
-        # The cleanliness check reads thousands of paths per layout; most can be ruled out by their two end
-        # letters and their length before the whole path is read.
-        self.ends = {(w[0], w[-1], len(w)) for w in forbidden}
-        self.indexed = [(p[0][0] + p[0][1] * size, p[-1][0] + p[-1][1] * size, len(p),
-                         tuple(x + y * size for x, y in p)) for p in self.paths]
+        for path in selectable_paths(size, size):
+            cells = indexed(path, size)
+            forward = reads_forward(path)
+            if len(path) in lengths:
+                self.checked.append((cells, forward, is_reading_line(path)))
+            if directions.allow(path):
+                self.by_length.setdefault(len(path), []).append((cells, forward, kind(path)))
 
-    def place(self, words):
-        cells = [None] * (self.size * self.size)
+    def place(self, words, forward_only):
+        """Each word on a free path of its length ({word: (cells, forward)}), longest first; None when one
+        does not fit."""
+        taken = set()
+        placement = {}
         for word in sorted(words, key=len, reverse=True):
             upper = word.upper()
-            options = [p for p in self.by_length.get(len(upper), []) if all(cells[x + y * self.size] is None for x, y in p)]
+            options = {}
+            for cells, forward, shape in self.by_length.get(len(upper), []):
+                if taken.isdisjoint(cells) and (forward or upper not in forward_only):
+                    options.setdefault(shape, []).append((cells, forward))
             if not options:
                 return None
-            path = self.rng.choice(options)
-            for (x, y), letter in zip(path, upper):
-                cells[x + y * self.size] = letter
-        return cells
+            # Kind first, then path: bent paths far outnumber lines, and a grid of only bends is no fun.
+            cells, forward = self.rng.choice(options[self.rng.choice(sorted(options))])
+            taken.update(cells)
+            placement[upper] = (cells, forward)
+        return placement
 
-    def clean(self, cells, words):
-        """Every puzzle word once, no other word of the list anywhere."""
-        own = {w.upper() for w in words}
-        seen = {}
-        ends = self.ends
-        for first, last, length, path in self.indexed:
-            if (cells[first], cells[last], length) not in ends:
-                continue
-            text = "".join([cells[i] for i in path])
-            if text in self.forbidden:
-                if text not in own:
-                    return False
-                seen[text] = seen.get(text, 0) + 1
-        # Each word is read once from its first letter along its path.
-        return all(seen.get(w, 0) == 1 for w in own)
+    def fill(self, placement):
+        """The letters of the grid, or None when some cell has no letter that keeps every path clean."""
+        letters = [None] * (self.size * self.size)
+        owner = [None] * len(letters)
+        for upper, (cells, _) in placement.items():
+            for i, letter in zip(cells, upper):
+                letters[i] = letter
+                owner[i] = upper
 
-    def layout(self, words):
-        for _ in range(200):
-            placed = self.place(words)
-            if placed is None:
+        def clean(path):
+            cells, forward, reading_line = path
+            text = "".join([letters[i] for i in cells])
+            words = {owner[i] for i in cells}
+            inside = words.pop() if len(words) == 1 else None
+            # A word placed forwards may read a banned word backwards: no child reads against the line.
+            if text in self.banned and not (inside and placement[inside][1] and not forward):
+                return False
+            if text in placement:
+                return placement[text][0] == cells
+            if text in self.grade_words:
+                return False
+            return not (reading_line and text in self.real and inside is None)
+
+        # Each path is checked as soon as its last free cell has a letter.
+        waiting = {}
+        for path in self.checked:
+            free = [i for i in path[0] if letters[i] is None]
+            waiting.setdefault(max(free, default=-1), []).append(path)
+        for path in waiting.get(-1, []):
+            if self.quick(letters, path[0]) and not clean(path):
+                return None
+        for i in range(len(letters)):
+            if letters[i] is not None:
                 continue
-            for _ in range(30):
-                cells = [c if c is not None else self.rng.choice(FILLER) for c in placed]
-                if self.clean(cells, words):
-                    return cells
+            for letter in self.letter_order():
+                letters[i] = letter
+                if all(not self.quick(letters, p[0]) or clean(p) for p in waiting.get(i, [])):
+                    break
+            else:
+                return None
+        return letters
+
+    def quick(self, letters, cells):
+        """Whether a path could read a listed word at all, judged by its ends and its length."""
+        return (letters[cells[0]], letters[cells[-1]], len(cells)) in self.ends
+
+    def letter_order(self):
+        # A weighted shuffle: common letters come first more often, as in German text.
+        return sorted(FILLER_WEIGHTS, key=lambda c: self.rng.random() ** (1.0 / FILLER_WEIGHTS[c]), reverse=True)
+
+    def layout(self, words, forward_only):
+        for _ in range(100):
+            placement = self.place(words, forward_only)
+            if placement is None:
+                continue
+            for _ in range(10):
+                letters = self.fill(placement)
+                if letters is not None:
+                    return letters
         return None
 
 
@@ -143,52 +217,63 @@ def related(a, b):
     return a in b or b in a or a[::-1] in b or b[::-1] in a
 
 
-def puzzles_for(pool, size, count, low, high, rng):
+def choose_words(candidates, uses, failures, count, rng):
+    """`count` unrelated words, the least used first, so no word comes twice while others are unused."""
+    order = [w for w in candidates if failures[w] < MAX_FAILURES]
+    rng.shuffle(order)
+    order.sort(key=lambda w: uses[w])
+    words = []
+    for word in order:
+        if not any(related(word, w) for w in words):
+            words.append(word)
+            if len(words) == count:
+                return words
+    return None
+
+
+def puzzles_for(pool, size, count, low, high, directions, banned, real, rng):
     candidates = [w for w in pool if low <= len(w) <= high]
     if len(candidates) < count * 2:
         sys.exit(f"generate.py: only {len(candidates)} words of {low}-{high} letters")
-    forbidden = {w.upper() for w in pool if len(w) >= 3}
-    layouts = Layouts(size, forbidden, rng)
-    queue = []
+    layouts = Layouts(size, directions, WordSet(w for w in pool if len(w) >= 3), banned, real, rng)
+    # A word whose reverse is banned is placed forwards only.
+    forward_only = {w.upper() for w in candidates if banned.in_text(w.upper()[::-1])}
+    uses = {w: 0 for w in candidates}
+    failures = {w: 0 for w in candidates}
     puzzles = []
     seen_sets = set()
-    while len(puzzles) < PUZZLES:
-        words = []
-        tries = 0
-        while len(words) < count:
-            if not queue:
-                queue = candidates[:]
-                rng.shuffle(queue)
-            word = queue.pop()
-            tries += 1
-            if word not in words and not any(related(word, w) for w in words):
-                words.append(word)
-            if tries > 10 * len(candidates):
-                sys.exit("generate.py: cannot find unrelated words")
-        key = frozenset(words)
-        if key in seen_sets:
+    for _ in range(PUZZLES * 20):
+        if len(puzzles) == PUZZLES:
+            return puzzles
+        words = choose_words(candidates, uses, failures, count, rng)
+        if words is None:
+            break
+        if frozenset(words) in seen_sets:
             continue
         variations = []
         for _ in range(VARIATIONS):
-            cells = layouts.layout(words)
+            cells = layouts.layout(words, forward_only)
             if cells is None:
                 break
-            rows = [" ".join(cells[r * size:(r + 1) * size]) for r in range(size)]
-            variations.append({"signs": rows})
+            variations.append({"signs": [" ".join(cells[r * size:(r + 1) * size]) for r in range(size)]})
         if len(variations) < VARIATIONS:
+            for word in words:
+                failures[word] += 1
             continue
-        seen_sets.add(key)
+        seen_sets.add(frozenset(words))
+        for word in words:
+            uses[word] += 1
         puzzles.append({"wordsToFind": words, "gridVariations": variations})
-    return puzzles
+    sys.exit(f"generate.py: only {len(puzzles)} puzzles of {count} words of {low}-{high} letters")
 
 
 def configuration(job):
-    design_id, difficulty, grade, pool, seed = job
+    design_id, difficulty, grade, pool, banned, real, seed = job
     size = 6 if difficulty == 2 else 5
     count, low, high = SHAPES[(grade, difficulty)]
     rng = random.Random(f"{seed}:{design_id}:{difficulty}")
-    return {"difficulty": difficulty, "columns": size, "rows": size,
-            "grids": puzzles_for(pool, size, count, low, high, rng)}
+    grids = puzzles_for(pool, size, count, low, high, DIRECTIONS[(grade, difficulty)], banned, real, rng)
+    return {"difficulty": difficulty, "columns": size, "rows": size, "grids": grids}
 
 
 def main():
@@ -203,6 +288,8 @@ def main():
     args = parser.parse_args()
 
     speller = project_speller(args.source, args.aff, args.dic)
+    banned = banned_words(args.source)
+    real = real_words(args.source)
     nouns = read_nouns(args.nouns)
     with open(args.catalogue, encoding="utf-8") as f:
         catalogue = json.load(f)
@@ -214,14 +301,14 @@ def main():
             continue
         for design in entry.get("graphicDesigns", []):
             grade = THEME_GRADES[design["id"].split("_", 1)[1]]
-            pool = word_pool(nouns, grade, speller)
+            pool = word_pool(nouns, grade, speller, banned)
             for difficulty in entry.get("difficulties", []):
-                jobs.append((design["id"], difficulty["id"], grade, pool, args.seed))
+                jobs.append((design["id"], difficulty["id"], grade, pool, banned, real, args.seed))
     # As many workers as this process may run on (a build pinned to two cores gets two).
     with concurrent.futures.ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as workers:
         results = list(workers.map(configuration, jobs))
     levels = []
-    for (design_id, _, _, _, _), result in zip(jobs, results):
+    for (design_id, *_), result in zip(jobs, results):
         if not levels or levels[-1]["theme"] != design_id:
             levels.append({"theme": design_id, "configurations": []})
         levels[-1]["configurations"].append(result)

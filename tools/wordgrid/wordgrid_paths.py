@@ -3,6 +3,10 @@
 Mirrors the game's selection runs (src/games/wordgrid/WordSelection.cpp); the C++ content test checks the
 generated puzzles against the game's own code.
 """
+from dataclasses import dataclass
+
+# The directions a child reads in: left to right, top to bottom, and diagonally down to the right.
+READING_STEPS = {(1, 0), (0, 1), (1, 1)}
 
 
 def _step(a, b):
@@ -60,9 +64,47 @@ def selectable_paths(columns, rows, max_length=None):
     return paths
 
 
-def read(cells, columns, path):
-    return "".join(cells[x + y * columns] for x, y in path)
-
-
 def row_letters(row):
     return [letter for letter in row if letter != " "]
+
+
+def legs(path):
+    """The unit steps of a path's straight pieces: one for a line, two for a line with a bend."""
+    steps = []
+    for (x1, y1), (x2, y2) in zip(path, path[1:]):
+        step = (x2 - x1, y2 - y1)
+        if not steps or steps[-1] != step:
+            steps.append(step)
+    return steps
+
+
+def reads_forward(path):
+    """Whether every piece of the path runs in a reading direction."""
+    return all(step in READING_STEPS for step in legs(path))
+
+
+def is_reading_line(path):
+    """A straight line in a reading direction: what a child's eye runs along in a grid."""
+    return len(legs(path)) == 1 and reads_forward(path)
+
+
+@dataclass(frozen=True)
+class Directions:
+    """The drags a word may need: a straight line read forwards always; diagonals, bends and backwards
+    (against the reading directions) when allowed."""
+    diagonals: bool = False
+    bends: bool = False
+    backwards: bool = False
+
+    def allow(self, path):
+        steps = legs(path)
+        if len(steps) > 1 and not self.bends:
+            return False
+        if any(dx != 0 and dy != 0 for dx, dy in steps) and not self.diagonals:
+            return False
+        return self.backwards or reads_forward(path)
+
+
+def indexed(path, columns):
+    """The path as indices into the row-major letters."""
+    return tuple(x + y * columns for x, y in path)

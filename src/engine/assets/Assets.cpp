@@ -1,10 +1,11 @@
-#include "engine/assets/Assets.h"
+#include "engine/assets/AssetJson.h"
 
 #include "engine/assets/JsonMath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -75,8 +76,12 @@ Assets::~Assets() { StopReleasing(); }
 fs::path Assets::DefaultRoot() { return QUILLET_ASSETS_DIR; }
 
 Assets& Assets::Main() {
-    static Assets main;
-    return main;
+    if (Application::HasCurrent()) {
+        if (Assets* bound = Application::Current().Services().TryResolve<Assets>()) return *bound;
+    }
+    // Nothing bound (tools, tests without a session): one loader of the build's assets for the process.
+    static Assets fallback;
+    return fallback;
 }
 
 void Assets::SetRoot(fs::path root) {
@@ -233,17 +238,13 @@ std::string Assets::ReleaseSystemKey() const {
 
 void Assets::StopReleasing() {
     _sceneUnloaded.Disconnect();
-    if (_releasingApp != nullptr && Application::HasCurrent() && &Application::Current() == _releasingApp) {
-        _releasingApp->RemoveSystem(FramePhase::Input, ReleaseSystemKey());
-    }
-    _releasingApp = nullptr;
+    _release.Detach();
 }
 
 void Assets::ReleaseAfterSceneUnloads(Application& app) {
     StopReleasing();
-    _releasingApp = &app;
     _sceneUnloaded = app.Scenes().sceneUnloaded.AddScoped([this](Scene&) { _releaseAfterFrame = Time::frameCount(); });
-    app.AddSystem(FramePhase::Input, ReleaseSystemKey(), [this] {
+    _release = app.AddSystem(FramePhase::Input, ReleaseSystemKey(), [this] {
         if (!_releaseAfterFrame || Time::frameCount() <= *_releaseAfterFrame) return;
         _releaseAfterFrame.reset();
         UnloadUnusedAssets();

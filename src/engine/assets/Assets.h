@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/assets/Json.h"
 #include "engine/assets/MediaClips.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Event.h"
+#include "engine/core/SystemHandle.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +51,8 @@ public:
 
     // The packed assets of the build.
     static std::filesystem::path DefaultRoot();
-    // The loader the game uses; --assets moves its root.
+    // The loader the running application's services bind (the app session's); without one bound, a
+    // loader of the build's assets shared by the process.
     static Assets& Main();
 
     // This function also empties the cache, since cached assets belong to the old root.
@@ -61,12 +64,10 @@ public:
 
     // A text asset read as JSON and converted to T (a record, a list of records, a settings record or the
     // plain document). A malformed document is logged with its path and the parser's byte position.
+    // Defined in engine/assets/AssetJson.h, which callers include: the JSON library is large, and most
+    // users of the loader never read JSON.
     template <class T = nlohmann::json>
-    std::optional<T> LoadJson(std::string_view path) {
-        std::optional<TextSource> source = ReadText(path);
-        if (!source) return std::nullopt;
-        return Json::Read<T>(source->text, source->description);
-    }
+    std::optional<T> LoadJson(std::string_view path);
 
     TexturePtr LoadTexture(std::string_view path);
     SpritePtr LoadSprite(std::string_view path);
@@ -115,7 +116,7 @@ private:
     Cache<const VideoClip> _videoClips;
     PrefabRegistry _prefabs;
     ScopedConnection _sceneUnloaded;
-    Application* _releasingApp = nullptr;
+    SystemHandle _release;
     std::optional<std::int64_t> _releaseAfterFrame;
 };
 

@@ -160,11 +160,9 @@ void AudioManager::Tick(double realSeconds) {
 }
 
 void AudioManager::AttachTo(Application& app) {
-    Detach();
-    _app = &app;
     // Real seconds since the last frame, uncapped: the device keeps playing through a stalled frame.
     _lastRealtime = Time::realtimeSinceStartup();
-    app.AddSystem(FramePhase::Input, "audio", [this] {
+    _tick = app.AddSystem(FramePhase::Input, "audio", [this] {
         const double now = Time::realtimeSinceStartup();
         Tick(now - _lastRealtime);
         _lastRealtime = now;
@@ -172,8 +170,7 @@ void AudioManager::AttachTo(Application& app) {
 }
 
 void AudioManager::Detach() {
-    if (_app && Application::HasCurrent() && &Application::Current() == _app) _app->RemoveSystem(FramePhase::Input, "audio");
-    _app = nullptr;
+    _tick.Detach();
 }
 
 bool AudioManager::HasDevice() const {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioHandle.h"
 #include "engine/audio/AudioItem.h"
+#include "engine/core/SystemHandle.h"
 
 #include <memory>
 #include <optional>
@@ -70,7 +71,7 @@ private:
 
     std::shared_ptr<AudioPlayback> _playback;
     std::string _assetsRoot;
-    Application* _app = nullptr;
+    SystemHandle _tick;
     double _lastRealtime = 0;
     std::unordered_map<std::string, AudioItem> _items;
     std::unordered_map<std::string, std::optional<double>> _lengths;

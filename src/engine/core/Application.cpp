@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ Application::Application(ApplicationOptions options)
     : _options(options),
       _scenes(std::make_unique<SceneManager>()),
       _routines(std::make_unique<RoutineScheduler>()),
+      _services(std::make_unique<DiContainer>()),
       _systems(PHASE_COUNT) {
     assert(g_current == nullptr && "only one Application may exist at a time");
     g_current = this;
@@ -51,6 +53,14 @@ Application::~Application() {
     }
     _routines.reset();
     _scenes.reset();
+    // Newest first: a later subsystem may use an earlier one while it goes.
+    while (!_subsystems.empty()) {
+        // Taken out first: one that goes may ask for another.
+        std::shared_ptr<void> last = std::move(_subsystems.back().second);
+        _subsystems.pop_back();
+        last.reset();
+    }
+    _self.reset();
     Time::state() = Time::State{};
     g_current = nullptr;
 }
@@ -76,18 +86,53 @@ void Application::SetFixedFrameTime(double seconds) {
     _lastFrameClock = std::chrono::steady_clock::now();
 }
 
-void Application::AddSystem(FramePhase phase, std::string key, std::function<void()> fn, int order) {
+SystemHandle Application::AddSystem(FramePhase phase, std::string key, std::function<void()> fn, int order) {
     auto& list = _systems[static_cast<std::size_t>(phase)];
+    const std::uint64_t id = ++_systemIds;
     auto it = std::find_if(list.begin(), list.end(), [&](const System& s) { return s.key == key; });
     if (it != list.end()) {
         it->fn = std::move(fn);
         it->order = order;
+        it->id = id;
     } else {
-        list.push_back({std::move(key), std::move(fn), order, _systemSequence++});
+        list.push_back({key, std::move(fn), order, _systemSequence++, id});
     }
     std::stable_sort(list.begin(), list.end(), [](const System& a, const System& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
+    return SystemHandle(_self, phase, std::move(key), id);
+}
+
+void Application::RemoveSystemById(FramePhase phase, std::string_view key, std::uint64_t id) {
+    auto& list = _systems[static_cast<std::size_t>(phase)];
+    std::erase_if(list, [&](const System& s) { return s.key == key && s.id == id; });
+}
+
+SystemHandle::SystemHandle(SystemHandle&& o) noexcept
+    : _app(std::move(o._app)), _phase(o._phase), _key(std::move(o._key)), _id(std::exchange(o._id, 0)) {}
+
+SystemHandle& SystemHandle::operator=(SystemHandle&& o) noexcept {
+    if (this != &o) {
+        Detach();
+        _app = std::move(o._app);
+        _phase = o._phase;
+        _key = std::move(o._key);
+        _id = std::exchange(o._id, 0);
+    }
+    return *this;
+}
+
+void SystemHandle::Detach() {
+    if (auto app = _app.lock(); app && _id != 0) (*app)->RemoveSystemById(_phase, _key, _id);
+    _app.reset();
+    _id = 0;
+}
+
+bool SystemHandle::attached() const {
+    auto app = _app.lock();
+    if (!app || _id == 0) return false;
+    const auto& list = (*app)->_systems[static_cast<std::size_t>(_phase)];
+    return std::any_of(list.begin(), list.end(), [this](const auto& s) { return s.key == _key && s.id == _id; });
 }
 
 bool Application::RemoveSystem(FramePhase phase, std::string_view key) {

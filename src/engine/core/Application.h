@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ApplicationOptions.h"
@@ -13,15 +15,18 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/Rect.h"
 #include "engine/core/SceneManager.h"
-#include "engine/di/DiContainer.h"
+#include "engine/core/SystemHandle.h"
 
 namespace Engine {
 
+class Application;
 class Component;
+class DiContainer;
 class RoutineScheduler;
 
-// The running game: frame loop, clock, scenes, services, deferred destroys. One at a time;
-// Application::Current() is the one alive. Engine modules plug in through AddSystem.
+// The running game: frame loop, clock, scenes, services, deferred destroys, and the per-frame subsystems
+// (routines, tweens, physics, HTTP). One at a time; Application::Current() is the one alive. Engine
+// modules plug in through AddSystem.
 class Application {
 public:
     explicit Application(ApplicationOptions options = {});
@@ -33,7 +38,8 @@ public:
     static bool HasCurrent();
 
     SceneManager& Scenes() { return *_scenes; }
-    DiContainer& Services() { return _services; }
+    // Include engine/di/DiContainer.h to use it.
+    DiContainer& Services() { return *_services; }
     RoutineScheduler& Routines() { return *_routines; }
     const ApplicationOptions& options() const { return _options; }
 
@@ -47,10 +53,17 @@ public:
     int targetFrameRate() const { return _options.targetFrameRate; }
 
     // Registers fn to run at `phase` every frame (every fixed step for FixedStep), ordered by `order`,
-    // then by registration. A key already registered in that phase is replaced.
-    void AddSystem(FramePhase phase, std::string key, std::function<void()> fn, int order = 0);
+    // then by registration, for as long as the returned handle lives. A key already registered in that
+    // phase is replaced.
+    [[nodiscard]] SystemHandle AddSystem(FramePhase phase, std::string key, std::function<void()> fn, int order = 0);
     bool RemoveSystem(FramePhase phase, std::string_view key);
     bool HasSystem(FramePhase phase, std::string_view key) const;
+
+    // The application's one T (a tween manager, a physics world, an HTTP client), made on first use and
+    // destroyed with the application after its objects, newest first. T may hook itself in with a
+    // member AttachTo(Application&).
+    template <class T>
+    T& Subsystem();
 
     // One frame, in the order written down in FramePhase.h.
     void Step();
@@ -71,12 +84,17 @@ private:
     friend class GameObject;
     friend class Object;
 
+    friend class SystemHandle;
+
     struct System {
         std::string key;
         std::function<void()> fn;
         int order;
         std::uint64_t sequence;
+        std::uint64_t id;
     };
+
+    void RemoveSystemById(FramePhase phase, std::string_view key, std::uint64_t id);
 
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
@@ -92,9 +110,12 @@ private:
     ApplicationOptions _options;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;
-    DiContainer _services;
+    std::unique_ptr<DiContainer> _services;
     std::vector<std::vector<System>> _systems;
     std::uint64_t _systemSequence = 0;
+    std::uint64_t _systemIds = 0;
+    std::shared_ptr<Application*> _self = std::make_shared<Application*>(this);
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _subsystems;
 
     std::vector<Component*> _components;
     std::size_t _componentHoles = 0;
@@ -111,5 +132,17 @@ private:
     bool _quitRequested = false;
     bool _inStep = false;
 };
+
+template <class T>
+T& Application::Subsystem() {
+    const std::type_index type(typeid(T));
+    for (auto& [kind, instance] : _subsystems)
+        if (kind == type) return *static_cast<T*>(instance.get());
+    auto instance = std::make_shared<T>();
+    T& subsystem = *instance;
+    _subsystems.emplace_back(type, std::move(instance));
+    if constexpr (requires { subsystem.AttachTo(*this); }) subsystem.AttachTo(*this);
+    return subsystem;
+}
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/di/DiContainer.h"
 
 namespace Engine {
 

@@ -2,10 +2,17 @@
 
 #include <tuple>
 #include <type_traits>
-
-#include "engine/di/DiContainer.h"
+#include <typeinfo>
 
 namespace Engine {
+
+class DiContainer;
+
+namespace detail {
+// The instance bound to exactly `type`, or nullptr; a null container has none. Out of line, so the many
+// files that add components need not see the container.
+void* ResolveService(const DiContainer* container, const std::type_info& type);
+}  // namespace detail
 
 // A type declares `void Construct(A& a, B* b, ...)` to receive services from the DiContainer before
 // its Awake. A reference parameter needs its service bound (otherwise Construct is not called and false is
@@ -45,8 +52,8 @@ struct ServiceArg<S*> {
 
 template <class T, class... P>
 bool CallConstruct(T& target, DiContainer* container, std::tuple<P...>*) {
-    std::tuple<typename ServiceArg<P>::Service*...> services{
-        container != nullptr ? container->template TryResolve<typename ServiceArg<P>::Service>() : nullptr...};
+    std::tuple<typename ServiceArg<P>::Service*...> services{static_cast<typename ServiceArg<P>::Service*>(
+        ResolveService(container, typeid(typename ServiceArg<P>::Service)))...};
     bool complete = true;
     std::apply([&](auto*... s) { ((complete = complete && (s != nullptr || !ServiceArg<P>::required)), ...); },
                services);

@@ -30,11 +30,10 @@ public:
     // The bound instance, or nullptr.
     template <class T>
     T* TryResolve() const {
-        auto it = _bindings.find(std::type_index(typeid(T)));
-        if (it == _bindings.end()) return nullptr;
-        const Binding& b = it->second;
-        return b.alive.IsNull() || ObjectRegistry::IsAlive(b.alive) ? static_cast<T*>(b.instance) : nullptr;
+        return static_cast<T*>(Find(typeid(T)));
     }
+    // The instance bound to exactly `type`, or nullptr.
+    void* Find(const std::type_info& type) const;
     // The bound instance; logs an error and returns nullptr when T is not bound.
     template <class T>
     T* Resolve() const {

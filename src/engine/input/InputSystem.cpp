@@ -29,15 +29,13 @@ std::optional<TextInputKey> EditingKey(KeyCode key) {
 
 }
 
-InputSystem::InputSystem(Application& app) : _app(app) {
+InputSystem::InputSystem(Application& app) {
     Input::Reset();
     // Before everything else in the input phase, so audio and downloads see this frame's input.
-    app.AddSystem(FramePhase::Input, SYSTEM_KEY, [this] { Frame(); }, -100);
+    _frame = app.AddSystem(FramePhase::Input, SYSTEM_KEY, [this] { Frame(); }, -100);
 }
 
-InputSystem::~InputSystem() {
-    if (Application::HasCurrent() && &Application::Current() == &_app) _app.RemoveSystem(FramePhase::Input, SYSTEM_KEY);
-}
+InputSystem::~InputSystem() = default;
 
 void InputSystem::SetPump(std::unique_ptr<SdlEventPump> pump) {
     _pump = std::move(pump);

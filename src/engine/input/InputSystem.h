@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SystemHandle.h"
 #include "engine/input/EventSystem.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ public:
 private:
     void Dispatch(const InputEvent& event);
 
-    Application& _app;
+    SystemHandle _frame;
     EventSystem _events;
     std::unique_ptr<SdlEventPump> _pump;
 };

@@ -79,12 +79,14 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient& HttpClient::Main() {
-    static HttpClient client;
-    if (Application::HasCurrent()) {
-        Application& app = Application::Current();
-        if (!app.HasSystem(FramePhase::Input, SYSTEM_KEY)) app.AddSystem(FramePhase::Input, SYSTEM_KEY, [] { client.Poll(); });
-    }
-    return client;
+    if (Application::HasCurrent()) return Application::Current().Subsystem<HttpClient>();
+    // Without an application nothing polls: this client moves only when Poll is called.
+    static HttpClient detached;
+    return detached;
+}
+
+void HttpClient::AttachTo(Application& app) {
+    _poll = app.AddSystem(FramePhase::Input, SYSTEM_KEY, [this] { Poll(); });
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpGetOptions options) {

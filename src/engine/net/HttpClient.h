@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SystemHandle.h"
 #include "engine/net/HttpRequest.h"
 
 namespace Engine {
@@ -19,8 +20,10 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The client the running Application polls every frame, hooked in on first use.
+    // The client of the running Application, which owns it and polls it every frame.
     static HttpClient& Main();
+    // Polls every frame of `app` while this client lives.
+    void AttachTo(Application& app);
 
     // Starts a GET. A file that cannot be opened fails the request at the next Poll.
     std::shared_ptr<HttpRequest> Get(std::string url, HttpGetOptions options = {});
@@ -39,6 +42,7 @@ private:
     std::vector<std::shared_ptr<HttpRequest>> _active;
     // Requests that failed before a transfer started; they complete at the next Poll.
     std::vector<std::shared_ptr<HttpRequest>> _failedEarly;
+    SystemHandle _poll;
 };
 
 }  // namespace Engine

@@ -27,7 +27,7 @@ void Collider2D::OnDestroy() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     if (_fixture == nullptr) return nullptr;
-    return reinterpret_cast<const Detail::BodyEntry*>(_fixture->GetBody()->GetUserData().pointer)->rigidbody;
+    return reinterpret_cast<const detail::BodyEntry*>(_fixture->GetBody()->GetUserData().pointer)->rigidbody;
 }
 
 void Collider2D::DropShape() {

@@ -63,7 +63,7 @@ private:
     // Before each step: rebuilds after a change of scale or of what the shape follows.
     void BeforeStep();
 
-    Detail::BodyEntry _ownBody;
+    detail::BodyEntry _ownBody;
     b2Fixture* _fixture = nullptr;
     Vec3 _builtScale;
     bool _isTrigger = false;

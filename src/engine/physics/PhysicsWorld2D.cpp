@@ -83,7 +83,7 @@ void DeliverTo(GameObject& object, Call&& call) {
 
 struct PhysicsWorld2D::Impl final : b2ContactListener {
     b2World world{b2Vec2(0.0f, -9.81f)};
-    std::vector<Detail::BodyEntry*> bodies;
+    std::vector<detail::BodyEntry*> bodies;
     std::vector<Collider2D*> colliders;
     std::vector<Report> reports;
     std::map<PairKey, Touch> touching;
@@ -175,16 +175,14 @@ void PhysicsWorld2D::Impl::DeliverReports() {
 }
 
 PhysicsWorld2D& PhysicsWorld2D::Current() {
-    static std::unique_ptr<PhysicsWorld2D> current = std::make_unique<PhysicsWorld2D>();
-    if (Application::HasCurrent()) {
-        Application& app = Application::Current();
-        if (!app.HasSystem(FramePhase::FixedStep, SYSTEM_KEY)) {
-            // Bodies of an earlier Application went with its objects; the new one starts afresh.
-            if (current->bodyCount() == 0) current = std::make_unique<PhysicsWorld2D>();
-            app.AddSystem(FramePhase::FixedStep, SYSTEM_KEY, [] { Current().Step(Time::fixedDeltaTime()); });
-        }
-    }
-    return *current;
+    if (Application::HasCurrent()) return Application::Current().Subsystem<PhysicsWorld2D>();
+    // Without an application nothing runs fixed steps: this world moves only when Step is called.
+    static PhysicsWorld2D detached;
+    return detached;
+}
+
+void PhysicsWorld2D::AttachTo(Application& app) {
+    _fixedStep = app.AddSystem(FramePhase::FixedStep, SYSTEM_KEY, [this] { Step(Time::fixedDeltaTime()); });
 }
 
 PhysicsWorld2D::PhysicsWorld2D() : _impl(std::make_unique<Impl>()) {}
@@ -198,7 +196,7 @@ void PhysicsWorld2D::SetGravity(Vec2 canvasGravity) {
     _impl->world.SetGravity(b2Vec2(canvasGravity.x / Physics2D::UNITS_PER_METRE, canvasGravity.y / Physics2D::UNITS_PER_METRE));
 }
 
-b2Body* PhysicsWorld2D::CreateBody(Detail::BodyEntry& entry, Component& owner, int box2dType) {
+b2Body* PhysicsWorld2D::CreateBody(detail::BodyEntry& entry, Component& owner, int box2dType) {
     assert(entry.body == nullptr);
     assert(!_impl->world.IsLocked() && "bodies are created between steps");
     const RectTransform& transform = owner.transform();
@@ -215,7 +213,7 @@ b2Body* PhysicsWorld2D::CreateBody(Detail::BodyEntry& entry, Component& owner, i
     return entry.body;
 }
 
-void PhysicsWorld2D::DestroyBody(Detail::BodyEntry& entry) {
+void PhysicsWorld2D::DestroyBody(detail::BodyEntry& entry) {
     if (entry.body == nullptr) return;
     assert(!_impl->world.IsLocked() && "bodies are destroyed between steps");
     _impl->world.DestroyBody(entry.body);
@@ -241,7 +239,7 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
     for (std::size_t i = 0; i < _impl->colliders.size(); ++i)
         if (Collider2D* c = _impl->colliders[i]) c->BeforeStep();
     for (std::size_t i = 0; i < _impl->bodies.size(); ++i) {
-        Detail::BodyEntry* entry = _impl->bodies[i];
+        detail::BodyEntry* entry = _impl->bodies[i];
         if (entry == nullptr || entry->body == nullptr) continue;
         const RectTransform& transform = entry->owner->transform();
         if (transform.version() == entry->syncedVersion) continue;
@@ -260,11 +258,11 @@ void PhysicsWorld2D::Step(float seconds) {
     SyncTransformsToBodies();
     ++_impl->walking;
     for (std::size_t i = 0; i < _impl->bodies.size(); ++i)
-        if (Detail::BodyEntry* entry = _impl->bodies[i]; entry != nullptr && entry->body != nullptr)
+        if (detail::BodyEntry* entry = _impl->bodies[i]; entry != nullptr && entry->body != nullptr)
             if (entry->rigidbody != nullptr) entry->rigidbody->BeforeStep(seconds);
     _impl->world.Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (std::size_t i = 0; i < _impl->bodies.size(); ++i)
-        if (Detail::BodyEntry* entry = _impl->bodies[i]; entry != nullptr && entry->body != nullptr)
+        if (detail::BodyEntry* entry = _impl->bodies[i]; entry != nullptr && entry->body != nullptr)
             if (entry->rigidbody != nullptr) entry->rigidbody->AfterStep();
     --_impl->walking;
     _impl->Compact();
@@ -280,7 +278,7 @@ std::vector<Collider2D*> PhysicsWorld2D::Colliders() const {
 
 std::size_t PhysicsWorld2D::bodyCount() const {
     return static_cast<std::size_t>(std::count_if(_impl->bodies.begin(), _impl->bodies.end(),
-                                                  [](const Detail::BodyEntry* e) { return e != nullptr; }));
+                                                  [](const detail::BodyEntry* e) { return e != nullptr; }));
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SystemHandle.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 
@@ -16,7 +17,7 @@ class Collider2D;
 class Component;
 class Rigidbody2D;
 
-namespace Detail {
+namespace detail {
 
 // A Box2D body (whose user data points here) and the transform it follows; owned by a Rigidbody2D, or
 // by a collider without one.
@@ -29,15 +30,17 @@ struct BodyEntry {
     std::uint64_t syncedVersion = 0;
 };
 
-}  // namespace Detail
+}  // namespace detail
 
 // The simulation of the running Application: one Box2D world, stepped in the fixed-step phase, with
 // the bodies and colliders of the components that use it. Engine-internal; games use Physics2D.
 class PhysicsWorld2D {
 public:
-    // The world of the running Application, hooked into its fixed steps on first use. A new
-    // Application gets a new, empty world.
+    // The world of the running Application, which owns it and steps it in its fixed steps; each
+    // Application gets a new, empty world. Without one, a world that only moves when Step is called.
     static PhysicsWorld2D& Current();
+    // Steps in the fixed steps of `app` while this world lives.
+    void AttachTo(Application& app);
 
     PhysicsWorld2D();
     ~PhysicsWorld2D();
@@ -48,8 +51,8 @@ public:
     Vec2 gravity() const;
     void SetGravity(Vec2 canvasGravity);
 
-    b2Body* CreateBody(Detail::BodyEntry& entry, Component& owner, int box2dType);
-    void DestroyBody(Detail::BodyEntry& entry);
+    b2Body* CreateBody(detail::BodyEntry& entry, Component& owner, int box2dType);
+    void DestroyBody(detail::BodyEntry& entry);
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
 
@@ -64,6 +67,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    SystemHandle _fixedStep;
 };
 
 }  // namespace Engine

@@ -75,7 +75,7 @@ private:
     void BeforeStep(float seconds);
     void AfterStep();
 
-    Detail::BodyEntry _entry;
+    detail::BodyEntry _entry;
     RigidbodyType2D _type = RigidbodyType2D::Dynamic;
     bool _simulated = true;
     Vec2 _velocity;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 float PunchWave(float x, int vibrato, float elasticity) {
     x = std::clamp(x, 0.0f, 1.0f);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 // Offset of a punch at eased progress x: `vibrato` swings that shrink to nothing; the swings back past
 // the start are scaled by `elasticity` (0 = never past the start, 1 = as far as the punch).

@@ -4,9 +4,9 @@
 
 namespace Engine {
 
-Sequence::Sequence(std::shared_ptr<Detail::SequenceCore> core) : TweenControl(std::move(core)) {}
+Sequence::Sequence(std::shared_ptr<detail::SequenceCore> core) : TweenControl(std::move(core)) {}
 
-Detail::SequenceCore* Sequence::Timeline() const { return static_cast<Detail::SequenceCore*>(_core.get()); }
+detail::SequenceCore* Sequence::Timeline() const { return static_cast<detail::SequenceCore*>(_core.get()); }
 
 Sequence& Sequence::Append(const Tween& tween) {
     if (_core) Timeline()->Append(tween._core);

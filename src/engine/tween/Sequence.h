@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-namespace Detail {
+namespace detail {
 class SequenceCore;
 }
 
@@ -20,7 +20,7 @@ class SequenceCore;
 class Sequence : public TweenControl<Sequence> {
 public:
     Sequence() = default;
-    explicit Sequence(std::shared_ptr<Detail::SequenceCore> core);
+    explicit Sequence(std::shared_ptr<detail::SequenceCore> core);
 
     Sequence& Append(const Tween& tween);
     Sequence& Join(const Tween& tween);
@@ -32,7 +32,7 @@ public:
     operator Tween() const { return Tween(_core); }
 
 private:
-    Detail::SequenceCore* Timeline() const;
+    detail::SequenceCore* Timeline() const;
 };
 
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 namespace {
 

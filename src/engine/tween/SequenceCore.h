@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 // A timeline of tweens and callbacks placed at start times; entries that overlap run in parallel.
 class SequenceCore final : public TweenCore {

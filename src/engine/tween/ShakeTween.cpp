@@ -4,7 +4,7 @@
 
 #include <numbers>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 std::vector<float> ShakeAngles(int waypoints, float randomness) {
     // The shared generator, so that a seeded game shakes the same way every run.

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 // Directions (radians) of the shake's waypoints: the first along +x, each next one turned half a circle
 // from the one before, every one give or take up to `randomness` degrees.

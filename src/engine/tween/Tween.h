@@ -64,9 +64,9 @@ public:
 
 protected:
     TweenControl() = default;
-    explicit TweenControl(std::shared_ptr<Detail::TweenCore> core) : _core(std::move(core)) {}
+    explicit TweenControl(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
 
-    std::shared_ptr<Detail::TweenCore> _core;
+    std::shared_ptr<detail::TweenCore> _core;
 
 private:
     template <class F>
@@ -80,7 +80,7 @@ private:
 class Tween : public TweenControl<Tween> {
 public:
     Tween() = default;
-    explicit Tween(std::shared_ptr<Detail::TweenCore> core) : TweenControl(std::move(core)) {}
+    explicit Tween(std::shared_ptr<detail::TweenCore> core) : TweenControl(std::move(core)) {}
 
 private:
     friend class Sequence;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 namespace {
 

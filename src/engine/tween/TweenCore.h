@@ -12,7 +12,7 @@ namespace Engine {
 enum class TimeMode { Scaled, Unscaled };
 enum class LoopType { Restart, Yoyo };
 
-namespace Detail {
+namespace detail {
 
 // The timeline of one tween or sequence: delay, loops, callbacks and the playhead. Subclasses say how a
 // point of one loop looks (Evaluate). Owned by shared_ptr: by the manager while running, by a parent

@@ -32,20 +32,17 @@ private:
 };
 
 TweenManager& TweenManager::Current() {
-    static TweenManager manager;
-    if (Application::HasCurrent()) {
-        Application& app = Application::Current();
-        if (!app.HasSystem(FramePhase::Tweens, SYSTEM_KEY)) {
-            // Tweens of an earlier Application refer to objects of a world that no longer exists.
-            manager.Clear();
-            app.AddSystem(FramePhase::Tweens, SYSTEM_KEY,
-                          [] { manager.Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-        }
-    }
-    return manager;
+    if (Application::HasCurrent()) return Application::Current().Subsystem<TweenManager>();
+    // Without an application nothing runs frames: this one moves only when Update is called.
+    static TweenManager detached;
+    return detached;
 }
 
-void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween) {
+void TweenManager::AttachTo(Application& app) {
+    _frame = app.AddSystem(FramePhase::Tweens, SYSTEM_KEY, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
+void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
     if (tween) _tweens.push_back(std::move(tween));
 }
 
@@ -56,7 +53,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     // add tweens (and grow the vector) or end this one.
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Detail::TweenCore* tween = _tweens[i].get();
+        detail::TweenCore* tween = _tweens[i].get();
         if (!tween->IsAlive() || tween->nested) continue;
         const float delta = tween->timeMode == TimeMode::Scaled ? scaledDelta : unscaledDelta;
         if (delta <= 0.0f && tween->IsStarted()) continue;
@@ -70,7 +67,7 @@ void TweenManager::KillTarget(ObjectHandle target, bool complete) {
     const Pass pass(*this);
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Detail::TweenCore* tween = _tweens[i].get();
+        detail::TweenCore* tween = _tweens[i].get();
         if (!tween->IsAlive() || tween->nested) continue;
         if (tween->target == target) {
             if (complete) tween->Complete();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/SystemHandle.h"
 
 #include <cstddef>
 #include <memory>
@@ -8,18 +9,20 @@
 
 namespace Engine {
 
-namespace Detail {
+namespace detail {
 class TweenCore;
 }
 
 // Runs the top-level tweens and sequences once per frame, in the frame's tween phase.
 class TweenManager {
 public:
-    // The manager of the running Application, hooked into its tween phase on first use. A new
-    // Application starts with no tweens; without one, the manager only moves when Update is called.
+    // The manager of the running Application, which owns it and runs it in its tween phase; each
+    // Application starts with no tweens. Without one, a manager that only moves when Update is called.
     static TweenManager& Current();
+    // Runs in the tween phase of `app` while this manager lives.
+    void AttachTo(Application& app);
 
-    void Add(std::shared_ptr<Detail::TweenCore> tween);
+    void Add(std::shared_ptr<detail::TweenCore> tween);
 
     // Advances the tweens that were running when the pass began by the delta of their clock; tweens
     // created during the pass (in callbacks) take their first step in the next one.
@@ -40,11 +43,12 @@ private:
     void RemoveEnded();
     void ReleaseEnded();
 
-    std::vector<std::shared_ptr<Detail::TweenCore>> _tweens;
+    std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
     // Tweens that ended, kept until the start of the next update, when none of their callbacks can be
     // running, so that their callbacks can be let go of safely.
-    std::vector<std::shared_ptr<Detail::TweenCore>> _ended;
+    std::vector<std::shared_ptr<detail::TweenCore>> _ended;
     int _depth = 0;
+    SystemHandle _frame;
 };
 
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <concepts>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 // Values a tween can move: anything with +, - and scaling by a float (floats, vectors, colours).
 template <class T>

@@ -5,7 +5,7 @@
 namespace Engine::Tweens {
 
 Sequence NewSequence() {
-    auto core = std::make_shared<Detail::SequenceCore>();
+    auto core = std::make_shared<detail::SequenceCore>();
     TweenManager::Current().Add(core);
     return Sequence(std::move(core));
 }

@@ -24,32 +24,32 @@ template <class T>
 using Setter = std::type_identity_t<std::function<void(const T&)>>;
 
 // Hands a new tween to the running manager.
-inline Tween Run(std::shared_ptr<Detail::TweenCore> core) {
+inline Tween Run(std::shared_ptr<detail::TweenCore> core) {
     TweenManager::Current().Add(core);
     return Tween(std::move(core));
 }
 
 // Moves what `getter` reads, from its value when the tween starts, to `end` through `setter`.
-template <Detail::Interpolable T>
+template <detail::Interpolable T>
 Tween To(Getter<T> getter, Setter<T> setter, T end, float duration) {
-    return Run(std::make_shared<Detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
+    return Run(std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
 }
 
 // Pushes the value by `punch` and swings it back to its start `vibrato` times; `elasticity` (0..1) is how
 // far the swings go back past the start.
-template <Detail::Interpolable T>
+template <detail::Interpolable T>
 Tween Punch(Getter<T> getter, Setter<T> setter, T punch, float duration, int vibrato = 10, float elasticity = 1.0f) {
-    return Run(std::make_shared<Detail::PunchTween<T>>(std::move(getter), std::move(setter), punch, duration, vibrato,
+    return Run(std::make_shared<detail::PunchTween<T>>(std::move(getter), std::move(setter), punch, duration, vibrato,
                                                        elasticity));
 }
 
 // Shakes the value around its start, up to `strength` away, `vibrato` times a second; each shake turns
 // about half a circle from the last, give or take `randomness` degrees (0..180).
-template <Detail::Interpolable T>
-    requires requires(T strength) { Detail::ShakeOffset(strength, 0.0f, 1.0f); }
+template <detail::Interpolable T>
+    requires requires(T strength) { detail::ShakeOffset(strength, 0.0f, 1.0f); }
 Tween Shake(Getter<T> getter, Setter<T> setter, T strength, float duration, int vibrato = 10,
             float randomness = 90.0f, bool fadeOut = true) {
-    return Run(std::make_shared<Detail::ShakeTween<T>>(std::move(getter), std::move(setter), strength, duration,
+    return Run(std::make_shared<detail::ShakeTween<T>>(std::move(getter), std::move(setter), strength, duration,
                                                        vibrato, randomness, fadeOut));
 }
 

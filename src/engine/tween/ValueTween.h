@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 // Moves a value from where it stands when the tween starts (after its delay) to `end`, through a setter.
 template <Interpolable T>

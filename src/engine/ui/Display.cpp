@@ -78,15 +78,11 @@ private:
 Display::Display(Application& application, Renderer& renderer) : _application(application), _renderer(renderer) {
     assert(current == nullptr && "one display at a time");
     current = this;
-    _application.AddSystem(FramePhase::Render, SYSTEM_KEY, [this] { Render(); });
+    _render = _application.AddSystem(FramePhase::Render, SYSTEM_KEY, [this] { Render(); });
     ApplyScreenSize();
 }
 
 Display::~Display() {
-    // The application may already be gone when a display outlives it.
-    if (Application::HasCurrent() && &Application::Current() == &_application) {
-        _application.RemoveSystem(FramePhase::Render, SYSTEM_KEY);
-    }
     if (current == this) current = nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/core/SystemHandle.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasScaler.h"
@@ -53,6 +54,7 @@ public:
 
 private:
     Application& _application;
+    SystemHandle _render;
     Renderer& _renderer;
     CanvasScaler _scaler;
     Color _clearColor{0.0f, 0.0f, 0.0f, 1.0f};

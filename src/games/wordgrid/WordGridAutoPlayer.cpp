@@ -1,13 +1,11 @@
 #include "games/wordgrid/WordGridAutoPlayer.h"
 
-#include "autoplay/PlayerRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/routines/Waits.h"
 #include "games/wordgrid/Letters.h"
 #include "games/wordgrid/WordGridCell.h"
 #include "games/wordgrid/WordGridGame.h"
-#include "games/wordgrid/WordGridScene.h"
 
 #include <algorithm>
 
@@ -22,7 +20,7 @@ void WordGridAutoPlayer::Start()
 
 bool WordGridAutoPlayer::ReadyToPlay() const
 {
-    return _game && _game->IsStarted() && !_game->IsPaused() && _game->IsGridOpen() && _game->InitStep() == 3;
+    return _game && _game->IsStarted() && !_game->IsPaused() && _game->AcceptsSelection() && _game->InitStep() == 3;
 }
 
 Engine::Routine WordGridAutoPlayer::Play()
@@ -41,19 +39,25 @@ Engine::Routine WordGridAutoPlayer::Play()
         }
         ++_drags;
         if (miss) ++_misses;
+        const std::size_t found = _game->FoundWordList().size();
         co_await DragAlong(*path);
+        if (!miss && _game->FoundWordList().size() != found + 1) ++_misread;
     }
 }
 
 Engine::Routine WordGridAutoPlayer::DragAlong(Path path)
 {
     const std::vector<Location> points = Waypoints(path);
-    Engine::Vec2 at = WorldCentre(points.front());
+    // Off the centre, as a finger lands; the hand keeps roughly that offset as it moves.
+    Engine::Vec2 offset{Engine::Random::Range(-pressOffset, pressOffset), Engine::Random::Range(-pressOffset, pressOffset)};
+    Engine::Vec2 at = WorldPoint(points.front(), offset);
     _finger.Press(at);
     co_await Engine::NextFrame();
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Engine::Vec2 from = at;
-        const Engine::Vec2 to = WorldCentre(points[i]);
+        offset.x = std::clamp(offset.x + Engine::Random::Range(-wobble, wobble), -pressOffset, pressOffset);
+        offset.y = std::clamp(offset.y + Engine::Random::Range(-wobble, wobble), -pressOffset, pressOffset);
+        const Engine::Vec2 to = WorldPoint(points[i], offset);
         for (int f = 1; f <= framesPerLeg; ++f) {
             const float t = static_cast<float>(f) / static_cast<float>(framesPerLeg);
             at = from + (to - from) * t;
@@ -112,17 +116,19 @@ std::optional<Path> WordGridAutoPlayer::ChooseMissPath() const
     return candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
-Engine::Vec2 WordGridAutoPlayer::WorldCentre(Location location) const
+Engine::Vec2 WordGridAutoPlayer::WorldPoint(Location location, Engine::Vec2 offset) const
 {
     const WordGridCell* cell = _game->CellAt(location);
     if (!cell) return {};
-    const Engine::Vec3 p = cell->transform().position();
+    const Engine::Rect r = cell->transform().rect();
+    const Engine::Vec2 local = r.center() + Engine::Vec2{offset.x * r.width, offset.y * r.height};
+    const Engine::Vec3 p = cell->transform().TransformPoint({local.x, local.y, 0.0f});
     return {p.x, p.y};
 }
 
-void RegisterPlayer(Autoplay::PlayerRegistry& players)
+void AddAutoPlayer(Engine::GameObject& gameRoot)
 {
-    players.Register(SCENE_NAME, [](Engine::GameObject& gameRoot) { gameRoot.AddComponent<WordGridAutoPlayer>(); });
+    gameRoot.AddComponent<WordGridAutoPlayer>();
 }
 
 }

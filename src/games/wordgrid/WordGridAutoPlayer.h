@@ -7,10 +7,6 @@
 
 #include <optional>
 
-namespace Quillet::Autoplay {
-class PlayerRegistry;
-}
-
 namespace Quillet::Games::WordGrid {
 
 class WordGridGame;
@@ -26,9 +22,14 @@ public:
     float thinkMax = 2.6f;
     // Frames a finger takes from one waypoint to the next.
     int framesPerLeg = 8;
+    // A finger lands up to this far (in cells) from a cell's centre and wobbles a little as it moves.
+    float pressOffset = 0.4f;
+    float wobble = 0.05f;
 
     int drags() const { return _drags; }
     int misses() const { return _misses; }
+    // Drags along a word that the game did not take: a finger the selection misread.
+    int misread() const { return _misread; }
 
 protected:
     void Start() override;
@@ -41,15 +42,17 @@ private:
     std::optional<Path> ChooseMissPath() const;
     std::vector<std::string> Letters() const;
     bool Free(const Path& path) const;
-    Engine::Vec2 WorldCentre(Location location) const;
+    // The world point `offset` (in cells) from the centre of the cell at `location`.
+    Engine::Vec2 WorldPoint(Location location, Engine::Vec2 offset) const;
 
     Engine::Ref<WordGridGame> _game;
     Engine::InputSimulator _finger{0};
     int _drags = 0;
     int _misses = 0;
+    int _misread = 0;
 };
 
-// Lets the autoplayer play "Game_WordGrid".
-void RegisterPlayer(Autoplay::PlayerRegistry& players);
+// Lets the autoplayer play a word grid run whose scene root is `gameRoot`.
+void AddAutoPlayer(Engine::GameObject& gameRoot);
 
 }

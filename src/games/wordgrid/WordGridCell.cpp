@@ -16,7 +16,7 @@ void WordGridCell::Init(const std::string& text, float width, float height)
 {
     FindParts();
     if (uiText) {
-        uiText->SetColor(Engine::Color::WHITE);
+        uiText->SetColor(letterColor);
         // Letters fill most of the cell: big enough for a first-grader's finger and eyes on a tablet.
         uiText->SetFontSize(static_cast<int>(height * LETTER_SIZE));
     }
@@ -43,15 +43,21 @@ void WordGridCell::SetText(std::string text)
 
 Engine::Color WordGridCell::CurrentColor() const
 {
-    if (isLocked) return selectedColor.WithAlpha(1.0f);
-    if (selected) return selectedColor.WithAlpha(0.7f);
+    if (isLocked) return Engine::Color::WHITE.WithAlpha(0.0f);
+    if (selected) return selectedColor;
     if (readyForSelection) return readyForSelectionColor;
     return Engine::Color::WHITE.WithAlpha(0.0f);
+}
+
+Engine::Color WordGridCell::CurrentLetterColor() const
+{
+    return isLocked || selected ? markedLetterColor : letterColor;
 }
 
 void WordGridCell::Update()
 {
     if (image) image->SetColor(CurrentColor());
+    if (uiText) uiText->SetColor(CurrentLetterColor());
 }
 
 }

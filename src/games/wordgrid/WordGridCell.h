@@ -20,8 +20,12 @@ public:
     // Letter height as a share of the cell height.
     static constexpr float LETTER_SIZE = 0.62f;
 
-    Engine::Color selectedColor{1.0f, 0.55f, 0.2f, 1.0f};
+    // Under a finger that drags over two or more cells.
+    Engine::Color selectedColor{1.0f, 0.97f, 0.86f, 0.92f};
     Engine::Color readyForSelectionColor{1.0f, 1.0f, 1.0f, 0.45f};
+    // Letters are white on the tiles and dark on a drag or a found word's band, which are light.
+    Engine::Color letterColor = Engine::Color::WHITE;
+    Engine::Color markedLetterColor = Engine::Color::FromBytes(0x3D, 0x2C, 0x4F);
     Location location;
     // The only cell of the current selection.
     bool readyForSelection = false;
@@ -36,8 +40,9 @@ public:
     void SetDimensions(float width, float height);
     std::string Text() const;
     void SetText(std::string text);
-    // Locked, selected, ready for selection or idle (invisible).
+    // Selected, ready for selection, or clear: idle, or locked, where the found word's band shows.
     Engine::Color CurrentColor() const;
+    Engine::Color CurrentLetterColor() const;
 
 protected:
     void Update() override;

@@ -2,18 +2,25 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/wordgrid/CoverBackground.h"
+#include "games/wordgrid/FoundWordBands.h"
+#include "games/wordgrid/GridCelebration.h"
 #include "games/wordgrid/ShieldController.h"
+#include "games/wordgrid/ShieldWordList.h"
 #include "games/wordgrid/WordGridCell.h"
 #include "games/wordgrid/WordGridGraphicTheme.h"
 #include "navigation/PanelSlideIn.h"
 #include "util/particles/CustomParticleController.h"
 #include "util/particles/CustomParticleEmitterController.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Quillet::Games::WordGrid {
@@ -30,27 +37,42 @@ constexpr Vec2 GRID_CENTRE{-300.0f, -30.0f};
 constexpr float GRID_PANEL_SIZE = 820.0f;
 constexpr float GRID_AREA_SIZE = 720.0f;
 // Grids leave downwards and come back from there, fast enough not to keep a child waiting.
-constexpr float GRID_HIDE_Y = -1150.0f;
+// Out of sight on every screen up to 4:3, whose canvas is 1440 units tall.
+constexpr float GRID_HIDE_Y = -1400.0f;
 constexpr float GRID_SLIDE_TIME = 0.6f;
 constexpr Vec2 SHIELD_SIZE{600.0f, 760.0f};
 constexpr float SHIELD_X = 590.0f;
 constexpr float SHIELD_SHOW_Y = -30.0f;
-constexpr float SHIELD_HIDE_Y = 1000.0f;
+constexpr float SHIELD_HIDE_Y = 1500.0f;
 constexpr float TILE_FILL = 0.92f;
 
 struct ThemeLook {
     const char* id;
     const char* folder;
-    Engine::Color selected;
+    int grade;
     Engine::Color particle;
+    std::vector<Engine::Color> found;
 };
 
+Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return Engine::Color::FromBytes(r, g, b);
+}
+
+// Each theme's band colours stand out from its tiles and carry dark letters well.
 const ThemeLook THEMES[] = {
-    {"WordGrid_Underwater", "Underwater", Engine::Color::FromBytes(0xFF, 0x8C, 0x1A), Engine::Color(1, 1, 1, 0.9f)},
-    {"WordGrid_Jungle", "Jungle", Engine::Color::FromBytes(0xF2, 0x5C, 0x54), Engine::Color(1, 1, 1, 1)},
-    {"WordGrid_Fantasy", "Fantasy", Engine::Color::FromBytes(0xF1, 0x4E, 0xA8), Engine::Color(1, 1, 1, 1)},
-    {"WordGrid_Space", "Space", Engine::Color::FromBytes(0x10, 0xB5, 0x9A), Engine::Color(1, 1, 1, 1)},
+    {"WordGrid_Underwater", "Underwater", 1, Engine::Color(1, 1, 1, 0.9f),
+     {Rgb(0xFF, 0xC8, 0x3D), Rgb(0x8B, 0xE0, 0x5A), Rgb(0xF9, 0xA8, 0xE0), Rgb(0x6F, 0xF0, 0xE0)}},
+    {"WordGrid_Jungle", "Jungle", 2, Engine::Color(1, 1, 1, 1),
+     {Rgb(0xFF, 0xD1, 0x4A), Rgb(0x7F, 0xD4, 0xFF), Rgb(0xD0, 0xA8, 0xFF), Rgb(0xFF, 0xB3, 0x47)}},
+    {"WordGrid_Fantasy", "Fantasy", 3, Engine::Color(1, 1, 1, 1),
+     {Rgb(0xFF, 0xD5, 0x4F), Rgb(0x6F, 0xE3, 0xF0), Rgb(0x9C, 0xE0, 0x8A), Rgb(0xFF, 0xA6, 0xDE)}},
+    {"WordGrid_Space", "Space", 4, Engine::Color(1, 1, 1, 1),
+     {Rgb(0x3D, 0xE0, 0xB8), Rgb(0xFF, 0xD1, 0x66), Rgb(0x8F, 0xD8, 0xFF), Rgb(0xD4, 0xB8, 0xFF)}},
 };
+
+// Grades 1 and 2 read the list in capitals, as the grid writes it, each word with its picture.
+constexpr int LAST_EARLY_GRADE = 2;
 
 std::string Art(const DesignStyle& style, const std::string& name)
 {
@@ -160,22 +182,42 @@ void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, Wor
             Picture(*tile, style, "Tile", style.tile);
         }
     }
+    // Found words' bands lie on the tiles, under the letters.
+    GameObject* bands = Child(*panelObject, "Bands", {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
+    auto* foundBands = bands->AddComponent<FoundWordBands>();
     GameObject* area = Child(*panelObject, "GridArea", {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
 
     if (size == 6) {
         theme._gridHolder_6x6 = &holder->transform();
         theme._gridPanel_6x6 = panel;
         theme._gridRT6x6 = &area->transform();
+        theme._bands6x6 = foundBands;
     } else {
         theme._gridHolder_5x5 = &holder->transform();
         theme.gridPanel_5x5 = panel;
         theme._gridRT5x5 = &area->transform();
+        theme._bands5x5 = foundBands;
     }
+}
+
+// An audio source that plays the item `id` as the audio list sets it up (clip, category, volume); none
+// when the list lacks it or no audio manager runs.
+Engine::AudioSource* ItemSource(GameObject& object, const std::string& id, bool loop)
+{
+    Engine::AudioManager* audio = Engine::AudioManager::Main();
+    const Engine::AudioItem* item = audio && !id.empty() ? audio->FindItem(id) : nullptr;
+    if (!item) return nullptr;
+    auto* source = object.AddComponent<Engine::AudioSource>();
+    source->clip = item->clip;
+    source->category = item->category;
+    source->volume = item->volume;
+    source->loop = loop;
+    return source;
 }
 
 void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme)
 {
-    // Particles rise behind the shield, so they never cover the words.
+    // The shield's bubbles rise behind it, so they never cover the words.
     GameObject* particleLayer = GameObject::Create("ParticleLayer", designRoot);
     Stretch(particleLayer->transform());
     GameObject* shieldObject = Child(designRoot, "Shield", {SHIELD_X, SHIELD_SHOW_Y}, SHIELD_SIZE);
@@ -185,9 +227,12 @@ void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraph
 
     GameObject* title = Child(*shieldObject, "Title", {0.0f, 250.0f}, {520.0f, 90.0f});
     Label(*title, "Finde die Wörter!", 52)->SetBold(true);
-    GameObject* words = Child(*shieldObject, "WordsToFind", {0.0f, -60.0f}, {540.0f, 520.0f});
-    Engine::Text* wordList = Label(*words, "?", 66);
-    wordList->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
+    // Shows "?" only for a puzzle without words; the rows below list the words.
+    GameObject* marker = Child(*shieldObject, "WordToFind", {0.0f, -60.0f}, {540.0f, 520.0f});
+    Engine::Text* wordToFind = Label(*marker, "?", 66);
+    GameObject* words = Child(*shieldObject, "WordList", {0.0f, -60.0f}, {520.0f, 520.0f});
+    auto* list = words->AddComponent<ShieldWordList>();
+    list->fontSize = style.wordsInCapitals ? 58 : 62;
 
     GameObject* emitterObject = Child(*shieldObject, "Particles", {0.0f, -SHIELD_SIZE.y * 0.45f}, {10.0f, 10.0f});
     auto* emitter = emitterObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
@@ -210,17 +255,66 @@ void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraph
     emitter->fadeOutTime = 0.9f;
     emitter->fadeOutTo = 0.0f;
 
-    auto* bubbles = shieldObject->AddComponent<Engine::AudioSource>();
-    bubbles->clip = "Audio/Effects/bubbles";
-    bubbles->category = "Effects";
-
     auto* shield = shieldObject->AddComponent<ShieldController>();
     shield->_showPosY = SHIELD_SHOW_Y;
     shield->_hidePosY = SHIELD_HIDE_Y;
-    shield->audioBubbles = bubbles;
+    shield->audioBubbles = ItemSource(*shieldObject, "bubbles", false);
     shield->particleEmitter = emitter;
     theme._shieldController = shield;
-    theme._textfieldWordToFind = wordList;
+    theme._textfieldWordToFind = wordToFind;
+    theme.wordList = list;
+}
+
+// Confetti in the found words' colours, each piece its own.
+Engine::PrefabPtr ConfettiTemplate(const DesignStyle& style)
+{
+    return std::make_shared<Engine::Prefab>("Confetti", [style](GameObject& root) {
+        root.transform().SetSizeDelta({60.0f, 60.0f});
+        auto* image = root.AddComponent<Engine::Image>();
+        image->SetRaycastTarget(false);
+        image->SetSprite(Engine::Assets::Main().LoadSprite("Textures/WordGrid/Confetti"));
+        const std::size_t pick = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(style.foundColours.size())));
+        image->SetColor(style.foundColours.empty() ? Engine::Color::WHITE : style.foundColours[pick]);
+        root.AddComponent<Brambly::Systems::Particles::CustomParticleController>();
+    });
+}
+
+// Over everything, centred on the grid: the word and the burst of a completed grid.
+void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme)
+{
+    GameObject* layer = Child(designRoot, "Celebration", GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
+    GameObject* burstObject = Child(*layer, "Burst", {0.0f, 0.0f}, {10.0f, 10.0f});
+    auto* burst = burstObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
+    burst->particleTemplate = ConfettiTemplate(style);
+    burst->particlesHolder = &layer->transform();
+    burst->emitterLifeTime = 0.2f;
+    burst->particlesPerSecond = 300;
+    burst->particlesLifeTime = 1.0f;
+    burst->emitStartPosX = {-60.0f, 60.0f};
+    burst->emitStartPosY = {-40.0f, 40.0f};
+    burst->emitStartRotation = {0.0f, 360.0f};
+    burst->emitStartScale = {0.6f, 1.3f};
+    burst->forceRangeX = {-14.0f, 14.0f};
+    burst->forceRangeY = {-10.0f, 16.0f};
+    burst->forceRotation = {-6.0f, 6.0f};
+    burst->fadeOutTime = 0.4f;
+
+    GameObject* word = Child(*layer, "Geschafft", {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
+    auto* plate = word->AddComponent<Engine::Image>();
+    plate->SetRaycastTarget(false);
+    plate->SetSprite(Engine::Assets::Main().LoadSprite("Textures/WordGrid/Band"));
+    plate->SetType(Engine::Image::Type::Sliced);
+    plate->SetPixelsPerUnitMultiplier(2.0f * FoundWordBands::END_PIXELS / 220.0f);
+    plate->SetColor(Engine::Color::FromBytes(0x3D, 0x2C, 0x4F, 0xE6));
+    GameObject* text = Child(*word, "Text", {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
+    Engine::Text* label = Label(*text, GridCelebration::TEXT, 120);
+    label->SetBold(true);
+    label->SetColor(style.foundColours.empty() ? Engine::Color::WHITE : style.foundColours.front());
+
+    auto* celebration = layer->AddComponent<GridCelebration>();
+    celebration->label = &word->transform();
+    celebration->burst = burst;
+    theme.celebration = celebration;
 }
 
 }
@@ -233,8 +327,11 @@ DesignStyle StyleFor(const std::string& designId)
         style.id = t.id;
         style.artFolder = t.folder;
         style.background = std::string("Textures/Backgrounds/Game_") + t.folder;
-        style.selected = t.selected;
         style.particle = t.particle;
+        style.foundColours = t.found;
+        style.music = std::string("Music_") + t.folder;
+        style.wordsInCapitals = t.grade <= LAST_EARLY_GRADE;
+        style.wordPictures = t.grade <= LAST_EARLY_GRADE;
         return style;
     }
     return FallbackStyle();
@@ -253,15 +350,23 @@ void BuildDesign(GameObject& root, const DesignStyle& style)
     Stretch(background->transform());
     auto* picture = background->AddComponent<Engine::Image>();
     picture->SetRaycastTarget(false);
-    if (Engine::SpritePtr sprite = style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background))
+    if (Engine::SpritePtr sprite = style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
         picture->SetSprite(std::move(sprite));
-    else picture->SetColor(style.plainBackground);
+        background->AddComponent<CoverBackground>();
+    } else {
+        picture->SetColor(style.plainBackground);
+    }
 
     auto* theme = root.AddComponent<WordGridGraphicTheme>();
     theme->cellTemplate = CellTemplate(style);
+    theme->foundColours = style.foundColours;
+    theme->wordsInCapitals = style.wordsInCapitals;
+    theme->wordPictures = style.wordPictures;
+    theme->music = ItemSource(root, style.music, true);
     BuildLayout(root, style, 5, *theme);
     BuildLayout(root, style, 6, *theme);
     BuildShield(root, style, *theme);
+    BuildCelebration(root, style, *theme);
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs)

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -21,9 +22,17 @@ struct DesignStyle {
     Engine::Color board{0.05f, 0.24f, 0.40f, 0.85f};
     Engine::Color tile{0.12f, 0.44f, 0.70f, 1.0f};
     Engine::Color shield{0.04f, 0.30f, 0.38f, 1.0f};
-    Engine::Color selected{1.0f, 0.62f, 0.11f, 1.0f};
+    // The cells under a finger: light, so a drag never looks like a find.
+    Engine::Color selected{1.0f, 0.97f, 0.86f, 0.92f};
     Engine::Color readyForSelection{1.0f, 1.0f, 1.0f, 0.45f};
     Engine::Color particle{0.85f, 0.95f, 1.0f, 0.8f};
+    // Found words' bands: bright and friendly, never red or coral, which mean "wrong".
+    std::vector<Engine::Color> foundColours{Engine::Color::FromBytes(0xFF, 0xC8, 0x3D), Engine::Color::FromBytes(0x8B, 0xD3, 0x46),
+                                            Engine::Color::FromBytes(0x5E, 0xC8, 0xF2), Engine::Color::FromBytes(0xC3, 0x9B, 0xF7)};
+    // The audio item of the design's music; none plays nothing.
+    std::string music;
+    bool wordsInCapitals = false;
+    bool wordPictures = false;
 };
 
 // The design of each word grid design id, and the plain one the scene carries as its fallback.

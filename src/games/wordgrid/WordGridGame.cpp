@@ -1,13 +1,19 @@
 #include "games/wordgrid/WordGridGame.h"
 
+#include "core/DesignLoader.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "games/wordgrid/Board.h"
+#include "games/wordgrid/FoundWordBands.h"
+#include "games/wordgrid/GridCelebration.h"
 #include "games/wordgrid/Letters.h"
 #include "games/wordgrid/ShieldController.h"
+#include "games/wordgrid/ShieldWordList.h"
 #include "games/wordgrid/WordGridCell.h"
 #include "games/wordgrid/WordGridGraphicTheme.h"
 #include "navigation/Panel.h"
@@ -21,47 +27,31 @@ namespace {
 
 using Brambly::Library::Navigation::NavigationDirection;
 
-// Found words fade in the list, so the child sees what is left to find.
-constexpr const char* FOUND_WORD_COLOUR = "#FFFFFF70";
+// Without a design palette, found words are marked in one friendly colour.
+const Engine::Color PLAIN_FOUND_COLOUR = Engine::Color::FromBytes(0xFF, 0xC8, 0x3D);
 
 }
 
-void WordGridGame::InitGame(const std::string& graphicDesignId, int difficulty, std::function<void()> onInitCompleted,
-                            std::function<void(int)> onAddPoints,
-                            std::function<void(int, Engine::Vec3)> onAddPointsAtPosition)
+void WordGridGame::InitGame(const std::string& graphicDesignId, int difficulty)
 {
-    _gameInitializedCallback = std::move(onInitCompleted);
-    _addPointsCallback = std::move(onAddPoints);
-    _addPointsAtPositionCallback = std::move(onAddPointsAtPosition);
     _currentGraphicDesignId = graphicDesignId;
     _currentDifficulty = difficulty;
+    _media.Load(Engine::Assets::Main());
     LoadWordGridTheme();
 }
 
 void WordGridGame::LoadWordGridTheme()
 {
-    WordGridGraphicTheme* theme = nullptr;
-    Engine::PrefabPtr design = Engine::Assets::Main().Prefabs().Find(DESIGNS_PATH + _currentGraphicDesignId);
-    WordGridGraphicTheme* fallback =
-        _levelDesignHolder ? _levelDesignHolder->gameObject().GetComponentInChildren<WordGridGraphicTheme>(true) : nullptr;
-    if (!design || !_levelDesignHolder) {
-        Engine::Log::Error("Kann WordGrid nicht aufbauen, kein Theme vorhanden! Nutze Fallback!");
-        theme = fallback;
-    } else {
-        Engine::GameObject* copy = design->Instantiate(&_levelDesignHolder->gameObject());
-        if (copy) {
-            copy->transform().SetAnchorMin({0.0f, 0.0f});
-            copy->transform().SetAnchorMax({1.0f, 1.0f});
-            copy->transform().SetSizeDelta({0.0f, 0.0f});
-            theme = copy->GetComponentInChildren<WordGridGraphicTheme>(true);
-        }
-        if (fallback && theme && fallback != theme) Engine::Object::DestroyImmediate(&fallback->gameObject());
-        if (!theme) theme = fallback;
-    }
-    _theme = theme;
-    SetupGrid(_currentGraphicDesignId, _currentDifficulty, theme);
-    if (_gameInitializedCallback) _gameInitializedCallback();
-    else Engine::Log::Warning("Be careful! No Initialized Callback defined!");
+    DesignRequest request;
+    request.designId = _currentGraphicDesignId;
+    request.holder = _levelDesignHolder.Get();
+    request.missingMessage = "Kann WordGrid nicht aufbauen, kein Theme vorhanden! Nutze Fallback!";
+    request.missingLevel = Engine::LogLevel::Error;
+    request.replaceFallback = true;
+    _theme = LoadDesign<WordGridGraphicTheme>(request);
+    SetupGrid(_currentGraphicDesignId, _currentDifficulty, _theme.Get());
+    if (initialized.empty()) Engine::Log::Warning("Be careful! No Initialized Callback defined!");
+    initialized.Invoke();
 }
 
 void WordGridGame::SetDifficulty(int difficulty)
@@ -79,6 +69,12 @@ void WordGridGame::SetupGrid(const std::string& graphicDesignId, int difficulty,
         _gridPanel = theme->GridPanel();
         _gridRT = theme->GridRT();
         _shieldController = theme->Shield();
+        _bands = theme->Bands();
+        _celebration = theme->celebration;
+        if (_wordList != theme->wordList.Get()) {
+            _wordList = theme->wordList;
+            if (_wordList) _wordList->wordTapped.Add(this, [this](const std::string& word) { SpeakWord(word); });
+        }
     }
     _wordGridLevels = WordGridLevels::Parse(_gameConfig);
     const Configuration* configuration = _wordGridLevels ? _wordGridLevels->Find(graphicDesignId, difficulty) : nullptr;
@@ -101,11 +97,12 @@ void WordGridGame::StartGame()
     _pointsPerWordStartValue = _currentDifficulty;
     _currentPointsPerWord = _currentDifficulty;
     _currentPointsPerGrid = _pointsPerGridStartValue;
+    if (_theme && _theme->music && !_theme->music->isPlaying()) _theme->music->Play();
 }
 
 void WordGridGame::AddPointsAsOverlay(int points, Engine::Vec3 worldPosition)
 {
-    if (_addPointsAtPositionCallback) _addPointsAtPositionCallback(points, worldPosition);
+    pointsEarned.Invoke(points, worldPosition);
 }
 
 void WordGridGame::Update()
@@ -116,12 +113,13 @@ void WordGridGame::Update()
         return;
     }
     if (_initStep == 1 || _initStep == 2) _initStep = InitBoard(_initStep);
-    if (!_isPaused && IsGridOpen()) UpdateSelection();
+    if (!_isPaused && AcceptsSelection()) UpdateSelection();
 }
 
-bool WordGridGame::IsGridOpen() const
+bool WordGridGame::AcceptsSelection() const
 {
-    return _gridPanel && _gridPanel->IsOpen();
+    // A completed grid takes no more drags while it is celebrated.
+    return _gridPanel && _gridPanel->IsOpen() && !(_celebration && _celebration->IsPlaying());
 }
 
 void WordGridGame::NewGame()
@@ -137,6 +135,7 @@ void WordGridGame::NewGame()
     _currentWordList = puzzle->wordsToFind;
     _foundWordList.clear();
     _selection.Release();
+    if (_bands) _bands->Clear();
     ShowWordList();
 
     _cellData.clear();
@@ -222,7 +221,7 @@ Engine::Vec2 WordGridGame::ScreenToGridPosition(Engine::Vec2 worldPoint) const
     return {local.x, local.y};
 }
 
-std::optional<CellHit> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
+std::optional<Location> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
 {
     Board* board = GetBoard();
     if (!board) return std::nullopt;
@@ -233,7 +232,7 @@ std::optional<CellHit> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
             const Engine::Vec3 centre = holder->localPosition();
             if (std::fabs(centre.x - gridPosition.x) < board->ColWidth() * 0.5f &&
                 std::fabs(centre.y - gridPosition.y) < board->RowHeight() * 0.5f)
-                return CellHit{{x, y}, {centre.x, centre.y}};
+                return Location{x, y};
         }
     }
     return std::nullopt;
@@ -242,9 +241,9 @@ std::optional<CellHit> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
 void WordGridGame::UpdateSelection()
 {
     const Engine::Vec2 pointer = ScreenToGridPosition(Engine::Input::mousePosition());
-    const std::optional<CellHit> current = CellUnder(pointer);
+    const std::optional<Location> current = CellUnder(pointer);
     if (Engine::Input::GetMouseButtonDown(0)) {
-        _selection.Press(current);
+        _selection.Press(current, pointer);
         HighlightSelectedCells();
         return;
     }
@@ -309,35 +308,87 @@ void WordGridGame::CheckSelection(const std::vector<Location>& cells)
     }
     _foundWordList.push_back(*found);
     const bool complete = _foundWordList.size() == _currentWordList.size();
-    if (complete && _currentPointsPerGrid >= 1 && _shieldController) {
-        Engine::Vec3 below = _shieldController->transform().position();
-        below.y -= _shieldController->transform().rect().height;
-        AddPointsAsOverlay(_currentPointsPerGrid, below);
-    }
+    // Over the grid the child just completed, where the eyes are, above its "Geschafft!".
+    if (complete && _currentPointsPerGrid >= 1) AddPointsAsOverlay(_currentPointsPerGrid, GridBonusPosition());
     AddPointsAsOverlay(_currentPointsPerWord, lastCell);
     _currentPointsPerWord += _pointsPerWordIncreaseValue;
     for (WordGridCell* cell : selected) cell->isLocked = true;
+    DrawBand(cells, FoundColour(_foundWordList.size() - 1));
     ShowWordList();
+    SpeakWord(*found);
     if (complete) {
         _currentPointsPerGrid += _pointsPerGridIncreaseValue;
-        RemoveOldGrid();
+        CompleteGrid();
     }
+}
+
+void WordGridGame::CompleteGrid()
+{
+    if (!_celebration) {
+        RemoveOldGrid();
+        return;
+    }
+    _celebration->Play([self = Engine::Ref<WordGridGame>(this)] {
+        if (self) self->RemoveOldGrid();
+    });
+}
+
+Engine::Vec3 WordGridGame::GridBonusPosition() const
+{
+    if (!_gridRT) return {};
+    const Engine::Rect area = _gridRT->rect();
+    return _gridRT->TransformPoint({area.center().x, area.center().y + area.height * BONUS_RAISE, 0.0f});
+}
+
+Engine::Color WordGridGame::FoundColour(std::size_t foundIndex) const
+{
+    if (!_theme || _theme->foundColours.empty()) return PLAIN_FOUND_COLOUR;
+    return _theme->foundColours[foundIndex % _theme->foundColours.size()];
+}
+
+void WordGridGame::DrawBand(const std::vector<Location>& cells, Engine::Color colour)
+{
+    Board* board = GetBoard();
+    if (!_bands || !board) return;
+    std::vector<Engine::Vec2> centres;
+    for (Location l : cells) {
+        if (Engine::RectTransform* holder = board->Holder(l.x, l.y)) {
+            const Engine::Vec3 p = holder->localPosition();
+            centres.push_back({p.x, p.y});
+        }
+    }
+    _bands->Draw(centres, std::min(board->ColWidth(), board->RowHeight()), colour);
+}
+
+void WordGridGame::SpeakWord(const std::string& word)
+{
+    Engine::AudioManager* audio = Engine::AudioManager::Main();
+    const WordEntry* entry = _media.Find(word);
+    if (!audio || !entry || entry->audio.empty()) return;
+    audio->StopCategory("Speech");
+    audio->PlayClip(audio->ResolveClipPath(entry->audio), "Speech", 1.0f, false, WORD_CLIP_DELAY);
+}
+
+std::string WordGridGame::ListedText(const std::string& word) const
+{
+    return _theme && _theme->wordsInCapitals ? ToUpper(word) : word;
 }
 
 void WordGridGame::ShowWordList()
 {
-    if (!_textfieldWordToFind) return;
-    if (_currentWordList.empty()) {
-        _textfieldWordToFind->SetText("?");
-        return;
-    }
-    std::string text;
+    if (_textfieldWordToFind) _textfieldWordToFind->SetText(_currentWordList.empty() ? "?" : "");
+    if (!_wordList) return;
+    const bool pictures = _theme && _theme->wordPictures;
+    std::vector<ShieldWordList::Row> rows;
     for (const std::string& word : _currentWordList) {
-        if (!text.empty()) text += "\n";
-        const bool done = std::find(_foundWordList.begin(), _foundWordList.end(), word) != _foundWordList.end();
-        text += done ? std::string("<color=") + FOUND_WORD_COLOUR + ">" + word + "</color>" : word;
+        ShieldWordList::Row row{word, ListedText(word), nullptr, std::nullopt};
+        const WordEntry* entry = pictures ? _media.Find(word) : nullptr;
+        if (entry && !entry->picture.empty()) row.picture = Engine::Assets::Main().LoadSprite(entry->picture);
+        const auto done = std::find(_foundWordList.begin(), _foundWordList.end(), word);
+        if (done != _foundWordList.end()) row.foundColour = FoundColour(static_cast<std::size_t>(done - _foundWordList.begin()));
+        rows.push_back(std::move(row));
     }
-    _textfieldWordToFind->SetText(text);
+    _wordList->Show(rows);
 }
 
 void WordGridGame::RemoveOldGrid()

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "games/wordgrid/PuzzlePool.h"
 #include "games/wordgrid/WordGridLevels.h"
+#include "games/wordgrid/WordMedia.h"
 #include "games/wordgrid/WordSelection.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,16 +27,23 @@ class Panel;
 namespace Quillet::Games::WordGrid {
 
 class Board;
+class FoundWordBands;
+class GridCelebration;
 class ShieldController;
+class ShieldWordList;
 class WordGridCell;
 class WordGridGraphicTheme;
 
 // The word search: level data, puzzle choice, the two-frame board build, drag selection, checking and
-// scoring. All points leave through the points-at-position callback.
+// scoring. All points leave through `pointsEarned`, with the place they were earned. A find is seen and
+// heard: its band, its colour in the list, its spoken clip; a completed grid is celebrated before the next one.
 class WordGridGame : public Engine::Component {
 public:
-    static constexpr const char* DESIGNS_PATH = "Designs/";
     static constexpr float SHIELD_ANIM_TIME = 0.4f;
+    // A found word is spoken just after the game service's "correct", not over it.
+    static constexpr double WORD_CLIP_DELAY = 0.3;
+    // The grid bonus shows this share of the grid's height above its centre, clear of "Geschafft!".
+    static constexpr float BONUS_RAISE = 0.28f;
 
     // Scene values.
     Engine::Ref<Engine::RectTransform> _levelDesignHolder;
@@ -45,8 +54,8 @@ public:
     int _pointsPerWordIncreaseValue = 1;
     int _pointsPerGridIncreaseValue = 1;
 
-    void InitGame(const std::string& graphicDesignId, int difficulty, std::function<void()> onInitCompleted,
-                  std::function<void(int)> onAddPoints, std::function<void(int, Engine::Vec3)> onAddPointsAtPosition);
+    // Loads the design and sets the grid up, then raises `initialized`.
+    void InitGame(const std::string& graphicDesignId, int difficulty);
     void SetDifficulty(int difficulty);
     void StartGame();
     void PauseGame() { _isPaused = true; }
@@ -71,12 +80,22 @@ public:
     Board* GetBoard() const;
     WordGridCell* CellAt(Location location) const;
     Engine::RectTransform* GridRT() const { return _gridRT.Get(); }
-    bool IsGridOpen() const;
+    // The grid is open and not being celebrated: drags count.
+    bool AcceptsSelection() const;
     WordGridGraphicTheme* GraphicTheme() const { return _theme.Get(); }
     const std::vector<Location>& SelectedCells() const { return _selection.Cells(); }
 
     // Checks a finished selection (as on release); public so the rules can be driven without a pointer.
     void CheckSelection(const std::vector<Location>& cells);
+    // Speaks a word of the puzzle with its clip, stopping other speech first.
+    void SpeakWord(const std::string& word);
+    // The word as the shield lists it: in capitals for early readers.
+    std::string ListedText(const std::string& word) const;
+
+    // The game is set up. A listener that goes is dropped, and so are the listeners when the game goes.
+    Engine::Event<> initialized;
+    // Points earned (or lost) at a place of the board.
+    Engine::Event<int, Engine::Vec3> pointsEarned;
 
 protected:
     void Update() override;
@@ -87,10 +106,14 @@ private:
     void NewGame();
     int InitBoard(int step);
     void UpdateSelection();
-    std::optional<CellHit> CellUnder(Engine::Vec2 gridPosition) const;
+    std::optional<Location> CellUnder(Engine::Vec2 gridPosition) const;
     Engine::Vec2 ScreenToGridPosition(Engine::Vec2 worldPoint) const;
     void HighlightSelectedCells();
     void ShowWordList();
+    void DrawBand(const std::vector<Location>& cells, Engine::Color colour);
+    Engine::Color FoundColour(std::size_t foundIndex) const;
+    Engine::Vec3 GridBonusPosition() const;
+    void CompleteGrid();
     void RemoveOldGrid();
     void OnGridPanelShowComplete();
     void OnGridPanelHideComplete();
@@ -115,9 +138,6 @@ private:
     WordSelection _selection{[this](Location location) { return IsLocked(location); }};
     bool _gameIsStarted = false;
     bool _isPaused = false;
-    std::function<void()> _gameInitializedCallback;
-    std::function<void(int)> _addPointsCallback;
-    std::function<void(int, Engine::Vec3)> _addPointsAtPositionCallback;
 
     Engine::Ref<WordGridGraphicTheme> _theme;
     Engine::PrefabPtr _cellTemplate;
@@ -125,6 +145,10 @@ private:
     Engine::Ref<Brambly::Library::Navigation::Panel> _gridPanel;
     Engine::Ref<Engine::RectTransform> _gridRT;
     Engine::Ref<ShieldController> _shieldController;
+    Engine::Ref<ShieldWordList> _wordList;
+    Engine::Ref<FoundWordBands> _bands;
+    Engine::Ref<GridCelebration> _celebration;
+    WordMedia _media;
 };
 
 }

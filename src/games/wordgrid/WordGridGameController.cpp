@@ -12,10 +12,9 @@ void WordGridGameController::InitGame(std::shared_ptr<GameInfo> info)
     currentTime = info->SelectedDifficulty->timeLimit;
     if (!_wordGridGame) return;
     const std::string designId = info->SelectedGraphicDesign ? info->SelectedGraphicDesign->id : std::string();
-    _wordGridGame->InitGame(
-        designId, info->SelectedDifficulty->id, [this] { OnWordGridGameInitialzed(); },
-        [this](int points) { OnAddPoints(points); },
-        [this](int points, Engine::Vec3 position) { OnAddPointsAtPosition(points, position); });
+    _wordGridGame->initialized.Add(this, &WordGridGameController::ReportReady);
+    _wordGridGame->pointsEarned.Add(this, &WordGridGameController::OnPointsEarned);
+    _wordGridGame->InitGame(designId, info->SelectedDifficulty->id);
 }
 
 void WordGridGameController::StartGame()
@@ -36,20 +35,9 @@ void WordGridGameController::ResumeGame()
     if (_wordGridGame) _wordGridGame->ResumeGame();
 }
 
-void WordGridGameController::OnAddPoints(int points)
+void WordGridGameController::OnPointsEarned(int points, Engine::Vec3 position)
 {
-    scoreChangedEvent.Invoke(points);
-}
-
-void WordGridGameController::OnAddPointsAtPosition(int points, Engine::Vec3 position)
-{
-    scoreChangedAtPositionEvent.Invoke(points, position);
-}
-
-void WordGridGameController::OnWordGridGameInitialzed()
-{
-    InitGameFinished();
-    gamePendingStartEvent.Invoke();
+    ReportPoints(points, position);
 }
 
 }

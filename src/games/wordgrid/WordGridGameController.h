@@ -21,9 +21,7 @@ public:
     void ResumeGame() override;
 
 private:
-    void OnAddPoints(int points);
-    void OnAddPointsAtPosition(int points, Engine::Vec3 position);
-    void OnWordGridGameInitialzed();
+    void OnPointsEarned(int points, Engine::Vec3 position);
 };
 
 }

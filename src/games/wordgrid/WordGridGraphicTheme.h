@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <vector>
+
 namespace Engine {
+class AudioSource;
 class Text;
 }
 
@@ -14,10 +18,14 @@ class Panel;
 
 namespace Quillet::Games::WordGrid {
 
+class FoundWordBands;
+class GridCelebration;
 class ShieldController;
+class ShieldWordList;
 
 // One graphic design of the word grid: the cell template, the word text field, the shield and the two grid
-// layouts (5 x 5 and 6 x 6), of which Setup chooses one.
+// layouts (5 x 5 and 6 x 6), of which Setup chooses one; and what makes a find feel good: the bands and
+// their colours, the word list with its pictures, the celebration of a completed grid and the music.
 class WordGridGraphicTheme : public Engine::Component {
 public:
     Engine::PrefabPtr cellTemplate;
@@ -29,6 +37,16 @@ public:
     Engine::Ref<Brambly::Library::Navigation::Panel> _gridPanel_6x6;
     Engine::Ref<Engine::RectTransform> _gridRT6x6;
     Engine::Ref<ShieldController> _shieldController;
+    Engine::Ref<FoundWordBands> _bands5x5;
+    Engine::Ref<FoundWordBands> _bands6x6;
+    Engine::Ref<ShieldWordList> wordList;
+    Engine::Ref<GridCelebration> celebration;
+    Engine::Ref<Engine::AudioSource> music;
+    // The colours of found words, one per word in the order they are found.
+    std::vector<Engine::Color> foundColours;
+    // Early readers see the list as the grid writes it, in capitals, with each word's picture.
+    bool wordsInCapitals = false;
+    bool wordPictures = false;
 
     // Difficulty id 2 plays on the 6 x 6 layout, every other id on the 5 x 5 one.
     void Setup(int difficulty);
@@ -38,10 +56,12 @@ public:
     const Engine::PrefabPtr& CellTemplate() const { return cellTemplate; }
     Engine::Text* TextfieldWordToFind() const { return _textfieldWordToFind.Get(); }
     ShieldController* Shield() const { return _shieldController.Get(); }
+    FoundWordBands* Bands() const { return _bands.Get(); }
 
 private:
     Engine::Ref<Brambly::Library::Navigation::Panel> _gridPanel;
     Engine::Ref<Engine::RectTransform> _gridRT;
+    Engine::Ref<FoundWordBands> _bands;
 };
 
 }

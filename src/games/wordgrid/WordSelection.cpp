@@ -38,18 +38,18 @@ std::vector<Location> RunAlong(Location first, Location target, bool aroundCorne
 
 }
 
-void WordSelection::Press(const std::optional<CellHit>& current)
+void WordSelection::Press(std::optional<Location> current, Engine::Vec2 pointer)
 {
-    CheckForFirstCell(current);
+    CheckForFirstCell(current, pointer);
 }
 
-void WordSelection::Drag(const std::optional<CellHit>& current, Engine::Vec2 pointer)
+void WordSelection::Drag(std::optional<Location> current, Engine::Vec2 pointer)
 {
     if (!current) return;
-    CheckForFirstCell(current);
+    CheckForFirstCell(current, pointer);
     if (!_first) return;
-    const Location cell = current->location;
-    const Engine::Vec2 delta = pointer - _firstCellGridPos;
+    const Location cell = *current;
+    const Engine::Vec2 delta = pointer - _pressGridPos;
     if (cell == *_first) {
         _mode = Mode::None;
         _cells = {*_first};
@@ -87,13 +87,13 @@ void WordSelection::Reset()
     _cells.clear();
 }
 
-void WordSelection::CheckForFirstCell(const std::optional<CellHit>& current)
+void WordSelection::CheckForFirstCell(std::optional<Location> current, Engine::Vec2 pointer)
 {
-    if (_first || !current || _isLocked(current->location)) return;
-    _firstCellGridPos = current->centre;
-    _first = current->location;
+    if (_first || !current || _isLocked(*current)) return;
+    _pressGridPos = pointer;
+    _first = current;
     _second.reset();
-    _cells = {current->location};
+    _cells = {*current};
 }
 
 float WordSelection::FoldedAngle(Engine::Vec2 delta)

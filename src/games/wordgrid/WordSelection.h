@@ -9,16 +9,12 @@
 
 namespace Quillet::Games::WordGrid {
 
-// The cell under the pointer and its centre in grid coordinates.
-struct CellHit {
-    Location location;
-    Engine::Vec2 centre;
-};
-
 // The drag selection of the grid: a straight line, a diagonal, or a line with one bend, from the first
 // unlocked cell the drag touched towards the cell under the pointer. Locked cells can neither start a
 // selection nor be crossed. The direction (diagonal or horizontal-or-vertical) is chosen by the angle of the
-// drag when it first leaves the first cell and kept until it comes back there.
+// drag when it first leaves the first cell and kept until it comes back there. The angle is measured from
+// where the finger pressed (or first came onto the grid), not from the cell's centre: a finger that lands
+// off-centre and moves straight sideways means sideways.
 class WordSelection {
 public:
     enum class Mode { None, HorizontalOrVertical, Diagonal };
@@ -35,10 +31,10 @@ public:
     bool selectDiagonalAllowed = true;
     bool selectAroundCornersAllowed = true;
 
-    // The pointer went down this frame over `current` (or over no cell).
-    void Press(const std::optional<CellHit>& current);
+    // The pointer went down this frame at `pointer` (grid coordinates) over `current` (or over no cell).
+    void Press(std::optional<Location> current, Engine::Vec2 pointer);
     // The pointer is held over `current` at `pointer` (grid coordinates).
-    void Drag(const std::optional<CellHit>& current, Engine::Vec2 pointer);
+    void Drag(std::optional<Location> current, Engine::Vec2 pointer);
     // The pointer went up: the selection so far, in selection order; the selection is then empty.
     std::vector<Location> Release();
 
@@ -57,13 +53,14 @@ public:
     static std::vector<Location> RunDiagonal(Location first, Location target, const LockedQuery& isLocked);
 
 private:
-    void CheckForFirstCell(const std::optional<CellHit>& current);
+    void CheckForFirstCell(std::optional<Location> current, Engine::Vec2 pointer);
     void Reset();
 
     LockedQuery _isLocked;
     std::optional<Location> _first;
     std::optional<Location> _second;
-    Engine::Vec2 _firstCellGridPos{};
+    // Where the finger was when the first cell was taken; the drag's angle is measured from here.
+    Engine::Vec2 _pressGridPos{};
     Mode _mode = Mode::None;
     std::vector<Location> _cells;
 };

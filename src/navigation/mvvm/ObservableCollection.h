@@ -12,7 +12,7 @@
 
 namespace Brambly::Library::MVVM {
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 struct IsSharedPtr : std::false_type {};
@@ -86,8 +86,8 @@ private:
     static CollectionItem ToItem(const T& value)
     {
         CollectionItem item;
-        if constexpr (Detail::IsSharedPtr<T>::value) {
-            using Element = typename Detail::IsSharedPtr<T>::Element;
+        if constexpr (detail::IsSharedPtr<T>::value) {
+            using Element = typename detail::IsSharedPtr<T>::Element;
             if (!value) return item;
             item.object = value;
             if constexpr (std::is_polymorphic_v<Element>) {

@@ -47,6 +47,7 @@ struct ClassState {
     // has finished, so another one is refused instead of overwriting them.
     bool requestInFlight = false;
     std::vector<Waiting> waiting;
+    Engine::SystemHandle poll;
     // Scenes of the Blank loads in flight, in request order: each load of one of them answers its request.
     std::vector<std::string> blankLoads;
 };
@@ -120,7 +121,7 @@ void PollOperations()
         ready.push_back(std::move(w.done));
         return true;
     });
-    if (State().waiting.empty()) Engine::Application::Current().RemoveSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY);
+    if (State().waiting.empty()) State().poll.Detach();
     for (auto& done : ready) done();
 }
 
@@ -498,9 +499,8 @@ void SceneLoader::WhenDone(const std::shared_ptr<Engine::AsyncOperation>& operat
         return;
     }
     State().waiting.push_back({operation, std::move(done)});
-    Engine::Application& app = Engine::Application::Current();
-    if (!app.HasSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY))
-        app.AddSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY, &PollOperations);
+    if (!State().poll.attached())
+        State().poll = Engine::Application::Current().AddSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY, &PollOperations);
 }
 
 }

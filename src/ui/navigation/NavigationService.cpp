@@ -55,19 +55,14 @@ void NavigationService::AttachTo(Engine::Application& app)
 {
     Detach();
     if (_initialized) return;
-    _app = &app;
     std::ostringstream key;
     key << "NavigationService@" << static_cast<const void*>(this);
-    _systemKey = key.str();
-    app.AddSystem(Engine::FramePhase::Update, _systemKey, [this] { Tick(); });
+    _tick = app.AddSystem(Engine::FramePhase::Update, key.str(), [this] { Tick(); });
 }
 
 void NavigationService::Detach()
 {
-    // The application may be gone already; only the one alive is asked.
-    if (_app && Engine::Application::HasCurrent() && &Engine::Application::Current() == _app)
-        _app->RemoveSystem(Engine::FramePhase::Update, _systemKey);
-    _app = nullptr;
+    _tick.Detach();
 }
 
 void NavigationService::Tick()

@@ -4,6 +4,7 @@
 #include "core/INavigationService.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Event.h"
+#include "engine/core/SystemHandle.h"
 #include "navigation/controller/NavigationController.h"
 #include "navigation/controller/NavigationScreen.h"
 #include "ui/navigation/AppNavViews.h"
@@ -90,8 +91,7 @@ private:
 
     NavigationState _currentNavigationState = NavigationState::Undefined;
     bool _initialized = false;
-    Engine::Application* _app = nullptr;
-    std::string _systemKey;
+    Engine::SystemHandle _tick;
 };
 
 template <class T>

@@ -1,4 +1,4 @@
-#include "engine/assets/Assets.h"
+#include "engine/assets/AssetJson.h"
 
 #include "engine/assets/JsonRecord.h"
 #include "engine/core/LogCapture.h"

@@ -54,19 +54,20 @@ class FrameTest : public EngineTest::CoreTest {};
 
 TEST_F(FrameTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
     app->SetFixedFrameTime(0.02);
+    std::vector<SystemHandle> systems;
     for (FramePhase phase : {FramePhase::Input, FramePhase::FixedStep, FramePhase::Update, FramePhase::Tweens,
                              FramePhase::LateUpdate, FramePhase::Render, FramePhase::EndOfFrame}) {
-        app->AddSystem(phase, "probe", [this, phase] {
+        systems.push_back(app->AddSystem(phase, "probe", [this, phase] {
             if (Time::frameCount() != 2) return;
             const char* names[] = {"Input", "FixedStep system", "Update system", "Tweens", "LateUpdate system",
                                    "Render", "EndOfFrame system"};
             journal.push_back(names[static_cast<int>(phase)]);
-        });
+        }));
     }
     GameObject::Create("probe")->AddComponent<FrameOrderProbe>(journal);
     GameObject::Create("doomed")->AddComponent<DestroyProbe>(journal);
     float timeSeenByInput = -1.0f;
-    app->AddSystem(FramePhase::Input, "clock", [&] { timeSeenByInput = Time::time(); }, -1);
+    SystemHandle clock = app->AddSystem(FramePhase::Input, "clock", [&] { timeSeenByInput = Time::time(); }, -1);
 
     app->Step();
     journal.clear();
@@ -79,17 +80,31 @@ TEST_F(FrameTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
                                                   "EndOfFrame system"}));
 }
 
-TEST_F(FrameTest, SystemsAreOrderedReplacedAndRemovedByKey) {
+TEST_F(FrameTest, SystemsAreOrderedReplacedAndRemovedByKeyOrByTheirHandle) {
     std::string order;
-    app->AddSystem(FramePhase::Render, "draw", [&] { order += "d"; }, 10);
-    app->AddSystem(FramePhase::Render, "layout", [&] { order += "l"; }, 0);
-    app->AddSystem(FramePhase::Render, "draw", [&] { order += "D"; }, 10);
+    SystemHandle firstDraw = app->AddSystem(FramePhase::Render, "draw", [&] { order += "d"; }, 10);
+    SystemHandle layout = app->AddSystem(FramePhase::Render, "layout", [&] { order += "l"; }, 0);
+    SystemHandle draw = app->AddSystem(FramePhase::Render, "draw", [&] { order += "D"; }, 10);
     app->Step();
     EXPECT_EQ(order, "lD");
     EXPECT_TRUE(app->RemoveSystem(FramePhase::Render, "layout"));
     EXPECT_FALSE(app->RemoveSystem(FramePhase::Render, "layout"));
+    EXPECT_FALSE(layout.attached());
+    firstDraw.Detach();
     app->Step();
-    EXPECT_EQ(order, "lDD");
+    EXPECT_EQ(order, "lDD") << "the handle of a replaced registration leaves its replacement alone";
+
+    {
+        SystemHandle scoped = app->AddSystem(FramePhase::Render, "scoped", [&] { order += "s"; });
+        SystemHandle moved = std::move(scoped);
+        app->Step();
+    }
+    app->Step();
+    EXPECT_EQ(order, "lDDsDD") << "a handle that goes takes its system with it";
+    EXPECT_TRUE(draw.attached());
+    app.reset();
+    EXPECT_FALSE(draw.attached());
+    draw.Detach();
 }
 
 class FixedCounter : public Component {
@@ -148,7 +163,7 @@ TEST_F(FrameTest, RunLoopsWithMeasuredFrameTimesUntilQuit) {
     app->SetTargetFrameRate(0);
     int quitEvents = 0;
     app->quitting.Add(this, [&] { ++quitEvents; });
-    app->AddSystem(FramePhase::EndOfFrame, "quit after three", [&] {
+    SystemHandle quitter = app->AddSystem(FramePhase::EndOfFrame, "quit after three", [&] {
         EXPECT_GE(Time::unscaledDeltaTime(), 0.0f);
         EXPECT_LE(Time::unscaledDeltaTime(), Time::maximumDeltaTime());
         if (Time::frameCount() == 3) app->Quit();
@@ -161,3 +176,34 @@ TEST_F(FrameTest, RunLoopsWithMeasuredFrameTimesUntilQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ProbeSubsystem {
+    std::vector<std::string>* journal = nullptr;
+    SystemHandle tick;
+    int ticks = 0;
+    void AttachTo(Application& app) { tick = app.AddSystem(FramePhase::Update, "probe subsystem", [this] { ++ticks; }); }
+    ~ProbeSubsystem() {
+        if (journal) journal->push_back("subsystem gone");
+    }
+};
+
+}
+
+// Per-frame subsystems belong to their application: one each, run by it, and gone with it once its
+// objects are gone, so a new application never sees the state of an old one.
+TEST_F(FrameTest, SubsystemsAreMadeOnceRunEveryFrameAndGoAfterTheObjects) {
+    ProbeSubsystem& probe = app->Subsystem<ProbeSubsystem>();
+    probe.journal = &journal;
+    EXPECT_EQ(&app->Subsystem<ProbeSubsystem>(), &probe);
+    GameObject::Create("doomed")->AddComponent<DestroyProbe>(journal);
+    app->Step();
+    app->Step();
+    EXPECT_EQ(probe.ticks, 2);
+    journal.clear();
+    app.reset();
+    EXPECT_EQ(journal, (std::vector<std::string>{"deferred destroy", "subsystem gone"}));
+    app = std::make_unique<Application>(ApplicationOptions::Headless());
+    EXPECT_EQ(app->Subsystem<ProbeSubsystem>().ticks, 0);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +15,6 @@ namespace {
 Engine::Vec2 Centre(Location l)
 {
     return {100.0f * l.x, -100.0f * l.y};
-}
-
-std::optional<CellHit> Hit(Location l)
-{
-    return CellHit{l, Centre(l)};
 }
 
 struct DragCase {
@@ -37,9 +33,31 @@ std::vector<Location> Drag(const DragCase& c)
     WordSelection selection([locked](Location l) { return std::find(locked.begin(), locked.end(), l) != locked.end(); });
     selection.selectDiagonalAllowed = c.diagonal;
     selection.selectAroundCornersAllowed = c.corners;
-    if (c.press) selection.Press(Hit(*c.press));
-    else selection.Press(std::nullopt);
-    for (Location l : c.path) selection.Drag(Hit(l), Centre(l));
+    selection.Press(c.press, c.press ? Centre(*c.press) : Engine::Vec2{});
+    for (Location l : c.path) selection.Drag(l, Centre(l));
+    return selection.Release();
+}
+
+// A finger on a 5 x 5 grid: pressed at `offset` (in cells) from the centre of `first`, moved in a straight
+// line to the same spot of `last`, seen every few units as the frames would see it.
+std::vector<Location> FingerDrag(Location first, Location last, Engine::Vec2 offset)
+{
+    WordSelection selection([](Location) { return false; });
+    const auto cellUnder = [](Engine::Vec2 p) -> std::optional<Location> {
+        const Location l{static_cast<int>(std::floor((p.x + 50.0f) / 100.0f)),
+                         static_cast<int>(std::floor((-p.y + 50.0f) / 100.0f))};
+        if (l.x < 0 || l.y < 0 || l.x > 4 || l.y > 4) return std::nullopt;
+        return l;
+    };
+    const Engine::Vec2 shift{100.0f * offset.x, -100.0f * offset.y};
+    const Engine::Vec2 from = Centre(first) + shift;
+    const Engine::Vec2 to = Centre(last) + shift;
+    selection.Press(cellUnder(from), from);
+    constexpr int STEPS = 40;
+    for (int i = 1; i <= STEPS; ++i) {
+        const Engine::Vec2 at = from + (to - from) * (static_cast<float>(i) / STEPS);
+        selection.Drag(cellUnder(at), at);
+    }
     return selection.Release();
 }
 
@@ -71,6 +89,24 @@ TEST(WordSelection, DragsSelectTheCellsTheRulesAllow)
         {"back on the first cell only it is left", Location{2, 2}, {{3, 2}, {2, 2}}, {}, {{2, 2}}},
     };
     for (const DragCase& c : cases) EXPECT_EQ(Drag(c), c.expected) << c.name;
+}
+
+// A child's finger seldom lands on a cell's centre. Pressed anywhere within 0.45 cell of it and moved
+// straight, the drag selects the line it was moved along: the angle counts from where the finger pressed.
+TEST(WordSelection, OffCentrePressesSelectTheLineTheFingerMoves)
+{
+    const Engine::Vec2 offsets[] = {{0.0f, 0.0f},   {0.0f, -0.45f}, {0.0f, 0.45f},  {0.45f, 0.0f},
+                                    {-0.45f, 0.0f}, {0.4f, 0.4f},   {-0.4f, 0.3f},  {0.3f, -0.45f}};
+    const Location first{2, 2};
+    const Location moves[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    for (Engine::Vec2 offset : offsets) {
+        for (Location step : moves) {
+            const std::vector<Location> line = {first, {first.x + step.x, first.y + step.y},
+                                                {first.x + 2 * step.x, first.y + 2 * step.y}};
+            EXPECT_EQ(FingerDrag(first, line.back(), offset), line)
+                << "pressed " << offset.x << "," << offset.y << " off the centre, moved " << step.x << "," << step.y;
+        }
+    }
 }
 
 TEST(WordSelection, OnlyAnglesStrictlyBetweenTheBordersAreDiagonal)

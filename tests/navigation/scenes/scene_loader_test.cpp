@@ -4,6 +4,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "navigation/PanelFadeAlpha.h"

@@ -87,9 +87,22 @@ class CheckerRules(unittest.TestCase):
         self.reading_fixture()
         write_json(self.source, "content/speech/prompts.json", [{"id": "gradeSelection", "text": "Hallo! Tippe auf deine Klasse."}])
         write_json(self.source, "content/speech/pronunciation.json", {"Puzzle": "Passel"})
+        self.write_source("content/lists/banned-words.txt", "# banned\nneger\nkot\n")
+        self.write_source("content/lists/short-words.txt", "tor\n")
+        for table, header in (("nouns", "word\tarticle\tpicture\tgrades"), ("verbs", "word\tpicture\tgrades"),
+                              ("adjectives", "word\tpicture\tgrades")):
+            rows = {"nouns": "Hund\tder\t1f415\t1-2\nMaus\tdie\t1f42d\t1\n", "verbs": "gehen\t\t2-3\n",
+                    "adjectives": ""}[table]
+            self.write_source(f"content/words/{table}.tsv", f"# {table}\n{header}\n{rows}")
         os.makedirs(os.path.join(self.source, "src", "ui"))
         with open(os.path.join(self.source, "src", "ui", "Cues.cpp"), "w") as f:
             f.write(CODE)
+
+    def write_source(self, relative, text):
+        path = os.path.join(self.source, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
 
     def reading_fixture(self):
         """Sixty sentences per grade, every letter with its clip, a few word pairs and a category set."""
@@ -121,7 +134,7 @@ class CheckerRules(unittest.TestCase):
         write_json(self.assets, "GameConfigurations/SyllablePairs.json", [
             {"grade": g, "word": "Koala", "left": "Ko", "right": "ala", "image": "LoadableAssets/Images/Koala", "avoid": []}
             for g in (1, 2, 3, 4) for _ in range(20)])
-        os.makedirs(os.path.join(self.source, "content", "words"))
+        os.makedirs(os.path.join(self.source, "content", "words"), exist_ok=True)
         with open(os.path.join(self.source, "content", "words", "category-sets.tsv"), "w", encoding="utf-8") as f:
             f.write("set\tcategories\nTiere\tZoo,Wald\n")
         words = read_json(self.assets, "GameConfigurations/Words.json")
@@ -228,6 +241,39 @@ class CheckerRules(unittest.TestCase):
                 found = self.problems()
                 self.assertTrue(any(message in p and p.startswith("GameConfigurations/WordGrid.json") for p in found),
                                 f"{message!r} not in {found}")
+
+    def test_word_grid_readings(self):
+        """What a child reads in a grid: no banned word along any drag, no real word hidden along a line."""
+        def grids(rows, words):
+            puzzles = [{"wordsToFind": words, "gridVariations": [{"signs": rows}] * 2} for _ in range(20)]
+            write_json(self.assets, "GameConfigurations/WordGrid.json", {"levels": [
+                {"theme": f"WordGrid_{t}", "configurations": [
+                    {"difficulty": d, "columns": 5, "rows": 5, "grids": puzzles} for d in (1, 2)]} for t in THEMES]})
+
+        rest = ["W E I S Q", "R T Z P L", "M K J V B", "C F G Y A"]
+        cases = [
+            ("a word placed forwards may read a banned word backwards", ["R E G E N", *rest], ["Regen", "Eis"], None),
+            ("a word placed backwards shows its banned reverse", ["N E G E R", *rest], ["Regen", "Eis"],
+             "reads the banned word NEGER from 0x0 to 4x0"),
+            ("filler spelling a banned word backwards", ["H U N D X", "E I S Q W", "T O K P L", "M J J V B", "C F G Y A"],
+             ["Hund", "Eis"], "reads the banned word KOT from 2x2 to 0x2"),
+            ("a banned word around a bend", ["H U N D X", "E I S K W", "R T Z O T", "M K J V B", "C F G Y A"],
+             ["Hund", "Eis"], "reads the banned word KOT from 3x1 to 4x2"),
+            ("filler hiding a short word left to right", ["H U N D X", "E I S Q W", "T O R P L", "M K J V B", "C F G Y A"],
+             ["Hund", "Eis"], "hides the word TOR from 0x2 to 2x2"),
+            ("filler hiding an app word down a column", ["H U N D M", "E I S Q A", "R T Z P U", "W K J V S", "C F G Y B"],
+             ["Hund", "Eis"], "hides the word MAUS from 4x0 to 4x3"),
+            ("a short word read only right to left is not hidden",
+             ["H U N D X", "E I S Q W", "R O T P L", "M W J V B", "C F G Y A"], ["Hund", "Eis"], None),
+        ]
+        for name, rows, words, message in cases:
+            with self.subTest(name):
+                grids(rows, words)
+                found = [p for p in self.problems() if p.startswith("GameConfigurations/WordGrid.json")]
+                if message is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertTrue(any(message in p for p in found), f"{message!r} not in {found}")
 
     def test_each_break_is_reported_with_file_and_entry(self):
         def code(text):

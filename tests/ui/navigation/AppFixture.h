@@ -15,6 +15,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/routines/Waits.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"

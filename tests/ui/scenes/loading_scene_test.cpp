@@ -5,6 +5,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,9 +1,14 @@
 """The game catalogue: complete entries, ids 1 and 2 among the difficulties, unique first design ids, enough
 games per grade, German texts spelled right, and every picture and video an entry names."""
 
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))
+from games import THEMES  # noqa: E402
+
 CATALOGUE = "GameInfo/GameInfoList.json"
 TEXT_FIELDS = ("id", "gameTitle", "shortInfo", "icon", "smallThumb", "largeThumb", "loadingScreen", "tutorialVideo")
-THEMES = ("Underwater", "Jungle", "Fantasy", "Space")
 MIN_GAMES_PER_GRADE = 9
 PICTURE = {".png"}
 VIDEO = {".mp4", ".webm", ".mkv"}

@@ -1,4 +1,4 @@
-#include "autoplay/RunHud.h"
+#include "ui/game/RunHud.h"
 
 #include "core/GameService.h"
 #include "engine/assets/Assets.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Quillet::Autoplay {
+namespace Quillet::UI {
 
 namespace {
 

@@ -16,7 +16,7 @@ namespace Quillet::Services {
 class GameService;
 }
 
-namespace Quillet::Autoplay {
+namespace Quillet::UI {
 
 // The little overlay of a direct run: the countdown "3", "2", "1", the time left, the points, and each
 // point change floating up where it was earned. It runs on real time, like the menus.

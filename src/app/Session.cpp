@@ -1,0 +1,165 @@
+#include "app/Session.h"
+
+#include "core/AppInfoService.h"
+#include "core/DialogService.h"
+#include "core/GameService.h"
+#include "core/MainInstaller.h"
+#include "core/Theme.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
+#include "engine/storage/KeyValueStore.h"
+#include "games/registry/GameRegistry.h"
+#include "navigation/scenes/SceneLoader.h"
+#include "ui/game/RunHud.h"
+#include "ui/navigation/NavigationService.h"
+#include "ui/navigation/SceneService.h"
+#include "ui/scenes/LoadingScene.h"
+
+namespace Quillet::App {
+
+namespace {
+
+// Real seconds a game scene may take to load and be set up.
+constexpr double LOAD_LIMIT = 30.0;
+
+std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, const std::string& gameId, Theme theme)
+{
+    for (const std::shared_ptr<GameInfo>& info : appInfo.GameInfoList())
+        if (info->id == gameId && info->IsOfferedIn(theme)) return info;
+    return nullptr;
+}
+
+}
+
+// Members are made in this order and go in reverse: the game service unsubscribes from the scene service
+// when it goes, and that one from the navigation service, so those two are made before it.
+struct Session::Parts {
+    Parts(Engine::Application& app, const SessionOptions& options)
+        : assets(options.assetsDir.empty() ? Engine::Assets::DefaultRoot() : options.assetsDir),
+          store(options.storeFile.empty() ? Engine::KeyValueStore::IN_MEMORY : options.storeFile),
+          audio(options.soundDevice ? Engine::AudioBackend::CreateDevice() : Engine::AudioBackend::CreateNull()),
+          appInfo(store, assets),
+          installer(appInfo, dialogs, gameService)
+    {
+        // Textures and clips of an unloaded scene are let go unless something still holds them.
+        assets.ReleaseAfterSceneUnloads(app);
+        audio.LoadItems((assets.Root() / "Audio" / "AudioItems.json").string(), assets.Root().string());
+        audio.AttachTo(app);
+        audio.MakeMain();
+        sceneService.Construct(navService, appInfo);
+        installer.SetSceneService(sceneService);
+        installer.SetNavigationService(navService);
+    }
+
+    Engine::Assets assets;
+    Engine::KeyValueStore store;
+    Engine::AudioManager audio;
+    Services::NavigationService navService;
+    Services::SceneService sceneService;
+    Services::AppInfoService appInfo;
+    Services::DialogService dialogs;
+    Services::GameService gameService;
+    Services::MainInstaller installer;
+    Engine::Ref<UI::RunHud> hud;
+    bool installed = false;
+};
+
+Session::Session(Engine::Application& app, const SessionOptions& options)
+    : _app(app), _parts(std::make_unique<Parts>(app, options))
+{
+    Engine::DiContainer& services = app.Services();
+    services.Bind(_parts->assets);
+    services.Bind(_parts->store);
+    services.Bind(_parts->audio);
+    _parts->installed = _parts->installer.Install(services);
+    if (!app.Scenes().HasScene(Brambly::Library::SceneManagement::SceneLoader::LOADING_SCENE_NAME))
+        UI::RegisterLoadingScene(app.Scenes());
+}
+
+Session::~Session()
+{
+    // The overlay listens to the game service, which goes with this object.
+    if (_parts->hud) Engine::Object::DestroyImmediate(&_parts->hud->gameObject());
+    Engine::DiContainer& services = _app.Services();
+    _parts->installer.Uninstall(services);
+    if (services.TryResolve<Engine::AudioManager>() == &_parts->audio) services.Unbind<Engine::AudioManager>();
+    if (services.TryResolve<Engine::KeyValueStore>() == &_parts->store) services.Unbind<Engine::KeyValueStore>();
+    if (services.TryResolve<Engine::Assets>() == &_parts->assets) services.Unbind<Engine::Assets>();
+}
+
+bool Session::Ready() const
+{
+    return _parts->installed;
+}
+
+Engine::Assets& Session::Assets()
+{
+    return _parts->assets;
+}
+
+Engine::KeyValueStore& Session::Store()
+{
+    return _parts->store;
+}
+
+Engine::AudioManager& Session::Audio()
+{
+    return _parts->audio;
+}
+
+Services::AppInfoService& Session::AppInfo()
+{
+    return _parts->appInfo;
+}
+
+Services::SceneService& Session::SceneService()
+{
+    return _parts->sceneService;
+}
+
+Services::GameService& Session::GameService()
+{
+    return _parts->gameService;
+}
+
+void Session::RegisterGames(const Games::GameRegistry& registry)
+{
+    registry.RegisterScenes(_app.Scenes(), _parts->assets);
+}
+
+std::string Session::StartRun(const RunRequest& request)
+{
+    Parts& p = *_parts;
+    if (!p.installed) return "the game service could not be set up";
+    const Theme theme = static_cast<Theme>(request.grade);
+    std::shared_ptr<GameInfo> info = FindRecord(p.appInfo, request.gameId, theme);
+    if (!info) return "the catalogue has no " + request.gameId + " for grade " + std::to_string(request.grade);
+    if (!_app.Scenes().HasScene(request.gameId)) return "no scene is registered for " + request.gameId;
+    info->SelectedDifficulty = info->GetGameDifficultyById(request.difficulty);
+    if (!info->SelectedDifficulty) return request.gameId + " has no difficulty " + std::to_string(request.difficulty);
+    info->CurrentTheme = theme;
+    p.appInfo.SetCurrentGameInfo(info);
+
+    if (!p.hud) p.hud = UI::RunHud::Create(p.gameService);
+    Engine::Time::SetTimeScale(1.0f);
+    p.sceneService.LoadGameScene(info, true);
+    if (!_app.RunUntil([&p, &info] { return p.gameService.CurrentGameInfo() == info; }, LOAD_LIMIT))
+        return "the scene of " + request.gameId + " did not load";
+    return {};
+}
+
+bool Session::RunStarted() const
+{
+    return _parts->hud && _parts->hud->CountdownDone();
+}
+
+bool Session::RunOver() const
+{
+    return _parts->hud && _parts->hud->TimeUp();
+}
+
+}

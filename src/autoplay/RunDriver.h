@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class Application;
+class Display;
+}
+
+namespace Quillet::Autoplay {
+
+struct DriveOptions {
+    // Seconds of game time to play; none plays until the run ends (or the program quits).
+    std::optional<double> seconds;
+    // Where screenshots go at the start, in the middle and at the end; empty (or no display) takes none.
+    std::string outDir;
+};
+
+// What the driver watches of a started run.
+struct RunWatch {
+    // The countdown has ended and play has begun.
+    std::function<bool()> started;
+    // The game has no time left.
+    std::function<bool()> over;
+};
+
+struct DriveResult {
+    bool started = false;
+    double gameSeconds = 0.0;
+    // Empty when the run went as asked.
+    std::string error;
+};
+
+// Drives the frames of a run that has been started: waits for the countdown, plays for the asked game
+// time or until the run is over (then shows the result for a moment when nobody set a time), and takes
+// the screenshots. It knows nothing of the services; who plays is whatever component joined the scene.
+DriveResult DriveRun(Engine::Application& app, Engine::Display* display, const RunWatch& watch,
+                     const DriveOptions& options);
+
+}

@@ -1,0 +1,127 @@
+#include "app/PlayCommand.h"
+#include "app/Session.h"
+#include "core/AppInfoService.h"
+#include "core/GameService.h"
+#include "core/INavigationService.h"
+#include "core/ISceneService.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
+#include "engine/input/InputSystem.h"
+#include "engine/storage/KeyValueStore.h"
+#include "games/registry/GameRegistry.h"
+#include "games/wordgrid/WordGridAutoPlayer.h"
+#include "games/wordgrid/WordGridGame.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace Quillet::App {
+namespace {
+
+SessionOptions TestSession()
+{
+    SessionOptions options;
+    options.assetsDir = QUILLET_ASSETS_DIR;
+    return options;
+}
+
+// A minute of game time played by the word grid's autoplayer through the session, the game service and
+// the real input path, with the games taken from the registry as the program takes them: on the straight
+// words of grade 1 and on the diagonals, bends and backwards words of the later grades.
+TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry)
+{
+    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{4, 2}}) {
+        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
+        Engine::Application app{Engine::ApplicationOptions::Headless()};
+        Engine::InputSystem input{app};
+        Engine::LogCapture log;
+        {
+            Session session(app, TestSession());
+            ASSERT_TRUE(session.Ready());
+            session.RegisterGames(Games::GameRegistry::BuiltIn());
+            PlayRequest request;
+            request.gameId = "Game_WordGrid";
+            request.grade = grade;
+            request.difficulty = difficulty;
+            request.autoplay = true;
+            request.seconds = 60.0;
+            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+            EXPECT_EQ(result.error, "");
+            EXPECT_TRUE(result.started);
+            EXPECT_GE(result.gameSeconds, 60.0);
+            EXPECT_GT(result.score, 0);
+            const auto* game = Engine::Object::FindObjectOfType<Games::WordGrid::WordGridGame>();
+            ASSERT_NE(game, nullptr);
+            EXPECT_GE(game->GridsStarted(), 2) << "at least one grid was completed and replaced";
+            const auto* player = Engine::Object::FindObjectOfType<Games::WordGrid::WordGridAutoPlayer>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_GT(player->drags(), player->misses());
+            EXPECT_EQ(player->misread(), 0) << "a finger pressed off a cell's centre and dragged along a word finds it";
+        }
+        EXPECT_FALSE(log.Contains("No WordGrids to play !!!"));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+// A restart makes a new session on the same application: nothing it resolves may be left from the first,
+// and after the last one goes the container hands out none of their services.
+TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
+{
+    Engine::Application app{Engine::ApplicationOptions::Headless()};
+    Engine::LogCapture log;
+    Engine::DiContainer& services = app.Services();
+    const auto bound = [&services] {
+        return std::vector<const void*>{services.TryResolve<Services::GameService>(),
+                                        services.TryResolve<Services::ISceneService>(),
+                                        services.TryResolve<Services::INavigationService>(),
+                                        services.TryResolve<Services::AppInfoService>(),
+                                        services.TryResolve<Engine::KeyValueStore>(),
+                                        services.TryResolve<Engine::AudioManager>(),
+                                        services.TryResolve<Engine::Assets>()};
+    };
+    std::vector<const void*> first;
+    {
+        Session session(app, TestSession());
+        first = bound();
+        for (const void* service : first) EXPECT_NE(service, nullptr);
+        session.Store().SetInt("Probe", 7);
+    }
+    for (const void* service : bound()) EXPECT_EQ(service, nullptr);
+    {
+        Session session(app, TestSession());
+        EXPECT_EQ(services.TryResolve<Services::GameService>(), &session.GameService());
+        EXPECT_EQ(services.TryResolve<Engine::KeyValueStore>(), &session.Store());
+        EXPECT_EQ(services.TryResolve<Engine::AudioManager>(), &session.Audio());
+        EXPECT_EQ(Engine::AudioManager::Main(), &session.Audio());
+        EXPECT_EQ(&Engine::Assets::Main(), &session.Assets());
+        EXPECT_FALSE(session.Store().HasKey("Probe")) << "an in-memory store starts empty";
+    }
+    for (const void* service : bound()) EXPECT_EQ(service, nullptr);
+}
+
+TEST(Session, UnknownGamesAreNamedWithTheKnownOnes)
+{
+    Engine::Application app{Engine::ApplicationOptions::Headless()};
+    Engine::LogCapture log;
+    Session session(app, TestSession());
+    PlayRequest request;
+    request.gameId = "Game_Nope";
+    const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid");
+    EXPECT_FALSE(result.started);
+
+    std::ostringstream list;
+    PrintGameList(Games::GameRegistry::BuiltIn(), session, list);
+    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\n");
+}
+
+}
+}

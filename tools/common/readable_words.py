@@ -1,0 +1,106 @@
+"""What a child reads in a letter puzzle: the words no game may show, and the real words a puzzle must not
+hide by accident.
+
+A game that shows letters a child reads (a grid, a worm, a row of letters) lays its letters out on runs of
+cells: a path is a sequence of cell indices into the puzzle's letters, read in its order. Generators use
+`PuzzleWords.hits` to refuse a layout; the content checker uses the same to fail the build. Import this with
+tools/common on sys.path.
+"""
+import os
+import unicodedata
+
+BANNED_LIST = os.path.join("content", "lists", "banned-words.txt")
+SHORT_WORDS_LIST = os.path.join("content", "lists", "short-words.txt")
+WORD_TABLES = tuple(os.path.join("content", "words", f"{kind}.tsv") for kind in ("nouns", "verbs", "adjectives"))
+# Real words shorter than this are not looked for: two letters side by side are in every puzzle.
+MIN_REAL_WORD = 3
+UMLAUTS = str.maketrans({"Ä": "AE", "Ö": "OE", "Ü": "UE"})
+
+
+def letters(word):
+    """The word as a puzzle writes it: composed, upper case (ß becomes SS), without blanks."""
+    return unicodedata.normalize("NFC", word).upper().replace(" ", "")
+
+
+def spellings(word):
+    """Every way a puzzle can write the word: with its umlauts, and with them written out."""
+    upper = letters(word)
+    return {upper, upper.translate(UMLAUTS)}
+
+
+def read_list(path):
+    """The entries of a one-word-a-line list; '#' starts a comment line."""
+    with open(path, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip() and not line.lstrip().startswith("#")]
+
+
+def read_table_words(path):
+    """The `word` column of a word table of content/words."""
+    words = []
+    header = None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            columns = line.split("\t")
+            if header is None:
+                header = columns
+                continue
+            words.append(dict(zip(header, columns))["word"])
+    return words
+
+
+class WordSet:
+    """Words in the form a puzzle writes them, looked up by the text a path reads."""
+
+    def __init__(self, words, min_length=1):
+        self.words = {s for w in words for s in spellings(w) if len(s) >= min_length}
+        # Most paths can be ruled out by their two end letters and their length before they are read.
+        self.ends = {(w[0], w[-1], len(w)) for w in self.words}
+        self.lengths = {len(w) for w in self.words}
+
+    def __contains__(self, text):
+        return text in self.words
+
+    def __len__(self):
+        return len(self.words)
+
+    def in_text(self, text):
+        """Every word of the set lying in `text` read forwards, as (start, word); for letters a child sees in
+        one run (a worm, a row of letters, a word placed in a grid). Read the reversed text for backwards."""
+        reading = letters(text)
+        found = []
+        for length in sorted(self.lengths):
+            for start in range(len(reading) - length + 1):
+                if reading[start:start + length] in self.words:
+                    found.append((start, reading[start:start + length]))
+        return found
+
+
+def banned_words(source):
+    return WordSet(read_list(os.path.join(source, BANNED_LIST)))
+
+
+def real_words(source):
+    """The app's words of every grade and the common short words, as a child would recognise them."""
+    words = read_list(os.path.join(source, SHORT_WORDS_LIST))
+    for table in WORD_TABLES:
+        words.extend(read_table_words(os.path.join(source, table)))
+    return WordSet(words, MIN_REAL_WORD)
+
+
+def read_path(cells, path):
+    return "".join(cells[i] for i in path)
+
+
+def hits(cells, paths, words):
+    """(path, text) for every path whose letters spell a word of `words`; `cells` are the puzzle's letters."""
+    found = []
+    ends = words.ends
+    for path in paths:
+        if (cells[path[0]], cells[path[-1]], len(path)) in ends:
+            text = read_path(cells, path)
+            if text in words:
+                found.append((path, text))
+    return found
