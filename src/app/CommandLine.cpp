@@ -44,6 +44,12 @@ bool ParseSeconds(const std::string& text, std::optional<double>& seconds)
     }
 }
 
+bool ParseRenderer(const std::string& text, Engine::RendererKind& kind) {
+    auto parsed = Engine::ParseRendererKind(text);
+    if (parsed) kind = *parsed;
+    return parsed.has_value();
+}
+
 bool ParseLogLevel(const std::string& text, Engine::LogLevel& level) {
     static const std::map<std::string, Engine::LogLevel> levels = {
         {"info", Engine::LogLevel::Info},   {"warning", Engine::LogLevel::Warning},
@@ -64,6 +70,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::map<std::string, Setter> valued = {
         {"--window", [&](const std::string& v) { return ParseWindow(v, o); }},
         {"--fps", [&](const std::string& v) { return ParseNumber(v, o.frameRate, 1, MAX_FRAME_RATE); }},
+        {"--renderer", [&](const std::string& v) { return ParseRenderer(v, o.renderer); }},
         {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames.emplace(), 1); }},
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
@@ -75,6 +82,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--grade", [&](const std::string& v) { return ParseNumber(v, o.grade, 1) && o.grade <= 4; }},
         {"--difficulty", [&](const std::string& v) { return ParseNumber(v, o.difficulty, 1); }},
         {"--seconds", [&](const std::string& v) { return ParseSeconds(v, o.seconds); }},
+        {"--record-tutorial", [&](const std::string& v) { o.recordTutorial = v; return !v.empty(); }},
+        {"--caption", [&](const std::string& v) { o.caption = v; return true; }},
     };
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help},
@@ -118,15 +127,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: quillet [options]\n"
+    return "Usage: quillet [options]\n"
+           "Options:\n"
            "  --window WxH         window size in pixels, at most 8192 a side (default 1280x720)\n"
            "  --fullscreen         fill the screen\n"
            "  --headless           render without a display\n"
            "  --fps N              frame rate, 1-1000 (default 60)\n"
+           "  --renderer KIND      software or gl (default: gl unless it would run on the processor)\n"
            "  --frames N           run N frames, then end\n"
            "  --screenshot FILE    save the last frame as PNG (after --frames N, default 1)\n"
            "  --data-dir DIR       where the player's data is kept\n"
-           "  --assets DIR         the packed assets\n"
+           "  --assets DIR         the packed assets (default: " QUILLET_INSTALLED_ASSETS " beside the program)\n"
            "  --seed N             seed of the random numbers\n"
            "  --log-level LEVEL    info, warning, error, exception or none\n"
            "  --demo               play the demo headless and write screenshots\n"
@@ -136,7 +147,10 @@ std::string Usage() {
            "  --grade N            the grade (1-4) whose theme the run has (default 1)\n"
            "  --difficulty D       the difficulty id of the run (default 1)\n"
            "  --autoplay           the autoplayer plays the run; headless it takes screenshots\n"
-           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n";
+           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n"
+           "  --record-tutorial P  record the --play run's tutorial clips headless to P.mp4 and P_short.mp4\n"
+           "  --caption TEXT       the instruction the recorded tutorial shows\n"
+           "  --help               print these options and end\n";
 }
 
 }
