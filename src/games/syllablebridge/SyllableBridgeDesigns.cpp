@@ -31,7 +31,7 @@ constexpr Vec2 SYMBOL_SIZE{180.0f, 108.0f};
 constexpr float TILE_RADIUS = 104.0f;
 // Tiles slow down after a bump instead of sliding off.
 constexpr float TILE_DRAG = 4.0f;
-constexpr Vec2 BRIDGE_POSITION{0.0f, -44.0f};
+constexpr Vec2 BRIDGE_POSITION{0.0f, 0.0f};
 constexpr Vec2 BRIDGE_SIZE{1600.0f, 420.0f};
 constexpr Vec2 CHARACTER_SIZE{190.0f, 190.0f};
 

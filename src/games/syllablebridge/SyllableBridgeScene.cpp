@@ -32,9 +32,9 @@ constexpr Vec2 FRAME_SIZE{340.0f, 340.0f};
 constexpr float PICTURE_SIZE = 260.0f;
 // A tile counts as dropped on the sign when its centre is anywhere over it, or a little beside it.
 constexpr float TARGET_RADIUS = 230.0f;
-constexpr Vec2 CLAPS_POSITION{0.0f, -208.0f};
+constexpr Vec2 CLAPS_POSITION{0.0f, -162.0f};
 constexpr Vec2 CLAPS_SIZE{720.0f, 112.0f};
-constexpr float SPAWN_Y = -398.0f;
+constexpr float SPAWN_Y = -335.0f;
 constexpr float SPAWN_XS[] = {-680.0f, -340.0f, 0.0f, 340.0f, 680.0f};
 // Under the spoken word, as the theme music plays in every game.
 constexpr float MUSIC_VOLUME = 0.35f;
