@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "puzzle/PuzzlePiece.h"
 #include "puzzle/PuzzleSocket.h"
+#include "puzzle/StarBurst.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float CELEBRATION_PUNCH = 0.08f;
 constexpr float CELEBRATION_TIME = 0.8f;
+constexpr int CELEBRATION_STARS = 18;
 
 }
 
@@ -223,6 +225,7 @@ void PuzzleField::FinishIfSolved(bool celebrate)
             _parts.solution->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
             Engine::Tweens::PunchScale(_parts.solution->transform(), {CELEBRATION_PUNCH, CELEBRATION_PUNCH, 0.0f},
                                        CELEBRATION_TIME, 5);
+            StarBurst(gameObject(), _parts.solution->transform().anchoredPosition(), CELEBRATION_STARS);
         }
     }
     if (celebrate)
