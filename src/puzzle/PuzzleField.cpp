@@ -42,11 +42,6 @@ void PuzzleField::Setup(const Parts& parts)
     if (_parts.shuffleButton) _parts.shuffleButton->onClick.Add(this, &PuzzleField::ResetPuzzle);
 }
 
-void PuzzleField::OnDestroy()
-{
-    if (_parts.shuffleButton) _parts.shuffleButton->onClick.Remove(this, &PuzzleField::ResetPuzzle);
-}
-
 void PuzzleField::InitPuzzle(std::int32_t puzzleId)
 {
     if (!_puzzles || !_appInfo) {

@@ -68,9 +68,6 @@ public:
     // Tests fix every piece's state on opening; -1 leaves the stored states.
     void SetStateOfAllPieces(std::int32_t state) { _stateOfAllPieces = state; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void BuildGrid();
     void ClearGrid();

@@ -20,13 +20,9 @@ void PuzzleSelector::Construct(PuzzleDataManager& puzzles, Services::AppInfoServ
     _puzzles = &puzzles;
     _appInfo = &appInfo;
     _navService = navService;
+    // Handlers of a destroyed component stop by themselves, so there is nothing to take back later.
     _appInfo->HighscoresDeleted.Remove(this, &PuzzleSelector::UpdatePuzzleButtons);
     _appInfo->HighscoresDeleted.Add(this, &PuzzleSelector::UpdatePuzzleButtons);
-}
-
-void PuzzleSelector::OnDestroy()
-{
-    if (_appInfo) _appInfo->HighscoresDeleted.Remove(this, &PuzzleSelector::UpdatePuzzleButtons);
 }
 
 void PuzzleSelector::Setup(std::vector<PuzzleButtonParts> buttons)

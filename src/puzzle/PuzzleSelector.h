@@ -50,9 +50,6 @@ public:
     // Raised after a puzzle was opened, with its id.
     Engine::Event<std::int32_t> PuzzleOpened;
 
-protected:
-    void OnDestroy() override;
-
 private:
     PuzzleDataManager* _puzzles = nullptr;
     Services::AppInfoService* _appInfo = nullptr;
