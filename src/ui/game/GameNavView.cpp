@@ -23,7 +23,11 @@ constexpr float POINTS_TRAVEL = 100.0f;
 
 void GameNavView::Construct(Services::GameService& gameService, Engine::AudioManager* audio)
 {
-    if (_gameService) OnDestroy();
+    if (_gameService) {
+        _gameService->ScoreChangedAtPosition.Remove(this, &GameNavView::AnimateAchievedPoints);
+        _gameService->ShowCountdownEvent.Remove(this, &GameNavView::ShowCountdown);
+        _gameService->GameSetup.Remove(this, &GameNavView::InterruptCountdown);
+    }
     _gameService = &gameService;
     _audio = audio;
     gameService.ScoreChangedAtPosition.Remove(this, &GameNavView::AnimateAchievedPoints);
@@ -34,14 +38,11 @@ void GameNavView::Construct(Services::GameService& gameService, Engine::AudioMan
     gameService.GameSetup.Add(this, &GameNavView::InterruptCountdown);
 }
 
+// The service's events skip the handlers of a destroyed object, and the service may already be gone.
 void GameNavView::OnDestroy()
 {
     ViewBase::OnDestroy();
     _countdown.Kill();
-    if (!_gameService) return;
-    _gameService->ScoreChangedAtPosition.Remove(this, &GameNavView::AnimateAchievedPoints);
-    _gameService->ShowCountdownEvent.Remove(this, &GameNavView::ShowCountdown);
-    _gameService->GameSetup.Remove(this, &GameNavView::InterruptCountdown);
 }
 
 void GameNavView::OnNavigatedFrom(Brambly::Library::Navigation::NavigationBag parameters)

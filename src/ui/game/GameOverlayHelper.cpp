@@ -28,7 +28,11 @@ void GameOverlayHelper::Construct(Services::NavigationService& navService, Servi
                                   Engine::AudioManager* audio)
 {
     Listen(navService);
-    if (_gameService) OnDestroy();
+    if (_gameService) {
+        _gameService->GameSetup.Remove(this, &GameOverlayHelper::OnGameSetup);
+        _gameService->ScoreChanged.Remove(this, &GameOverlayHelper::OnScoreChanged);
+        _gameService->TimeChanged.Remove(this, &GameOverlayHelper::OnTimeChanged);
+    }
     _gameService = &gameService;
     _audio = audio;
     gameService.GameSetup.Remove(this, &GameOverlayHelper::OnGameSetup);
@@ -37,15 +41,6 @@ void GameOverlayHelper::Construct(Services::NavigationService& navService, Servi
     gameService.ScoreChanged.Add(this, &GameOverlayHelper::OnScoreChanged);
     gameService.TimeChanged.Remove(this, &GameOverlayHelper::OnTimeChanged);
     gameService.TimeChanged.Add(this, &GameOverlayHelper::OnTimeChanged);
-}
-
-void GameOverlayHelper::OnDestroy()
-{
-    OverlayHelper::OnDestroy();
-    if (!_gameService) return;
-    _gameService->GameSetup.Remove(this, &GameOverlayHelper::OnGameSetup);
-    _gameService->ScoreChanged.Remove(this, &GameOverlayHelper::OnScoreChanged);
-    _gameService->TimeChanged.Remove(this, &GameOverlayHelper::OnTimeChanged);
 }
 
 void GameOverlayHelper::ShowHideStateDependent(NavigationState state, bool animate)

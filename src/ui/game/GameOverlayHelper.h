@@ -44,7 +44,6 @@ public:
 
 protected:
     void ShowHideStateDependent(NavigationState state, bool animate) override;
-    void OnDestroy() override;
 
 private:
     void PlayCriticalTimePulse();

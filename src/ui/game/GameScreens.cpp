@@ -46,7 +46,7 @@ const Color ROW_ODD = Color::FromBytes(255, 255, 255);
 // Over the game scenes' own canvases.
 constexpr int DIRECT_RUN_SORTING_ORDER = 50;
 // The bar: wide enough for a three-digit score and time side by side, tall enough for a first-grader's eye.
-constexpr Vec2 BAR_SIZE{760.0f, 140.0f};
+constexpr Vec2 BAR_SIZE{600.0f, 140.0f};
 constexpr float BAR_TOP = -20.0f;
 constexpr int BAR_FONT = 84;
 constexpr Vec2 PAUSE_BUTTON_SIZE{150.0f, 150.0f};
@@ -196,15 +196,15 @@ void BuildOverlayBar(GameObject& canvas)
     auto* overlay = bar->AddComponent<GameOverlayHelper>();
     overlay->panel = panel;
 
-    GameObject* clock = Place("TimeIcon", *bar, {0.0f, 0.5f}, {80.0f, 0.0f}, {100.0f, 100.0f});
+    GameObject* clock = Place("TimeIcon", *bar, {0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 100.0f});
     Picture(*clock, "Textures/UI/Icon_Clock", INK);
     overlay->timeIcon = &clock->transform();
-    overlay->timeText = Label(*Place("Time", *bar, {0.0f, 0.5f}, {230.0f, 0.0f}, {180.0f, BAR_SIZE.y}), BAR_FONT, INK);
+    overlay->timeText = Label(*Place("Time", *bar, {0.0f, 0.5f}, {205.0f, 0.0f}, {170.0f, BAR_SIZE.y}), BAR_FONT, INK);
 
-    GameObject* star = Place("PointsIcon", *bar, {0.5f, 0.5f}, {90.0f, 0.0f}, {100.0f, 100.0f});
+    GameObject* star = Place("PointsIcon", *bar, {0.5f, 0.5f}, {60.0f, 0.0f}, {100.0f, 100.0f});
     Picture(*star, "Textures/UI/Star", Color::WHITE);
     overlay->pointsIcon = &star->transform();
-    overlay->scoreText = Label(*Place("Score", *bar, {0.5f, 0.5f}, {250.0f, 0.0f}, {200.0f, BAR_SIZE.y}), BAR_FONT, INK);
+    overlay->scoreText = Label(*Place("Score", *bar, {0.5f, 0.5f}, {205.0f, 0.0f}, {180.0f, BAR_SIZE.y}), BAR_FONT, INK);
     overlay->achievedPointsTemplate = FloaterTemplate("ScorePoints", {170.0f, 100.0f}, 64);
 }
 

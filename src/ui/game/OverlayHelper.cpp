@@ -16,19 +16,15 @@ void OverlayHelper::Hide(bool animate)
 
 void OverlayHelper::Listen(Services::NavigationService& navService)
 {
-    if (_navService) OnDestroy();
+    if (_navService) {
+        _navService->NavigationStateInitialized.Remove(this, &OverlayHelper::OnStateInitialized);
+        _navService->NavigationStateChanged.Remove(this, &OverlayHelper::OnStateChanged);
+    }
     _navService = &navService;
     navService.NavigationStateInitialized.Remove(this, &OverlayHelper::OnStateInitialized);
     navService.NavigationStateInitialized.Add(this, &OverlayHelper::OnStateInitialized);
     navService.NavigationStateChanged.Remove(this, &OverlayHelper::OnStateChanged);
     navService.NavigationStateChanged.Add(this, &OverlayHelper::OnStateChanged);
-}
-
-void OverlayHelper::OnDestroy()
-{
-    if (!_navService) return;
-    _navService->NavigationStateInitialized.Remove(this, &OverlayHelper::OnStateInitialized);
-    _navService->NavigationStateChanged.Remove(this, &OverlayHelper::OnStateChanged);
 }
 
 void OverlayHelper::OnStateInitialized()

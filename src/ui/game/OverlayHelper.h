@@ -23,8 +23,8 @@ public:
 protected:
     // Follows the navigation service from now on.
     void Listen(Services::NavigationService& navService);
+    // The service's events skip the handlers of a destroyed object, so nothing is removed when it goes.
     virtual void ShowHideStateDependent(NavigationState state, bool animate) = 0;
-    void OnDestroy() override;
 
 private:
     void OnStateInitialized();

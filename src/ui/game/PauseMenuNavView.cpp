@@ -15,12 +15,6 @@ void PauseMenuNavView::Construct(Services::GameService& gameService, Services::N
     _audio = audio;
 }
 
-void PauseMenuNavView::OnDestroy()
-{
-    ViewBase::OnDestroy();
-    if (_gameService) _gameService->GameSetupDone.Remove(this, &PauseMenuNavView::CancelAfterRestart);
-}
-
 void PauseMenuNavView::ShowPauseMenu()
 {
     Click();
