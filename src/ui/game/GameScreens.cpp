@@ -149,7 +149,7 @@ Engine::PrefabPtr CountdownTemplate()
         root.transform().SetSizeDelta({420.0f, 420.0f});
         root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
         Picture(*Stretched("Disc", root), "Textures/UI/Dot_Selected", INK.WithAlpha(0.75f));
-        Label(*Stretched("Number", root), 300, SUN);
+        Label(*Place("Number", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 600.0f}), 280, SUN);
     }, false);
 }
 
