@@ -63,7 +63,7 @@ void GameNavView::ShowCountdown(std::function<void()> done)
             continue;
         }
         copy->SetActive(true);
-        if (auto* text = copy->GetComponentInChildren<Engine::Text>()) text->SetText(number);
+        if (auto* text = copy->GetComponentInChildren<Engine::Text>(true)) text->SetText(number);
         auto* group = copy->GetComponent<Engine::CanvasGroup>();
         if (!group) group = copy->AddComponent<Engine::CanvasGroup>();
         group->SetAlpha(0.0f);
@@ -98,7 +98,7 @@ void GameNavView::AnimateAchievedPoints(std::int32_t points, Engine::Vec3 positi
     copy->SetActive(true);
     Engine::RectTransform& floater = copy->transform();
     floater.SetPosition(position);
-    if (auto* text = copy->GetComponentInChildren<Engine::Text>())
+    if (auto* text = copy->GetComponentInChildren<Engine::Text>(true))
         text->SetText(points >= 1 ? "+" + std::to_string(points) : std::to_string(points));
     const Engine::Vec3 start = floater.localPosition();
     Engine::Tweens::MoveLocal(floater, {start.x, start.y + (points >= 1 ? POINTS_TRAVEL : -POINTS_TRAVEL), start.z}, 1.0f)

@@ -148,7 +148,7 @@ Engine::PrefabPtr CountdownTemplate()
     return std::make_shared<Engine::Prefab>("CountdownNumber", [](GameObject& root) {
         root.transform().SetSizeDelta({420.0f, 420.0f});
         root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
-        Picture(*Stretched("Disc", root), "Textures/UI/Dot_Selected", INK.WithAlpha(0.75f));
+        Picture(*Stretched("Plate", root), "Textures/UI/Panel_Dark", Color::WHITE, true);
         Label(*Place("Number", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 600.0f}), 280, SUN);
     }, false);
 }

@@ -106,7 +106,11 @@ TEST_F(GameOverlayTest, TheCountdownRunsOnGameTimeAndStartsTheGameOnce)
     StartRun();
     EXPECT_EQ(navService.CurrentNavigationState(), State::Game);
     EXPECT_TRUE(overlay->panel->IsOpen());
-    EXPECT_EQ(Transient(), 3);
+    // The countdown starts while the screen is still opening, so its numbers are filled in inactive.
+    std::string numbers;
+    for (int i = 0; i < Transient(); ++i)
+        numbers += screen->transientContainer->GetChild(i).gameObject().GetComponentInChildren<Engine::Text>(true)->text();
+    EXPECT_EQ(numbers, "321");
     Engine::Time::SetTimeScale(0.0f);
     app.RunFor(5.0);
     EXPECT_FALSE(gameService.IsGameStarted());
