@@ -35,9 +35,12 @@ TEST(CommandLine, ScreenshotWithoutFramesTakesTheFirstFrame) {
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--window", "800"}, {"--window", "0x600"}, {"--fps", "fast"}, {"--frames", "0"}, {"--frames"},
+        {"--window", "800"}, {"--window", "0x600"}, {"--window", "30000x30000"}, {"--window", "1280x8193"},
+        {"--fps", "fast"}, {"--fps", "100000"}, {"--frames", "0"}, {"--frames"},
+        {"--play", "Game_WordGrid", "--frames", "10"}, {"--play=Game_WordGrid", "--screenshot", "a.png"},
         {"--log-level", "loud"}, {"--seed", "-1"}, {"--colour"}, {"--demo=yes"}};
-    for (const auto& args : bad) EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
+    for (const auto& args : bad) EXPECT_NE(ParseCommandLine(args).error, "") << args[0] << " " << args.back();
+    EXPECT_EQ(ParseCommandLine({"--window", "8192x8192", "--fps", "1000"}).error, "");
 }
 
 }

@@ -66,7 +66,9 @@ std::optional<AxisQuad> AsAxisQuad(const RenderVertex* v, int vertexCount, int i
 
 // SDL's software rasteriser crashes when a textured triangle's area times its texel coordinates overflows 32 bits.
 constexpr double SAFE_AREA_TEXELS = double(1 << 27);
-constexpr int MAX_SPLIT_DEPTH = 24;
+// At most 2^14 pieces per triangle: enough for a whole 8192-pixel window of a large texture, and a
+// triangle of absurd size (a broken nine-slice border) costs a bounded moment, not minutes per frame.
+constexpr int MAX_SPLIT_DEPTH = 14;
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mix = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
