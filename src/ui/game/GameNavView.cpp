@@ -98,8 +98,7 @@ void GameNavView::AnimateAchievedPoints(std::int32_t points, Engine::Vec3 positi
     copy->SetActive(true);
     Engine::RectTransform& floater = copy->transform();
     floater.SetPosition(position);
-    if (auto* text = copy->GetComponentInChildren<Engine::Text>(true))
-        text->SetText(points >= 1 ? "+" + std::to_string(points) : std::to_string(points));
+    SetChangeText(*copy, points);
     const Engine::Vec3 start = floater.localPosition();
     Engine::Tweens::MoveLocal(floater, {start.x, start.y + (points >= 1 ? POINTS_TRAVEL : -POINTS_TRAVEL), start.z}, 1.0f)
         .SetUnscaled();

@@ -110,8 +110,7 @@ void GameOverlayHelper::AnimatePoints(std::int32_t change)
     copy->SetActive(true);
     Engine::RectTransform& floater = copy->transform();
     const bool gain = change > 0;
-    if (auto* text = copy->GetComponentInChildren<Engine::Text>(true))
-        text->SetText(gain ? "+" + std::to_string(change) : std::to_string(change));
+    SetChangeText(*copy, change);
     if (gain) floater.SetLocalPosition(floater.localPosition() + Engine::Vec3{0.0f, -GAIN_START_DROP, 0.0f});
 
     if (Engine::RectTransform* icon = pointsIcon.Get()) {

@@ -38,8 +38,6 @@ using Brambly::Library::Navigation::NavigationScreen;
 const Color INK = Color::FromBytes(61, 44, 79);
 const Color CREAM = Color::FromBytes(255, 248, 235);
 const Color SUN = Color::FromBytes(255, 209, 74);
-const Color GAIN = Color::FromBytes(255, 224, 92);
-const Color LOSS = Color::FromBytes(255, 138, 128);
 const Color ROW_EVEN = Color::FromBytes(255, 244, 214);
 const Color ROW_ODD = Color::FromBytes(255, 255, 255);
 
@@ -139,7 +137,7 @@ Engine::PrefabPtr FloaterTemplate(const char* name, Vec2 size, int fontSize)
         root.transform().SetSizeDelta(size);
         root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
         Picture(root, "Textures/UI/Panel_Dark", INK.WithAlpha(0.8f), true);
-        Label(*Stretched("Text", root), fontSize, GAIN);
+        Label(*Stretched("Text", root), fontSize, CREAM);
     }, false);
 }
 

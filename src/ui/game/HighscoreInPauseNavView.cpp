@@ -43,7 +43,8 @@ void HighscoreInPauseNavView::ViewModelUpdated()
     if (difficultyText)
         difficultyText->SetText(_record && _record->SelectedDifficulty ? _record->SelectedDifficulty->name : std::string());
     if (iconImage && _record && !_record->icon.empty()) {
-        if (Engine::SpritePtr icon = Engine::Assets::Main().LoadSprite(_record->icon)) iconImage->SetSprite(std::move(icon));
+        if (Engine::SpritePtr icon = Engine::Assets::Main().LoadSprite("Textures/GameIcons/" + _record->icon))
+            iconImage->SetSprite(std::move(icon));
     }
     RebuildRows();
 }
