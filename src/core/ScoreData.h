@@ -35,8 +35,8 @@ public:
     static std::optional<ScoreEntry> GetHighestScore(const Engine::KeyValueStore& store, const GameInfo* gameInfo,
                                                      Theme theme);
     // Adds the entry behind every stored one with as many points or more, and writes the table back. A
-    // stored value that cannot be read back whole is first kept aside under a key of its own, so the
-    // rewrite loses nothing.
+    // stored value that is no list, or holds entries without readable points, is first kept aside under a
+    // key of its own, so the rewrite loses nothing.
     static void AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo, const ScoreEntry& entry,
                          Theme theme);
     // Removes the table of every game at every one of its difficulties for this theme only.

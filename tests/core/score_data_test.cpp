@@ -113,6 +113,34 @@ TEST_F(ScoreDataTest, ARecordWithoutADifficultyOrADesignHasNoTable)
     EXPECT_FALSE(store->HasKey("scores_Memory_Animals_Space_1"));
 }
 
+// The new entry goes into the stored text behind every entry with as many points; what the game does not
+// read (spacing, extra fields, braces inside names) stays as stored, and an unsorted table is sorted.
+TEST_F(ScoreDataTest, AddScoreKeepsTheStoredTextAroundTheNewEntry)
+{
+    const GameInfo record = Record();
+    const std::string key = "scores_Memory_Animals_Jungle_1";
+    const std::string added = R"({"name":"Lea","scorePoints":4,"timeStamp":"2021-03-04T15:06:07.25+01:00"})";
+    struct Case {
+        std::string stored;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"[]", "[" + added + "]"},
+        {R"([ {"name":"a","scorePoints":5,"extra":[1,{"x":"]"}]} ])",
+         R"([ {"name":"a","scorePoints":5,"extra":[1,{"x":"]"}]},)" + added + " ]"},
+        {R"([{"name":"a\"}{","scorePoints":4},{"scorePoints":3}])",
+         R"([{"name":"a\"}{","scorePoints":4},)" + added + R"(,{"scorePoints":3}])"},
+        {R"([{"scorePoints":3}])", "[" + added + R"(,{"scorePoints":3}])"},
+        {R"([{"scorePoints":1},{"scorePoints":5}])", R"([{"scorePoints":5},)" + added + R"(,{"scorePoints":1}])"},
+    };
+    for (const Case& c : cases) {
+        store->SetString(key, c.stored);
+        ScoreData::AddScore(*store, &record, Entry("Lea", 4), Theme::Jungle);
+        EXPECT_EQ(store->GetString(key), c.written) << c.stored;
+    }
+    EXPECT_FALSE(store->HasKey(key + ".unreadable"));
+}
+
 // A value that is no table, or holds entries that cannot be read, is never lost to the next add: the whole
 // text is copied aside first, and a second add keeps the first copy.
 TEST_F(ScoreDataTest, AnUnreadableTableIsKeptAsideBeforeTheNextAddRewritesIt)
