@@ -44,6 +44,12 @@ bool ParseSeconds(const std::string& text, std::optional<double>& seconds)
     }
 }
 
+bool ParseRenderer(const std::string& text, Engine::RendererKind& kind) {
+    auto parsed = Engine::ParseRendererKind(text);
+    if (parsed) kind = *parsed;
+    return parsed.has_value();
+}
+
 bool ParseLogLevel(const std::string& text, Engine::LogLevel& level) {
     static const std::map<std::string, Engine::LogLevel> levels = {
         {"info", Engine::LogLevel::Info},   {"warning", Engine::LogLevel::Warning},
@@ -64,6 +70,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::map<std::string, Setter> valued = {
         {"--window", [&](const std::string& v) { return ParseWindow(v, o); }},
         {"--fps", [&](const std::string& v) { return ParseNumber(v, o.frameRate, 1, MAX_FRAME_RATE); }},
+        {"--renderer", [&](const std::string& v) { return ParseRenderer(v, o.renderer); }},
         {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames.emplace(), 1); }},
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
@@ -123,6 +130,7 @@ std::string Usage() {
            "  --fullscreen         fill the screen\n"
            "  --headless           render without a display\n"
            "  --fps N              frame rate, 1-1000 (default 60)\n"
+           "  --renderer KIND      software or gl (default: gl unless it would run on the processor)\n"
            "  --frames N           run N frames, then end\n"
            "  --screenshot FILE    save the last frame as PNG (after --frames N, default 1)\n"
            "  --data-dir DIR       where the player's data is kept\n"

@@ -24,8 +24,7 @@ std::string KnownGames(const Games::GameRegistry& games)
     return known.empty() ? "none" : known;
 }
 
-// A run that logs an error has failed (a game without content, say); it ends there instead of playing
-// on for minutes.
+// A run that logs an error has failed (a game without content, say) and reports it.
 std::optional<std::string> FirstError(const Engine::LogCapture& log)
 {
     for (const Engine::LogEntry& entry : log.entries())
@@ -74,8 +73,12 @@ PlayResult PlayGame(Session& session, Engine::Display* display, const Games::Gam
         }
         game->addAutoPlayer(*scene->GetRootGameObjects().front());
     }
-    const Autoplay::RunWatch watch{[&session] { return session.RunStarted(); },
-                                   [&session, &log] { return session.RunOver() || FirstError(log).has_value(); }};
+    // An autoplayed run (a test, the demo) ends at its first error instead of playing on for minutes; a
+    // child's run plays on, as the game falls back, and the error is reported when it ends.
+    const bool stopOnError = request.autoplay;
+    const Autoplay::RunWatch watch{[&session] { return session.RunStarted(); }, [&session, &log, stopOnError] {
+                                       return session.RunOver() || (stopOnError && FirstError(log).has_value());
+                                   }};
     const Autoplay::DriveResult drive =
         Autoplay::DriveRun(session.App(), display, watch, {request.seconds, request.outDir});
     result.started = drive.started;
