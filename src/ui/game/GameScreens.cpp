@@ -47,6 +47,7 @@ constexpr int DIRECT_RUN_SORTING_ORDER = 50;
 constexpr Vec2 BAR_SIZE{600.0f, 140.0f};
 constexpr float BAR_TOP = -20.0f;
 constexpr int BAR_FONT = 84;
+constexpr float SCORE_FLOATER_SHIFT = 200.0f;
 constexpr Vec2 PAUSE_BUTTON_SIZE{150.0f, 150.0f};
 constexpr Vec2 MENU_BUTTON_SIZE{260.0f, 300.0f};
 constexpr float MENU_BUTTON_GAP = 40.0f;
@@ -131,10 +132,11 @@ void PictureButton(GameObject& parent, const char* name, const char* icon, const
 }
 
 // A number or a point change on a dark pill, so it reads on the light and the dark backgrounds alike.
-Engine::PrefabPtr FloaterTemplate(const char* name, Vec2 size, int fontSize)
+Engine::PrefabPtr FloaterTemplate(const char* name, Vec2 size, int fontSize, Vec2 offset = {0.0f, 0.0f})
 {
-    return std::make_shared<Engine::Prefab>(name, [size, fontSize](GameObject& root) {
+    return std::make_shared<Engine::Prefab>(name, [size, fontSize, offset](GameObject& root) {
         root.transform().SetSizeDelta(size);
+        root.transform().SetAnchoredPosition(offset);
         root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
         Picture(root, "Textures/UI/Panel_Dark", INK.WithAlpha(0.8f), true);
         Label(*Stretched("Text", root), fontSize, CREAM);
@@ -203,7 +205,8 @@ void BuildOverlayBar(GameObject& canvas)
     Picture(*star, "Textures/UI/Star", Color::WHITE);
     overlay->pointsIcon = &star->transform();
     overlay->scoreText = Label(*Place("Score", *bar, {0.5f, 0.5f}, {205.0f, 0.0f}, {180.0f, BAR_SIZE.y}), BAR_FONT, INK);
-    overlay->achievedPointsTemplate = FloaterTemplate("ScorePoints", {170.0f, 100.0f}, 64);
+    // Beside the bar's end, so a change passing by never hides the score it changes.
+    overlay->achievedPointsTemplate = FloaterTemplate("ScorePoints", {170.0f, 100.0f}, 64, {SCORE_FLOATER_SHIFT, 0.0f});
 }
 
 void BuildPauseMenu(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views)
