@@ -28,9 +28,6 @@ namespace Quillet::UI {
 class GameNavView : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
                     public Services::IGameNavView {
 public:
-    // Seconds from the countdown's start to its callback.
-    static constexpr float COUNTDOWN_SECONDS = 3.2f;
-
     void Construct(Services::GameService& gameService, Engine::AudioManager* audio);
 
     // Plays "3", "2", "1" on game time, then calls `done` once; a countdown already running is dropped.

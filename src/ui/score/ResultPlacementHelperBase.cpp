@@ -25,7 +25,6 @@ void ResultPlacementHelperBase::ShowScores(const std::shared_ptr<GameInfo>& game
     _gameInfo = gameInfo ? std::optional<GameInfo>(*gameInfo) : std::nullopt;
     _theme = gameInfo ? gameInfo->CurrentTheme : Theme::None;
     _newScore = newScore;
-    _newPlace = newPlace;
     if (NewResultBox* box = newResultBox.Get()) {
         if (box->Place) box->Place->SetText(std::to_string(newPlace + 1) + ".");
         if (box->Score) box->Score->SetText(std::to_string(newScore));

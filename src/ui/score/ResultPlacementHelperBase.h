@@ -58,7 +58,6 @@ private:
     std::optional<GameInfo> _gameInfo;
     Theme _theme = Theme::None;
     std::int32_t _newScore = 0;
-    std::int32_t _newPlace = 0;
 };
 
 // A new best: the old first and second follow it.
