@@ -191,10 +191,16 @@ TEST_F(PuzzleFieldTest, RandomDragsSettleIntoAConsistentBoard)
     for (int step = 0; step < 40; ++step) {
         const int index = earned[std::rand() % 6];
         const int choice = std::rand() % 4;
-        if (choice == 0) DragPiece(index, SocketOf(index));
-        else if (choice == 1) DragPiece(index, SocketOf(std::rand() % PieceCount));
-        else if (choice == 2) DragPiece(index, {-900.0f + std::rand() % 1800, -500.0f + std::rand() % 1000});
-        else field->ResetPuzzle();
+        if (choice == 0) {
+            DragPiece(index, SocketOf(index));
+            EXPECT_TRUE(Piece(index).Snapped()) << "step " << step;
+        } else if (choice == 1) {
+            DragPiece(index, SocketOf(std::rand() % PieceCount));
+        } else if (choice == 2) {
+            DragPiece(index, {-900.0f + std::rand() % 1800, -500.0f + std::rand() % 1000});
+        } else {
+            field->ResetPuzzle();
+        }
     }
     const PieceStates& states = *puzzles.GetPieceStates(PUZZLE);
     for (int i = 0; i < PieceCount; ++i) {
