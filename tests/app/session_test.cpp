@@ -14,6 +14,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
+#include "games/memory/MemoryAutoPlayer.h"
+#include "games/memory/MemoryController.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridGame.h"
 
@@ -71,6 +73,40 @@ TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry)
     }
 }
 
+// A minute of memory played by its autoplayer through the session and the real input path: picture cards
+// in grade 1, word pairs on sixteen cards in grade 4.
+TEST(Session, PlaysAnAutoplayedMemoryRun)
+{
+    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{4, 2}}) {
+        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
+        Engine::Application app{Engine::ApplicationOptions::Headless()};
+        Engine::InputSystem input{app};
+        Engine::LogCapture log;
+        {
+            Session session(app, TestSession());
+            ASSERT_TRUE(session.Ready());
+            session.RegisterGames(Games::GameRegistry::BuiltIn());
+            PlayRequest request;
+            request.gameId = "Game_Memory";
+            request.grade = grade;
+            request.difficulty = difficulty;
+            request.autoplay = true;
+            request.seconds = 60.0;
+            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+            EXPECT_EQ(result.error, "");
+            EXPECT_GT(result.score, 0);
+            const auto* game = Engine::Object::FindObjectOfType<Games::Memory::MemoryController>();
+            ASSERT_NE(game, nullptr);
+            EXPECT_EQ(game->Cards().size(), difficulty == 1 ? 12u : 16u);
+            const auto* player = Engine::Object::FindObjectOfType<Games::Memory::MemoryAutoPlayer>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_GT(player->taps(), 2 * result.score) << "a child turns some cards that do not match";
+        }
+        EXPECT_FALSE(log.Contains("no card sets"));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
 // A restart makes a new session on the same application: nothing it resolves may be left from the first,
 // and after the last one goes the container hands out none of their services.
 TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
@@ -115,12 +151,12 @@ TEST(Session, UnknownGamesAreNamedWithTheKnownOnes)
     PlayRequest request;
     request.gameId = "Game_Nope";
     const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid");
+    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_Memory");
     EXPECT_FALSE(result.started);
 
     std::ostringstream list;
     PrintGameList(Games::GameRegistry::BuiltIn(), session, list);
-    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\n");
+    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Memory\tMerkspiel\tgrades 1, 2, 3, 4\n");
 }
 
 }

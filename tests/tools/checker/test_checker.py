@@ -85,6 +85,7 @@ class CheckerRules(unittest.TestCase):
         touch(self.assets, "LoadableAssets/Audios/Koala.ogg")
         write_json(self.assets, "GameConfigurations/Packing.json", {"sets": [{"picture": "LoadableAssets/Images/Koala"}]})
         self.reading_fixture()
+        self.memory_sets()
         write_json(self.source, "content/speech/prompts.json", [{"id": "gradeSelection", "text": "Hallo! Tippe auf deine Klasse."}])
         write_json(self.source, "content/speech/pronunciation.json", {"Puzzle": "Passel"})
         self.write_source("content/lists/banned-words.txt", "# banned\nneger\nkot\n")
@@ -197,6 +198,41 @@ class CheckerRules(unittest.TestCase):
                 breaks()
                 problems = self.problems()
                 self.assertTrue(any(expected in p for p in problems), f"expected {expected!r}, got {problems}")
+
+    def memory_sets(self, change=None):
+        """Two sets per difficulty, a picture and its word on each pair."""
+        def pairs(count):
+            return [{"contents1": {"id": i, "text": "", "imageFilename": "Koala", "audioFilename": "Koala"},
+                     "contents2": {"id": i, "text": "Koala", "imageFilename": "", "audioFilename": "Koala"}}
+                    for i in range(1, count + 1)]
+        data = [{"gameID": f"Memory_{t}", "sets": [{"difficulty": d, "setID": d * 10 + n, "pairs": pairs(6 if d == 1 else 8)}
+                                                 for d in (1, 2) for n in (1, 2)]} for t in THEMES]
+        if change:
+            change(data[0])
+        write_json(self.assets, "GameConfigurations/MemoryDataFile.json", data)
+
+    def test_memory_card_sets(self):
+        def card(s, p, n, **fields):
+            return lambda r: r["sets"][s]["pairs"][p][f"contents{n}"].update(fields)
+
+        cases = [
+            ("one set id", lambda r: r["sets"][1].update(setID=11), "Memory_Underwater difficulty 1: has 1 set ids"),
+            ("no set for a difficulty", lambda r: r.update(sets=r["sets"][:2]), "Memory_Underwater difficulty 2: has 0 set ids"),
+            ("too few pairs", lambda r: r["sets"][2]["pairs"].pop(), "has 7 pairs, a deal needs 8"),
+            ("cards of different ids", card(0, 1, 2, id=9), "pair 1: its two cards have different ids"),
+            ("pair id twice", lambda r: [c.update(id=1) for c in r["sets"][0]["pairs"][2].values()], "id 1 is also on another pair"),
+            ("missing picture", card(0, 0, 1, imageFilename="Kaola"), "picture Kaola does not exist"),
+            ("misspelled word", card(0, 0, 2, text="Kaola"), "misspelled word 'Kaola'"),
+            ("empty card", card(0, 0, 1, imageFilename=""), "card 1: shows neither a word nor a picture"),
+            ("missing clip", card(0, 0, 2, audioFilename="Hund"), "clip 'Hund' does not exist"),
+            ("missing design", lambda r: r.update(gameID="Memory_Moon"), "Memory_Underwater: has no card sets"),
+        ]
+        for name, change, message in cases:
+            with self.subTest(name):
+                self.memory_sets(change)
+                found = self.problems()
+                self.assertTrue(any(message in p and p.startswith("GameConfigurations/MemoryDataFile.json") for p in found),
+                                f"{message!r} not in {found}")
 
     def tearDown(self):
         shutil.rmtree(self.root)
