@@ -16,6 +16,7 @@
 #include "games/registry/GameRegistry.h"
 #include "games/memory/MemoryAutoPlayer.h"
 #include "games/memory/MemoryController.h"
+#include "games/speedreading/SpeedReadingAutoPlayer.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridGame.h"
 
@@ -107,6 +108,38 @@ TEST(Session, PlaysAnAutoplayedMemoryRun)
     }
 }
 
+// A minute of speed reading played by its autoplayer: fish in grade 1, reused chests on five answers in
+// grade 2, saucers in grade 4.
+TEST(Session, PlaysAnAutoplayedSpeedReadingRun)
+{
+    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 1}}) {
+        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
+        Engine::Application app{Engine::ApplicationOptions::Headless()};
+        Engine::InputSystem input{app};
+        Engine::LogCapture log;
+        {
+            Session session(app, TestSession());
+            ASSERT_TRUE(session.Ready());
+            session.RegisterGames(Games::GameRegistry::BuiltIn());
+            PlayRequest request;
+            request.gameId = "Game_SpeedReading";
+            request.grade = grade;
+            request.difficulty = difficulty;
+            request.autoplay = true;
+            request.seconds = 60.0;
+            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+            EXPECT_EQ(result.error, "");
+            EXPECT_GT(result.score, 0);
+            const auto* player = Engine::Object::FindObjectOfType<Games::SpeedReading::SpeedReadingAutoPlayer>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_GT(player->taps(), 5);
+            EXPECT_GT(player->taps(), player->misses());
+        }
+        EXPECT_FALSE(log.Contains("SpeedReading: no"));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
 // A restart makes a new session on the same application: nothing it resolves may be left from the first,
 // and after the last one goes the container hands out none of their services.
 TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
@@ -151,12 +184,12 @@ TEST(Session, UnknownGamesAreNamedWithTheKnownOnes)
     PlayRequest request;
     request.gameId = "Game_Nope";
     const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_Memory");
+    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_SpeedReading, Game_Memory");
     EXPECT_FALSE(result.started);
 
     std::ostringstream list;
     PrintGameList(Games::GameRegistry::BuiltIn(), session, list);
-    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Memory\tMerkspiel\tgrades 1, 2, 3, 4\n");
+    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_SpeedReading\tBlitzlesen\tgrades 1, 2, 3, 4\nGame_Memory\tMerkspiel\tgrades 1, 2, 3, 4\n");
 }
 
 }
