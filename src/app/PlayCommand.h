@@ -35,7 +35,7 @@ struct PlayResult {
     bool started = false;
     std::int32_t score = 0;
     double gameSeconds = 0.0;
-    // Empty when the run went as asked.
+    // Empty when the run went as asked. An error logged while it runs ends the run and is reported here.
     std::string error;
 };
 

@@ -8,7 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/render/FrameChangeFilter.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/WindowFrameClock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Display.h"
@@ -63,9 +65,18 @@ int RunProgram(const ProgramOptions& options) {
     screen.height = options.windowHeight;
     screen.headless = headless;
     screen.fullscreen = options.fullscreen && !headless;
+    screen.renderer = options.renderer;
     std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::Create(screen);
     if (!renderer) return 1;
-    Engine::Display display(app, *renderer);
+    // A window shows a frame only when it changed; headless and counted runs draw every frame they step.
+    std::unique_ptr<Engine::FrameChangeFilter> changes;
+    std::unique_ptr<Engine::WindowFrameClock> clock;
+    if (!headless && !options.frames) {
+        changes = std::make_unique<Engine::FrameChangeFilter>(*renderer);
+        clock = std::make_unique<Engine::WindowFrameClock>(*changes);
+        app.SetFrameClock(*clock);
+    }
+    Engine::Display display(app, changes ? static_cast<Engine::Renderer&>(*changes) : *renderer);
 
     Engine::InputSystem input(app);
     Engine::SystemHandle fullscreenKey;
