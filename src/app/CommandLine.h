@@ -36,6 +36,10 @@ struct ProgramOptions {
     std::string outDir = "out/demo";
     // Prints each playable game with its title and grades, then ends.
     bool listGames = false;
+    // Records the run's tutorial clips to this path plus ".mp4" and "_short.mp4" (with their .srt).
+    std::string recordTutorial;
+    // The instruction the recorded tutorial shows as its caption.
+    std::string caption;
     bool help = false;
 };
 

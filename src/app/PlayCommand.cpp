@@ -80,7 +80,7 @@ PlayResult PlayGame(Session& session, Engine::Display* display, const Games::Gam
                                        return session.RunOver() || (stopOnError && FirstError(log).has_value());
                                    }};
     const Autoplay::DriveResult drive =
-        Autoplay::DriveRun(session.App(), display, watch, {request.seconds, request.outDir});
+        Autoplay::DriveRun(session.App(), display, watch, {request.seconds, request.outDir, request.keepPlaying});
     result.started = drive.started;
     result.gameSeconds = drive.gameSeconds;
     result.error = drive.error;

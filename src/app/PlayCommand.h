@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,6 +30,8 @@ struct PlayRequest {
     std::optional<double> seconds;
     // Where screenshots go; empty takes none.
     std::string outDir;
+    // Asked before every frame once play has begun; the run ends when it answers false.
+    std::function<bool()> keepPlaying;
 };
 
 struct PlayResult {

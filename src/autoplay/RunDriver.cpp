@@ -70,6 +70,7 @@ DriveResult DriveRun(Engine::Application& app, Engine::Display* display, const R
     bool midTaken = false;
     while (!app.isQuitting() && !watch.over()) {
         if (options.seconds && result.gameSeconds >= *options.seconds) break;
+        if (options.keepPlaying && !options.keepPlaying()) break;
         app.PacedStep();
         result.gameSeconds += Engine::Time::deltaTime();
         if (!startTaken && result.gameSeconds >= START_SHOT_AT) {

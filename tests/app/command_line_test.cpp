@@ -30,6 +30,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(ParseCommandLine({}).options.renderer, Engine::RendererKind::Automatic);
 }
 
+TEST(CommandLine, ReadsTheRecordingOptions) {
+    auto line = ParseCommandLine({"--play", "Game_WordGrid", "--record-tutorial", "out/WordGrid", "--caption",
+                                  "Findest du alle Wörter?"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.options.recordTutorial, "out/WordGrid");
+    EXPECT_EQ(line.options.caption, "Findest du alle Wörter?");
+    EXPECT_NE(ParseCommandLine({"--record-tutorial", ""}).error, "");
+}
+
 TEST(CommandLine, ScreenshotWithoutFramesTakesTheFirstFrame) {
     auto line = ParseCommandLine({"--screenshot", "a.png"});
     EXPECT_EQ(line.options.frames, 1);
