@@ -18,9 +18,9 @@ def svg(width, height, body):
             f'viewBox="0 0 {width} {height}">{body}</svg>\n')
 
 
-def fish():
+def fish(tail="M300 110 L356 50 L350 170 Z"):
     return svg(360, 220,
-               f'<path d="M300 110 L356 50 L350 170 Z" fill="#ff8c42" stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"/>'
+               f'<path d="{tail}" fill="#ff8c42" stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"/>'
                f'<ellipse cx="170" cy="110" rx="150" ry="96" fill="#ffb347" stroke="{OUTLINE}" stroke-width="6"/>'
                f'<path d="M130 18 Q170 -6 220 22" fill="#ff8c42" stroke="{OUTLINE}" stroke-width="5"/>'
                f'<circle cx="48" cy="92" r="14" fill="#ffffff" stroke="{OUTLINE}" stroke-width="4"/>'
@@ -57,12 +57,12 @@ def ink_pot():
                f'<path d="M70 130 L110 112 L150 130" fill="none" stroke="#ffd36e" stroke-width="6"/>')
 
 
-def saucer():
+def saucer(lights=("#ffe27a", "#ff9f5a")):
     return svg(360, 220,
                f'<ellipse cx="180" cy="70" rx="80" ry="60" fill="#9fe8ff" fill-opacity="0.8" stroke="{OUTLINE}" stroke-width="6"/>'
                f'<ellipse cx="180" cy="120" rx="172" ry="70" fill="#8e9bb8" stroke="{OUTLINE}" stroke-width="6"/>'
-               + "".join(f'<circle cx="{x}" cy="170" r="9" fill="#ffe27a" stroke="{OUTLINE}" stroke-width="3"/>'
-                         for x in (70, 125, 180, 235, 290))
+               + "".join(f'<circle cx="{x}" cy="170" r="9" fill="{lights[i % 2]}" stroke="{OUTLINE}" stroke-width="3"/>'
+                         for i, x in enumerate((70, 125, 180, 235, 290)))
                + PLATE.replace('y="62"', 'y="76"'))
 
 
@@ -78,7 +78,9 @@ def main():
     parser.add_argument("--out", required=True, help="Textures/SpeedReading in the packed assets")
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
-    pictures = {"Fish": (fish(), 360, 220), "ChestBody": (chest_body(), 360, 220), "ChestLid": (chest_lid(), 360, 120),
+    # Second frames: the fish's tail swings, the saucer's lights blink.
+    pictures = {"Fish": (fish(), 360, 220), "Fish_2": (fish("M300 110 L350 70 L356 186 Z"), 360, 220),
+                "Saucer_2": (saucer(("#ff9f5a", "#ffe27a")), 360, 220), "ChestBody": (chest_body(), 360, 220), "ChestLid": (chest_lid(), 360, 120),
                 "Inkblot": (inkblot(), 360, 220), "InkPot": (ink_pot(), 220, 260), "Saucer": (saucer(), 360, 220),
                 "Board": (board(), 520, 220)}
     os.makedirs(args.work, exist_ok=True)

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/speedreading/SpeedReadngController.h"
+#include "util/animation/CustomSpriteAnimation.h"
 
 #include <algorithm>
 
@@ -71,6 +72,9 @@ void SpeedReadingClickable::Display()
 {
     gameObject().SetActive(true);
     SetButton(true);
+    // Its frames stop while it is away, when it is reused.
+    auto* frames = _body ? _body->gameObject().GetComponent<Brambly::Animation::CustomSpriteAnimation>() : nullptr;
+    if (frames && !frames->isRunning()) frames->StartAnim({});
     // A reused answer may still be on its way out.
     Engine::Tweens::Kill(transform());
     if (_flyInObject) Engine::Tweens::Kill(*_flyInObject);

@@ -12,6 +12,7 @@
 #include "games/speedreading/SpeedReadingClickableChest.h"
 #include "games/speedreading/SpeedReadingClickableInkblot.h"
 #include "games/speedreading/SpeedReadingDesign.h"
+#include "util/animation/CustomSpriteAnimation.h"
 
 #include <memory>
 
@@ -27,6 +28,8 @@ struct ThemeLook {
     const char* theme;
     Answer answer;
     const char* body;
+    // A second frame the body swaps with while it is shown, or none.
+    const char* bodyFrame;
     float easy;
     float hard;
     bool replace;
@@ -36,10 +39,10 @@ struct ThemeLook {
 
 // The target shows for less time the higher the grade. Chests and saucers stay for the next task.
 const ThemeLook THEMES[] = {
-    {"Underwater", Answer::Fly, "Fish", 1.6f, 1.2f, true, false, "bubbles"},
-    {"Jungle", Answer::Chest, "ChestBody", 1.3f, 1.0f, false, false, "whoosh"},
-    {"Fantasy", Answer::Inkblot, "Inkblot", 1.0f, 0.8f, true, false, "pop"},
-    {"Space", Answer::Fly, "Saucer", 0.8f, 0.6f, false, true, "whoosh"},
+    {"Underwater", Answer::Fly, "Fish", "Fish_2", 1.6f, 1.2f, true, false, "bubbles"},
+    {"Jungle", Answer::Chest, "ChestBody", nullptr, 1.3f, 1.0f, false, false, "whoosh"},
+    {"Fantasy", Answer::Inkblot, "Inkblot", nullptr, 1.0f, 0.8f, true, false, "pop"},
+    {"Space", Answer::Fly, "Saucer", "Saucer_2", 0.8f, 0.6f, false, true, "whoosh"},
 };
 constexpr Engine::Vec2 ANSWER_SIZE{360.0f, 220.0f};
 constexpr Engine::Vec2 LID_SIZE{360.0f, 120.0f};
@@ -76,6 +79,14 @@ Engine::PrefabPtr AnswerTemplate(const ThemeLook* look)
         auto* picture = body->AddComponent<Engine::Image>();
         if (Engine::SpritePtr sprite = look ? Art(look->body) : nullptr) picture->SetSprite(std::move(sprite));
         else picture->SetColor(Engine::Color::FromBytes(0xFF, 0xE0, 0x8A));
+        if (look && look->bodyFrame) {
+            auto* frames = body->AddComponent<Brambly::Animation::CustomSpriteAnimation>();
+            frames->sprites = {picture->sprite(), Art(look->bodyFrame)};
+            frames->imageComponent = picture;
+            frames->repeatCount = -1;
+            frames->timePerFrameInSeconds = 0.22f;
+            frames->playOnAwake = true;
+        }
         auto* button = body->AddComponent<Engine::Button>();
         button->SetTargetGraphic(picture);
         Engine::ColorBlock colours;

@@ -12,6 +12,7 @@
 #include "games/speedreading/SpeedReadingClickable.h"
 #include "games/speedreading/SpeedReadingScene.h"
 #include "games/speedreading/SpeedReadngController.h"
+#include "util/animation/CustomSpriteAnimation.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -221,7 +222,13 @@ TEST_F(SpeedReadingTest, ReusedAnswersComeBackForEveryKindOfAnswer)
         for (int i = 0; i < 4; ++i) {
             ASSERT_TRUE(UntilAnswersSettle(10.0));
             EXPECT_EQ(game->Answers(), first);
-            for (const SpeedReadingClickable* a : game->Answers()) EXPECT_TRUE(a->gameObject().activeInHierarchy());
+            for (const SpeedReadingClickable* a : game->Answers()) {
+                EXPECT_TRUE(a->gameObject().activeInHierarchy());
+                // The saucers' lights blink again each time they come back.
+                if (auto* frames = a->_body->gameObject().GetComponent<Brambly::Animation::CustomSpriteAnimation>()) {
+                    EXPECT_TRUE(frames->isRunning());
+                }
+            }
             Tap(Answer(true));
         }
         EXPECT_EQ(points, std::vector<std::int32_t>(4, 1));
