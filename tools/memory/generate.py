@@ -3,8 +3,10 @@
 
 For every memory entry of the catalogue and every difficulty it offers: SETS sets of different set ids, each
 with the pairs a deal needs. Grades 1 and 2 pair a picture with its word (words of the grade), the later
-grades two words that belong together: opposites and rhymes. No card shows a banned word, and no word is on
-two pairs of one set (its cards would match both).
+grades two words that belong together, one kind per set so that no card could match two others: opposites
+or rhymes in grade 3, opposites or singular and plural in grade 4. No card shows a banned word, and no word
+is on two pairs of one set (its cards would match both). The plural forms, which the word lists lack, are
+spoken here.
 """
 import argparse
 import json
@@ -14,7 +16,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
+sys.path.insert(0, os.path.join(HERE, "..", "speech"))
 
+from narrator import VOICE, speak_changed  # noqa: E402
 from readable_words import banned_words  # noqa: E402
 
 IMAGES = "LoadableAssets/Images/"
@@ -26,6 +30,9 @@ DEFAULT_PAIRS = 8
 # A first-grader reads short words; the second grade up to seven letters.
 LONGEST_WORD = {1: 5, 2: 7}
 PICTURE_GRADES = (1, 2)
+# The kinds of word pairs a grade's sets take turns with.
+WORD_KINDS = {3: ("opposites", "rhymes"), 4: ("opposites", "plurals")}
+PLURAL_CLIPS = "Plurals"
 
 
 def pairs_for(difficulty):
@@ -52,14 +59,15 @@ def picture_pairs(words, grade, banned):
     return [(w, w) for w in chosen]
 
 
-def word_pairs(pairs, banned):
-    """Opposites and rhymes whose two words both have a clip."""
+def word_pairs(pairs, kind, banned):
+    """The pairs of one kind whose two words both have a clip; a plural's clip is spoken by this tool."""
     result = []
-    for kind in ("opposites", "rhymes"):
-        for p in pairs.get(kind, []):
-            first, second = p["first"], p["second"]
-            if first.get("audio") and second.get("audio") and readable([first["word"], second["word"]], banned):
-                result.append((first, second))
+    for p in pairs.get(kind, []):
+        first, second = p["first"], dict(p["second"])
+        if kind == "plurals":
+            second["audio"] = f"{AUDIOS}{PLURAL_CLIPS}/{second['word']}"
+        if first.get("audio") and second.get("audio") and readable([first["word"], second["word"]], banned):
+            result.append((first, second))
     return result
 
 
@@ -91,15 +99,28 @@ def generate(catalogue, words, pairs, banned, seed):
         for design in entry.get("graphicDesigns", []):
             grade = design_grade(design["id"])
             pictures = grade in PICTURE_GRADES
-            pool = picture_pairs(words, grade, banned) if pictures else word_pairs(pairs, banned)
+            pools = [picture_pairs(words, grade, banned)] if pictures else \
+                [word_pairs(pairs, kind, banned) for kind in WORD_KINDS[grade]]
             rng = random.Random(f"{seed}:{design['id']}")
             sets = []
             for difficulty in sorted(d["id"] for d in entry.get("difficulties", [])):
                 for n in range(SETS):
                     set_id = difficulty * 100 + n + 1
-                    sets.append(build_set(pool, pairs_for(difficulty), set_id, difficulty, rng, pictures))
+                    sets.append(build_set(pools[n % len(pools)], pairs_for(difficulty), set_id, difficulty, rng, pictures))
             records[design["id"]] = {"gameID": design["id"], "sets": sets}
     return list(records.values())
+
+
+def plural_clips(data, assets):
+    """{clip file: text} for the plural cards the sets use."""
+    clips = {}
+    for record in data:
+        for entry in record["sets"]:
+            for pair in entry["pairs"]:
+                card = pair["contents2"]
+                if card["audioFilename"].startswith(PLURAL_CLIPS + "/"):
+                    clips[os.path.join(assets, AUDIOS, card["audioFilename"] + ".ogg")] = card["text"]
+    return clips
 
 
 THEME_GRADE = {"Underwater": 1, "Jungle": 2, "Fantasy": 3, "Space": 4}
@@ -116,6 +137,8 @@ def main():
     parser.add_argument("--catalogue", required=True)
     parser.add_argument("--source", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--assets", required=True, help="the packed assets, for the plural clips")
+    parser.add_argument("--work", required=True)
     parser.add_argument("--seed", type=int, default=2026)
     args = parser.parse_args()
     with open(args.words_json, encoding="utf-8") as f:
@@ -129,6 +152,10 @@ def main():
     except ValueError as error:
         print(f"memory/generate.py: {error}", file=sys.stderr)
         sys.exit(1)
+    os.makedirs(os.path.join(args.assets, AUDIOS, PLURAL_CLIPS), exist_ok=True)
+    os.makedirs(args.work, exist_ok=True)
+    speak_changed(VOICE, plural_clips(data, args.assets), os.path.join(args.work, "plural-clips.json"),
+                  os.path.join(args.work, "batch.tsv"))
     os.makedirs(os.path.dirname(args.out), exist_ok=True)
     with open(args.out + ".part", "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
