@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Utf8.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
@@ -48,8 +49,8 @@ void MemoryCardClickable::SetContents(const MemoryCardContents& contents, Memory
     if (_text) {
         // Long words get a smaller size, so every word fits its card.
         const float width = transform().rect().width;
-        const std::size_t letters = std::max<std::size_t>(contents.text.size(), 1);
-        const int fitting = static_cast<int>(width * 1.45f / static_cast<float>(letters));
+        const auto letters = std::ranges::count_if(contents.text, [](char c) { return !Engine::Utf8::IsContinuation(c); });
+        const int fitting = static_cast<int>(width * 1.6f / static_cast<float>(std::max<std::ptrdiff_t>(letters, 1)));
         _text->SetFontSize(std::clamp(fitting, 24, static_cast<int>(width * 0.26f)));
     }
     Hide(false);

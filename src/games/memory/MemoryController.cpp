@@ -23,6 +23,8 @@ constexpr float CARD_GAP = 0.1f;
 // Share of the screen the cards may use: the run's clock and points sit above them.
 constexpr float AREA_WIDTH = 0.94f;
 constexpr float AREA_HEIGHT = 0.8f;
+// Stars that burst from each card of a found pair.
+constexpr int SPARKLES = 5;
 
 }
 
@@ -168,7 +170,8 @@ void MemoryController::CompareCards()
         const Engine::Vec3 at = second->transform().position();
         first->Celebrate(at);
         second->Celebrate(first->transform().position());
-        Sparkle((first->transform().position() + at) * 0.5f);
+        Sparkle(first->transform().position());
+        Sparkle(at);
         if (_foundPairs >= PairsPerDeal(currentDifficulty ? currentDifficulty->id : 1)) {
             ChooseNewSet();
             _foundPairs = 0;
@@ -195,7 +198,7 @@ void MemoryController::SetUnturnedCardsClickable()
 void MemoryController::Sparkle(Engine::Vec3 at)
 {
     if (!_currentDesign || !_currentDesign->sparkle || !_layoutGroupRoot) return;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < SPARKLES; ++i) {
         Engine::GameObject* star = Engine::GameObject::Create("Sparkle", *_layoutGroupRoot);
         star->transform().SetSizeDelta({70.0f, 70.0f});
         star->transform().SetPosition(at);
@@ -203,7 +206,7 @@ void MemoryController::Sparkle(Engine::Vec3 at)
         image->SetSprite(_currentDesign->sparkle);
         image->SetRaycastTarget(false);
         const Engine::Vec2 from = star->transform().anchoredPosition();
-        const float angle = static_cast<float>(i) * 1.047f + Engine::Random::Range(-0.3f, 0.3f);
+        const float angle = static_cast<float>(i) * 6.283f / SPARKLES + Engine::Random::Range(-0.3f, 0.3f);
         const Engine::Vec2 to{from.x + std::cos(angle) * 170.0f, from.y + std::sin(angle) * 170.0f};
         star->transform().SetLocalScale({0.3f, 0.3f, 1.0f});
         Engine::Tweens::NewSequence()

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/Utf8.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -40,7 +41,8 @@ void SpeedReadingClickable::SetInfo(const std::string& word, bool isCorrectAnswe
         _textContainer->gameObject().SetActive(true);
         _textContainer->SetText(word);
         // Long words get a smaller size, so every word fits its plate.
-        const float letters = static_cast<float>(std::max<std::size_t>(word.size(), 1));
+        const auto count = std::ranges::count_if(word, [](char c) { return !Engine::Utf8::IsContinuation(c); });
+        const float letters = static_cast<float>(std::max<std::ptrdiff_t>(count, 1));
         _textContainer->SetFontSize(std::clamp(static_cast<int>(330.0f / letters), 28, 52));
     }
     TintAll(Engine::Color::WHITE, 0.0f);

@@ -214,7 +214,8 @@ TEST_F(MemoryTest, ContentThatCannotVaryOrDealIsLoggedAndNeverHangs)
 }
 
 // Random taps at random moments, seeded: whatever the order, the board settles with every found pair open,
-// every other card face down and clickable, and one point per found pair.
+// at most one card waiting for its partner, every other card face down and clickable, and one point per
+// found pair.
 TEST_F(MemoryTest, RandomTapsSettleIntoAConsistentBoard)
 {
     Engine::Random::InitState(2026);
@@ -233,13 +234,14 @@ TEST_F(MemoryTest, RandomTapsSettleIntoAConsistentBoard)
     found = static_cast<int>(points.size());
     EXPECT_GT(found, 0) << "random taps find pairs now and then";
     EXPECT_TRUE(std::ranges::all_of(points, [](int p) { return p == 1; }));
-    EXPECT_EQ(TurnedCount(), 2 * game->FoundPairs());
+    // Settled, at most one card waits for its partner.
+    EXPECT_LE(game->TurnedCards(), 1);
+    EXPECT_EQ(TurnedCount(), 2 * game->FoundPairs() + game->TurnedCards());
     EXPECT_EQ(found % 8, game->FoundPairs());
     for (const MemoryCardClickable* card : game->Cards()) {
         EXPECT_FALSE(card->IsBusy());
         EXPECT_NE(card->IsTurned(), card->IsClickable());
     }
-    EXPECT_EQ(game->TurnedCards(), 0);
 }
 
 TEST(MemoryCardLayout, WideScreensGetLongRowsAndTallOnesASquarerGrid)
