@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "games/memory/MemoryController.h"
 #include "games/memory/MemoryDesigns.h"
-#include "games/wordgrid/CoverBackground.h"
+#include "games/shared/CoverBackground.h"
 
 namespace Quillet::Games::Memory {
 
@@ -29,7 +29,7 @@ void BuildScene(Engine::Scene& scene)
     auto* picture = background->AddComponent<Engine::Image>();
     picture->SetRaycastTarget(false);
     picture->SetColor(Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
-    background->AddComponent<WordGrid::CoverBackground>();
+    background->AddComponent<Shared::CoverBackground>();
     Engine::GameObject* designs = Engine::GameObject::Create("Designs", *root);
     Stretch(designs->transform());
     Engine::GameObject* fallback = Engine::GameObject::Create("Design_Fallback", *designs);

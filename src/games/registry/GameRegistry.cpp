@@ -4,6 +4,8 @@
 #include "games/memory/MemoryScene.h"
 #include "games/speedreading/SpeedReadingAutoPlayer.h"
 #include "games/speedreading/SpeedReadingScene.h"
+#include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
+#include "games/syllablebridge/SyllableBridgeScene.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridScene.h"
 
@@ -16,6 +18,7 @@ const GameRegistry& GameRegistry::BuiltIn()
     static const GameRegistry games = [] {
         GameRegistry registry;
         registry.Add({WordGrid::SCENE_NAME, WordGrid::Register, WordGrid::AddAutoPlayer});
+        registry.Add({SyllableBridge::SCENE_NAME, SyllableBridge::Register, SyllableBridge::AddAutoPlayer});
         registry.Add({SpeedReading::SCENE_NAME, SpeedReading::Register, SpeedReading::AddAutoPlayer});
         registry.Add({Memory::SCENE_NAME, Memory::Register, Memory::AddAutoPlayer});
         return registry;

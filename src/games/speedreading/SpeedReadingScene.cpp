@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "games/speedreading/SpeedReadingDesigns.h"
 #include "games/speedreading/SpeedReadngController.h"
-#include "games/wordgrid/CoverBackground.h"
+#include "games/shared/CoverBackground.h"
 
 namespace Quillet::Games::SpeedReading {
 
@@ -51,7 +51,7 @@ void BuildScene(Engine::Scene& scene)
     auto* picture = background->AddComponent<Engine::Image>();
     picture->SetRaycastTarget(false);
     picture->SetColor(Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
-    background->AddComponent<WordGrid::CoverBackground>();
+    background->AddComponent<Shared::CoverBackground>();
     Engine::GameObject* designs = Engine::GameObject::Create("Designs", *root);
     Stretch(designs->transform());
     BuildDesign(*Engine::GameObject::Create("Design_Fallback", *designs), "");
