@@ -50,7 +50,7 @@ void MemoryCardClickable::SetContents(const MemoryCardContents& contents, Memory
         // Long words get a smaller size, so every word fits its card.
         const float width = transform().rect().width;
         const auto letters = std::ranges::count_if(contents.text, [](char c) { return !Engine::Utf8::IsContinuation(c); });
-        const int fitting = static_cast<int>(width * 1.6f / static_cast<float>(std::max<std::ptrdiff_t>(letters, 1)));
+        const int fitting = static_cast<int>(width * 1.45f / static_cast<float>(std::max<std::ptrdiff_t>(letters, 1)));
         _text->SetFontSize(std::clamp(fitting, 24, static_cast<int>(width * 0.26f)));
     }
     Hide(false);
