@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Quillet::Games::WordGrid {
+namespace Quillet::UI {
 
 // Keeps a background picture's aspect ratio on any screen: it covers its parent and the overflow is cut
 // at the edges, so a 16:9 picture on a 4:3 or 19.5:9 screen loses a strip instead of stretching.

@@ -1,11 +1,11 @@
-#include "games/wordgrid/CoverBackground.h"
+#include "ui/widgets/CoverBackground.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
 
-namespace Quillet::Games::WordGrid {
+namespace Quillet::UI {
 
 void CoverBackground::LateUpdate()
 {
