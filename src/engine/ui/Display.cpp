@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include <SDL.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -87,6 +89,13 @@ Display::~Display() {
 }
 
 Display* Display::Current() { return current; }
+
+float Display::ScreenDotsPerInch() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return 0.0f;
+    float diagonal = 0.0f;
+    if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) != 0) return 0.0f;
+    return diagonal > 0.0f ? diagonal : 0.0f;
+}
 
 float Display::ScaleFactor() const { return _scaler.ScaleFactor(_renderer.OutputSize()); }
 

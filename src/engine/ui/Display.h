@@ -28,6 +28,8 @@ public:
     Display& operator=(const Display&) = delete;
 
     static Display* Current();
+    // Dots per inch of the first display; 0 when the platform does not know (no video, dummy driver).
+    static float ScreenDotsPerInch();
 
     Renderer& renderer() const { return _renderer; }
     CanvasScaler& scaler() { return _scaler; }
