@@ -1,6 +1,8 @@
 #include "app/Session.h"
 
+#include "core/AndroidBackButtonService.h"
 #include "core/AppInfoService.h"
+#include "core/AppSettings.h"
 #include "core/DialogService.h"
 #include "core/GameService.h"
 #include "core/MainInstaller.h"
@@ -8,16 +10,24 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
 #include "ui/game/RunHud.h"
+#include "ui/intro/IntroScene.h"
+#include "ui/menus/MainMenuScene.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/navigation/SceneService.h"
 #include "ui/scenes/LoadingScene.h"
+
+#include <algorithm>
 
 namespace Quillet::App {
 
@@ -31,6 +41,12 @@ std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, co
     for (const std::shared_ptr<GameInfo>& info : appInfo.GameInfoList())
         if (info->id == gameId && info->IsOfferedIn(theme)) return info;
     return nullptr;
+}
+
+void DestroyRoots(Engine::Scene& scene)
+{
+    const std::vector<Engine::GameObject*> roots = scene.GetRootGameObjects();
+    for (Engine::GameObject* root : roots) Engine::Object::DestroyImmediate(root);
 }
 
 }
@@ -53,11 +69,15 @@ struct Session::Parts {
         sceneService.Construct(navService, appInfo);
         installer.SetSceneService(sceneService);
         installer.SetNavigationService(navService);
+        installer.SetBackButtonService(backButtons);
+        navService.AttachTo(app);
+        backButtons.AttachTo(app);
     }
 
     Engine::Assets assets;
     Engine::KeyValueStore store;
     Engine::AudioManager audio;
+    Services::AndroidBackButtonService backButtons;
     Services::NavigationService navService;
     Services::SceneService sceneService;
     Services::AppInfoService appInfo;
@@ -66,6 +86,7 @@ struct Session::Parts {
     Services::MainInstaller installer;
     Engine::Ref<UI::RunHud> hud;
     bool installed = false;
+    bool appStarted = false;
 };
 
 Session::Session(Engine::Application& app, const SessionOptions& options)
@@ -82,6 +103,13 @@ Session::Session(Engine::Application& app, const SessionOptions& options)
 
 Session::~Session()
 {
+    _app.Scenes().sceneUnloaded.Remove(this);
+    _parts->navService.NavigationStateChanged.Remove(this);
+    // The app's scene objects hold this session's services: they go first.
+    if (_parts->appStarted) {
+        for (int i = _app.Scenes().sceneCount() - 1; i >= 0; --i) DestroyRoots(_app.Scenes().GetSceneAt(i));
+        DestroyRoots(_app.Scenes().keptObjectsScene());
+    }
     // The overlay listens to the game service, which goes with this object.
     if (_parts->hud) Engine::Object::DestroyImmediate(&_parts->hud->gameObject());
     Engine::DiContainer& services = _app.Services();
@@ -124,6 +152,37 @@ Services::SceneService& Session::SceneService()
 Services::GameService& Session::GameService()
 {
     return _parts->gameService;
+}
+
+Services::AndroidBackButtonService& Session::BackButtonService()
+{
+    return _parts->backButtons;
+}
+
+void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& settings)
+{
+    Parts& p = *_parts;
+    p.appStarted = true;
+    UI::RegisterIntroScene(_app.Scenes(), settings);
+    UI::RegisterMainMenuScene(_app.Scenes());
+    // The overlay is there before the game's countdown asks for it, and seen only while a game is.
+    if (!p.hud) p.hud = UI::RunHud::Create(p.gameService);
+    auto* overlay = p.hud->gameObject().AddComponent<Engine::CanvasGroup>();
+    overlay->SetAlpha(0.0f);
+    Engine::Ref<Engine::CanvasGroup> shown(overlay);
+    p.navService.NavigationStateChanged.Add(this, [&p, shown] {
+        if (Engine::CanvasGroup* group = shown.Get())
+            group->SetAlpha(p.navService.CurrentNavigationState() == Services::NavigationService::NavigationState::Game);
+    });
+    _app.Scenes().sceneUnloaded.Add(this, [&p](Engine::Scene& scene) {
+        const bool gameScene = std::any_of(p.appInfo.GameInfoList().begin(), p.appInfo.GameInfoList().end(),
+                                           [&scene](const auto& info) { return info->id == scene.name(); });
+        if (!gameScene) return;
+        // However the run ended, the child lands on the game selection.
+        if (p.navService.CurrentNavigationState() == Services::NavigationService::NavigationState::Game)
+            p.navService.NavigateToGameSelection(true);
+    });
+    _app.Scenes().LoadScene(Services::SceneService::INTRO_SCENE);
 }
 
 void Session::RegisterGames(const Games::GameRegistry& registry)

@@ -39,6 +39,14 @@ void AppSettings::ResetToDefaultFrameRate()
     if (const AppSettings* settings = Instance()) RequestFrameRate(settings->_targetFrameRate);
 }
 
+void AppSettings::SetValues(const AppSettingsValues& values)
+{
+    _useMultiTouchDefaultValue = values.useMultiTouchDefaultValue;
+    _targetFrameRate = values.targetFrameRate;
+    _runtimeBuildMode = values.runtimeBuildMode;
+    _buildModeLogLevels = values.buildModeLogLevels;
+}
+
 void AppSettings::Awake()
 {
     if (Instance() != nullptr && Instance() != this) {

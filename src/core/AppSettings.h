@@ -17,6 +17,14 @@ struct BuildModeLogLevel {
     Engine::LogLevel logType = Engine::LogLevel::Warning;
 };
 
+// The scene values of the settings object.
+struct AppSettingsValues {
+    bool useMultiTouchDefaultValue = false;
+    int targetFrameRate = 60;
+    BuildMode runtimeBuildMode = BuildMode::RELEASE;
+    std::vector<BuildModeLogLevel> buildModeLogLevels{{BuildMode::RELEASE, Engine::LogLevel::Warning}};
+};
+
 // The one settings object of a run: frame rate, touch handling and log filter, applied when it is made.
 // It survives scene changes; a second one (the intro scene loaded again) removes itself.
 class AppSettings : public Engine::Component {
@@ -26,6 +34,9 @@ public:
     BuildMode _runtimeBuildMode = BuildMode::RELEASE;
     std::vector<BuildModeLogLevel> _buildModeLogLevels{{BuildMode::RELEASE, Engine::LogLevel::Warning}};
     Engine::Event<> _initialized;
+
+    // Takes the scene values; they apply when the object awakes.
+    void SetValues(const AppSettingsValues& values);
 
     static AppSettings* Instance();
     // RELEASE without an instance.

@@ -53,6 +53,8 @@ Engine::Text* Label(Engine::GameObject& object, const std::string& text, int siz
     label->SetColor(color);
     label->SetAlignment(Engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
+    // A second line is better than a cut-off word.
+    label->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
     return label;
 }
 
