@@ -77,7 +77,8 @@ void BuildFooter(MenuBuild& build)
     auto* layout = bar->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetSpacing(36.0f);
     layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    auto* footer = bar->AddComponent<MainMenuFooterButtons>();
+    // On the holder, which stays active while the bar is hidden, so it sets up before the bar first shows.
+    auto* footer = panel->transform().parent()->gameObject().AddComponent<MainMenuFooterButtons>();
 
     struct Entry {
         const char* name;
