@@ -1,11 +1,13 @@
 # Every target does its own set-up: missing packages, configure, build.
 BUILD   ?= build/release
 ASAN    ?= build/asan
+FUZZ    ?= build/fuzz
+FUZZ_SECONDS ?= 120
 WERROR  ?= OFF
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench asan-test clean
+.PHONY: all deps configure build test run install bench asan-test fuzz-build fuzz fuzz-replay clean
 
 all: build
 
@@ -30,6 +32,11 @@ run: build
 	  $(BUILD)/quillet --demo --out out/demo && echo "screenshots in out/demo/"; \
 	fi
 
+# The program, its assets, menu entry, icons, metainfo and man page under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(abspath $(PREFIX))
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
@@ -41,6 +48,20 @@ asan-test: build
 	  -DQUILLET_ASSETS_DIR=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+
+# The libFuzzer programs of fuzz/, built by clang with ASan and UBSan; they load the assets the release
+# build generated. `make fuzz` fuzzes each for FUZZ_SECONDS; `make fuzz-replay` (CI) runs their corpora once.
+fuzz-build: build
+	@cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQUILLET_SANITIZE=ON -DQUILLET_FUZZ=ON -DQUILLET_BUILD_ASSETS=OFF \
+	  -DQUILLET_BENCHMARKS=OFF -DQUILLET_ASSETS_DIR=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	@fuzz/run.sh fuzz $(FUZZ) $(abspath $(BUILD))/assets $(FUZZ_SECONDS)
+
+fuzz-replay: fuzz-build
+	@fuzz/run.sh replay $(FUZZ) $(abspath $(BUILD))/assets
 
 clean:
 	rm -rf build

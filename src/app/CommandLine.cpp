@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -9,11 +10,16 @@ namespace Quillet::App {
 
 namespace {
 
+// Larger windows than SDL's software renderer and the machine's memory hold.
+constexpr int MAX_WINDOW_SIDE = 8192;
+// Above this a frame's time is too short to advance the clocks a run is timed by.
+constexpr int MAX_FRAME_RATE = 1000;
+
 template <class T>
-bool ParseNumber(const std::string& text, T& out, T minimum) {
+bool ParseNumber(const std::string& text, T& out, T minimum, T maximum = std::numeric_limits<T>::max()) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < minimum) return false;
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) return false;
     out = value;
     return true;
 }
@@ -21,7 +27,8 @@ bool ParseNumber(const std::string& text, T& out, T minimum) {
 bool ParseWindow(const std::string& text, ProgramOptions& options) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), options.windowWidth, 1) && ParseNumber(text.substr(x + 1), options.windowHeight, 1);
+    return ParseNumber(text.substr(0, x), options.windowWidth, 1, MAX_WINDOW_SIDE) &&
+           ParseNumber(text.substr(x + 1), options.windowHeight, 1, MAX_WINDOW_SIDE);
 }
 
 bool ParseSeconds(const std::string& text, std::optional<double>& seconds)
@@ -35,6 +42,12 @@ bool ParseSeconds(const std::string& text, std::optional<double>& seconds)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool ParseRenderer(const std::string& text, Engine::RendererKind& kind) {
+    auto parsed = Engine::ParseRendererKind(text);
+    if (parsed) kind = *parsed;
+    return parsed.has_value();
 }
 
 bool ParseLogLevel(const std::string& text, Engine::LogLevel& level) {
@@ -56,7 +69,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> valued = {
         {"--window", [&](const std::string& v) { return ParseWindow(v, o); }},
-        {"--fps", [&](const std::string& v) { return ParseNumber(v, o.frameRate, 1); }},
+        {"--fps", [&](const std::string& v) { return ParseNumber(v, o.frameRate, 1, MAX_FRAME_RATE); }},
+        {"--renderer", [&](const std::string& v) { return ParseRenderer(v, o.renderer); }},
         {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames.emplace(), 1); }},
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
@@ -68,6 +82,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--grade", [&](const std::string& v) { return ParseNumber(v, o.grade, 1) && o.grade <= 4; }},
         {"--difficulty", [&](const std::string& v) { return ParseNumber(v, o.difficulty, 1); }},
         {"--seconds", [&](const std::string& v) { return ParseSeconds(v, o.seconds); }},
+        {"--record-tutorial", [&](const std::string& v) { o.recordTutorial = v; return !v.empty(); }},
+        {"--caption", [&](const std::string& v) { o.caption = v; return true; }},
     };
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help},
@@ -101,20 +117,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    // A game run ends by its own clock, so counted frames would be silently ignored.
+    if (!o.play.empty() && (o.frames || !o.screenshot.empty())) {
+        result.error = "--frames and --screenshot do not go with --play; --seconds and --out time and picture a run";
+        return result;
+    }
     if (!o.screenshot.empty() && !o.frames) o.frames = 1;
     return result;
 }
 
 std::string Usage() {
-    return "usage: quillet [options]\n"
-           "  --window WxH         window size in pixels (default 1280x720)\n"
+    return "Usage: quillet [options]\n"
+           "Options:\n"
+           "  --window WxH         window size in pixels, at most 8192 a side (default 1280x720)\n"
            "  --fullscreen         fill the screen\n"
            "  --headless           render without a display\n"
-           "  --fps N              frame rate (default 60)\n"
+           "  --fps N              frame rate, 1-1000 (default 60)\n"
+           "  --renderer KIND      software or gl (default: gl unless it would run on the processor)\n"
            "  --frames N           run N frames, then end\n"
            "  --screenshot FILE    save the last frame as PNG (after --frames N, default 1)\n"
            "  --data-dir DIR       where the player's data is kept\n"
-           "  --assets DIR         the packed assets\n"
+           "  --assets DIR         the packed assets (default: " QUILLET_INSTALLED_ASSETS " beside the program)\n"
            "  --seed N             seed of the random numbers\n"
            "  --log-level LEVEL    info, warning, error, exception or none\n"
            "  --demo               walk the app headless and write a screenshot of every screen\n"
@@ -125,7 +148,10 @@ std::string Usage() {
            "  --grade N            the grade (1-4) whose theme the run has (default 1)\n"
            "  --difficulty D       the difficulty id of the run (default 1)\n"
            "  --autoplay           the autoplayer plays the run; headless it takes screenshots\n"
-           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n";
+           "  --seconds S          seconds of game time the run lasts; prints the score at the end\n"
+           "  --record-tutorial P  record the --play run's tutorial clips headless to P.mp4 and P_short.mp4\n"
+           "  --caption TEXT       the instruction the recorded tutorial shows\n"
+           "  --help               print these options and end\n";
 }
 
 }

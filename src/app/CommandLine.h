@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/render/RendererChoice.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@ struct ProgramOptions {
     // Pixels without a display: the software renderer on the dummy video driver.
     bool headless = false;
     int frameRate = 60;
+    Engine::RendererKind renderer = Engine::RendererKind::Automatic;
     // Frames to run before the screenshot is taken and the program ends; none runs until closed.
     std::optional<int> frames;
     std::string screenshot;
@@ -36,6 +38,10 @@ struct ProgramOptions {
     std::string outDir = "out/demo";
     // Prints each playable game with its title and grades, then ends.
     bool listGames = false;
+    // Records the run's tutorial clips to this path plus ".mp4" and "_short.mp4" (with their .srt).
+    std::string recordTutorial;
+    // The instruction the recorded tutorial shows as its caption.
+    std::string caption;
     bool help = false;
 };
 

@@ -6,10 +6,12 @@
 #include "core/GameService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "games/registry/GameRegistry.h"
 
 #include <iostream>
+#include <optional>
 
 namespace Quillet::App {
 
@@ -20,6 +22,14 @@ std::string KnownGames(const Games::GameRegistry& games)
     std::string known;
     for (const std::string& id : games.Ids()) known += (known.empty() ? "" : ", ") + id;
     return known.empty() ? "none" : known;
+}
+
+// A run that logs an error has failed (a game without content, say) and reports it.
+std::optional<std::string> FirstError(const Engine::LogCapture& log)
+{
+    for (const Engine::LogEntry& entry : log.entries())
+        if (entry.level >= Engine::LogLevel::Error) return entry.message;
+    return std::nullopt;
 }
 
 std::string Grades(const std::string& gameId, const Services::AppInfoService& appInfo)
@@ -51,6 +61,8 @@ PlayResult PlayGame(Session& session, Engine::Display* display, const Games::Gam
         result.error = "no autoplayer for " + request.gameId;
         return result;
     }
+    // Echoing: the lines still reach the console as they would without it.
+    const Engine::LogCapture log(true);
     result.error = session.StartRun({request.gameId, request.grade, request.difficulty});
     if (!result.error.empty()) return result;
     Engine::Scene* scene = session.App().Scenes().GetSceneByName(request.gameId);
@@ -61,12 +73,18 @@ PlayResult PlayGame(Session& session, Engine::Display* display, const Games::Gam
         }
         game->addAutoPlayer(*scene->GetRootGameObjects().front());
     }
-    const Autoplay::RunWatch watch{[&session] { return session.RunStarted(); }, [&session] { return session.RunOver(); }};
+    // An autoplayed run (a test, the demo) ends at its first error instead of playing on for minutes; a
+    // child's run plays on, as the game falls back, and the error is reported when it ends.
+    const bool stopOnError = request.autoplay;
+    const Autoplay::RunWatch watch{[&session] { return session.RunStarted(); }, [&session, &log, stopOnError] {
+                                       return session.RunOver() || (stopOnError && FirstError(log).has_value());
+                                   }};
     const Autoplay::DriveResult drive =
-        Autoplay::DriveRun(session.App(), display, watch, {request.seconds, request.outDir});
+        Autoplay::DriveRun(session.App(), display, watch, {request.seconds, request.outDir, request.keepPlaying});
     result.started = drive.started;
     result.gameSeconds = drive.gameSeconds;
     result.error = drive.error;
+    if (auto error = FirstError(log); error && result.error.empty()) result.error = "the run logged an error: " + *error;
     result.score = session.GameService().TotalScore();
     return result;
 }

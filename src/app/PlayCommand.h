@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,13 +30,15 @@ struct PlayRequest {
     std::optional<double> seconds;
     // Where screenshots go; empty takes none.
     std::string outDir;
+    // Asked before every frame once play has begun; the run ends when it answers false.
+    std::function<bool()> keepPlaying;
 };
 
 struct PlayResult {
     bool started = false;
     std::int32_t score = 0;
     double gameSeconds = 0.0;
-    // Empty when the run went as asked.
+    // Empty when the run went as asked. An error logged while it runs ends the run and is reported here.
     std::string error;
 };
 

@@ -1,19 +1,25 @@
 #include "app/Program.h"
 
+#include "app/AssetsLocation.h"
 #include "app/Demo.h"
 #include "app/Gallery.h"
 #include "app/PlayCommand.h"
+#include "app/RecordCommand.h"
 #include "app/Session.h"
 #include "core/AppSettings.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlEventPump.h"
+#include "engine/render/FrameChangeFilter.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/WindowFrameClock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Display.h"
 #include "games/registry/GameRegistry.h"
+#include "recorder/SoundTrack.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -55,14 +61,24 @@ Engine::ApplicationOptions MakeApplicationOptions(const ProgramOptions& options,
 
 int RunProgram(const ProgramOptions& options) {
     Engine::Log::SetMinimumLevel(options.logLevel);
-    const bool headless = options.headless || options.demo || !HasDisplay();
+    const AssetsLocation assetsFolder = LocateProgramAssets(options.assetsDir);
+    if (!assetsFolder.folder) {
+        Engine::Log::Error(DescribeMissingAssets(assetsFolder));
+        return 1;
+    }
+    const bool recording = !options.recordTutorial.empty();
+    const bool headless = options.headless || options.demo || recording || !HasDisplay();
     Engine::Application app(MakeApplicationOptions(options, headless));
 
     SessionOptions sessionOptions;
-    sessionOptions.assetsDir = options.assetsDir;
+    sessionOptions.assetsDir = *assetsFolder.folder;
     sessionOptions.storeFile = (Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string();
     sessionOptions.soundDevice = !headless;
+    // A recording writes down what plays, to mix it into the clips.
+    auto sound = recording ? std::make_shared<Recorder::SoundTrack>() : nullptr;
+    if (sound) sessionOptions.soundBackend = [sound] { return std::make_unique<Recorder::RecordingAudioBackend>(sound); };
     Session session(app, sessionOptions);
+    Engine::Log::Info("Assets: {0}", session.Assets().Root().string());
     if (options.listGames) {
         PrintGameList(Games::GameRegistry::BuiltIn(), session, std::cout);
         return 0;
@@ -73,9 +89,18 @@ int RunProgram(const ProgramOptions& options) {
     screen.height = options.windowHeight;
     screen.headless = headless;
     screen.fullscreen = options.fullscreen && !headless;
+    screen.renderer = options.renderer;
     std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::Create(screen);
     if (!renderer) return 1;
-    Engine::Display display(app, *renderer);
+    // A window shows a frame only when it changed; headless and counted runs draw every frame they step.
+    std::unique_ptr<Engine::FrameChangeFilter> changes;
+    std::unique_ptr<Engine::WindowFrameClock> clock;
+    if (!headless && !options.frames) {
+        changes = std::make_unique<Engine::FrameChangeFilter>(*renderer);
+        clock = std::make_unique<Engine::WindowFrameClock>(*changes);
+        app.SetFrameClock(*clock);
+    }
+    Engine::Display display(app, changes ? static_cast<Engine::Renderer&>(*changes) : *renderer);
 
     Engine::InputSystem input(app);
     Engine::SystemHandle fullscreenKey;
@@ -88,6 +113,7 @@ int RunProgram(const ProgramOptions& options) {
         });
     }
 
+    if (recording) return RunRecord(session, display, options, sound);
     if (!options.play.empty()) return RunPlay(session, display, options, headless);
 
     if (options.gallery) {

@@ -57,7 +57,9 @@ struct Session::Parts {
     Parts(Engine::Application& app, const SessionOptions& options)
         : assets(options.assetsDir.empty() ? Engine::Assets::DefaultRoot() : options.assetsDir),
           store(options.storeFile.empty() ? Engine::KeyValueStore::IN_MEMORY : options.storeFile),
-          audio(options.soundDevice ? Engine::AudioBackend::CreateDevice() : Engine::AudioBackend::CreateNull()),
+          audio(options.soundBackend  ? options.soundBackend()
+                : options.soundDevice ? Engine::AudioBackend::CreateDevice()
+                                      : Engine::AudioBackend::CreateNull()),
           appInfo(store, assets),
           installer(appInfo, dialogs, gameService)
     {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace Engine {
 class Application;
 class Assets;
+class AudioBackend;
 class AudioManager;
 class KeyValueStore;
 }
@@ -35,6 +37,8 @@ struct SessionOptions {
     std::string storeFile;
     // False plays every sound on the silent backend with the same timing.
     bool soundDevice = false;
+    // When set, the sound backend to use instead (a recording writes down what plays).
+    std::function<std::unique_ptr<Engine::AudioBackend>()> soundBackend;
 };
 
 // What one start of the app owns, and the one place the menus, a direct game run and the tests start

@@ -5,9 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Display.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace Quillet::Autoplay {
 
@@ -20,24 +18,13 @@ constexpr double RESULT_SHOW_TIME = 4.0;
 // The start shot waits until the game's first set-up has slid in.
 constexpr double START_SHOT_AT = 1.0;
 
-// One frame, held to the target frame rate when frame times are measured (a window), as Run() does.
-void Frame(Engine::Application& app)
-{
-    const auto start = std::chrono::steady_clock::now();
-    app.Step();
-    const Engine::ApplicationOptions& options = app.options();
-    if (options.targetFrameRate > 0 && options.fixedFrameTime <= 0.0)
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                  std::chrono::duration<double>(1.0 / options.targetFrameRate)));
-}
-
 // Frames until pred() holds, the program quits or `limit` real seconds have passed.
 bool FramesUntil(Engine::Application& app, const std::function<bool()>& pred, double limit)
 {
     const double end = Engine::Time::realtimeSinceStartup() + limit;
     while (!pred()) {
         if (app.isQuitting() || Engine::Time::realtimeSinceStartup() >= end) return false;
-        Frame(app);
+        app.PacedStep();
     }
     return true;
 }
@@ -83,7 +70,8 @@ DriveResult DriveRun(Engine::Application& app, Engine::Display* display, const R
     bool midTaken = false;
     while (!app.isQuitting() && !watch.over()) {
         if (options.seconds && result.gameSeconds >= *options.seconds) break;
-        Frame(app);
+        if (options.keepPlaying && !options.keepPlaying()) break;
+        app.PacedStep();
         result.gameSeconds += Engine::Time::deltaTime();
         if (!startTaken && result.gameSeconds >= START_SHOT_AT) {
             shotsOk = shots.Take("01_start") && shotsOk;

@@ -16,6 +16,8 @@ struct DriveOptions {
     std::optional<double> seconds;
     // Where screenshots go at the start, in the middle and at the end; empty (or no display) takes none.
     std::string outDir;
+    // Asked before every frame once play has begun; the run ends when it answers false.
+    std::function<bool()> keepPlaying;
 };
 
 // What the driver watches of a started run.

@@ -19,6 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -67,6 +72,66 @@ TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry)
             EXPECT_EQ(player->misread(), 0) << "a finger pressed off a cell's centre and dragged along a word finds it";
         }
         EXPECT_FALSE(log.Contains("No WordGrids to play !!!"));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+// The packed assets as links, with the word grid's level file left out or cut in half.
+class AssetsWithoutLevels {
+public:
+    explicit AssetsWithoutLevels(bool truncated)
+        : _root(std::filesystem::temp_directory_path() / ("quillet-nolevels-" + std::to_string(::getpid())))
+    {
+        namespace fs = std::filesystem;
+        const fs::path real = QUILLET_ASSETS_DIR;
+        fs::create_directories(_root / "GameConfigurations");
+        for (const fs::directory_entry& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "GameConfigurations") fs::create_directory_symlink(entry.path(), _root / entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator(real / "GameConfigurations"))
+            if (entry.path().stem() != "WordGrid") fs::create_symlink(entry.path(), _root / "GameConfigurations" / entry.path().filename());
+        if (truncated) {
+            std::ifstream in(real / "GameConfigurations/WordGrid.json", std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            std::ofstream(_root / "GameConfigurations/WordGrid.json", std::ios::binary) << text.substr(0, text.size() / 2);
+        }
+    }
+    ~AssetsWithoutLevels() { std::filesystem::remove_all(_root); }
+    const std::filesystem::path& root() const { return _root; }
+
+private:
+    std::filesystem::path _root;
+};
+
+// Without its level file the game has nothing to play: it says so once, and the run fails at once
+// instead of running its minute with an empty board and a score of 0 reported as success.
+TEST(Session, MissingOrTruncatedLevelsFailTheRun)
+{
+    for (bool truncated : {false, true}) {
+        SCOPED_TRACE(truncated ? "truncated" : "missing");
+        AssetsWithoutLevels assets(truncated);
+        Engine::Application app{Engine::ApplicationOptions::Headless()};
+        Engine::InputSystem input{app};
+        Engine::LogCapture log;
+        PlayResult result;
+        {
+            SessionOptions options;
+            options.assetsDir = assets.root();
+            Session session(app, options);
+            ASSERT_TRUE(session.Ready());
+            session.RegisterGames(Games::GameRegistry::BuiltIn());
+            PlayRequest request;
+            request.gameId = "Game_WordGrid";
+            request.autoplay = true;
+            request.seconds = 60.0;
+            result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+        }
+        EXPECT_NE(result.error, "");
+        EXPECT_LT(result.gameSeconds, 5.0);
+        std::size_t noGrids = 0;
+        for (const std::string& line : log.Lines(Engine::LogLevel::Error)) noGrids += line == "No WordGrids to play !!!";
+        EXPECT_LE(noGrids, 1u);
+        const char* reason = truncated ? "malformed 'word grid level data'" : "No WordGrids to play !!!";
+        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
         Engine::Time::SetTimeScale(1.0f);
     }
 }

@@ -9,6 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rate=(-r 44100 -c 1)
 calc() { awk "BEGIN { print $1 }"; }
+# Repeatable mode: seeded noise and dither, so every build makes the same samples.
+sox() { command sox -R "$@"; }
 
 # note NAME LENGTH FREQ [WAVE] [GAIN_DB]: a bell-like tone (fundamental plus a quiet octave) that fades out.
 note() {

@@ -34,6 +34,24 @@ struct SpriteMetadata {
 };
 ENGINE_JSON_RECORD(SpriteMetadata, rect, pivot, border)
 
+// The pivot is normalised in the rect.
+Vec2 ClampedPivot(Vec2 pivot) { return {std::clamp(pivot.x, 0.0f, 1.0f), std::clamp(pivot.y, 0.0f, 1.0f)}; }
+
+// Insets stay inside the rect, and opposite insets never overlap: the nine-slice parts then stay on the
+// picture, and the drawing never meets a triangle of astronomical size.
+SpriteBorder ClampedBorder(const BorderFields& border, const Rect& rect) {
+    SpriteBorder clamped;
+    clamped.left = std::clamp(border.left, 0.0f, rect.width);
+    clamped.right = std::clamp(border.right, 0.0f, rect.width - clamped.left);
+    clamped.bottom = std::clamp(border.bottom, 0.0f, rect.height);
+    clamped.top = std::clamp(border.top, 0.0f, rect.height - clamped.bottom);
+    return clamped;
+}
+
+bool SameBorder(const SpriteBorder& a, const BorderFields& b) {
+    return a.left == b.left && a.bottom == b.bottom && a.right == b.right && a.top == b.top;
+}
+
 constexpr std::string_view SPRITE_SIDECAR = ".sprite.json";
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
@@ -41,12 +59,6 @@ std::string ExtensionList(std::span<const std::string_view> extensions) {
     std::string list;
     for (std::string_view extension : extensions) list += (list.empty() ? "" : ", ") + std::string(extension);
     return list;
-}
-
-// Asset paths come from data files, so they must stay inside the root.
-bool IsInsideRoot(const fs::path& relative) {
-    if (relative.empty() || relative.is_absolute()) return false;
-    return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -74,6 +86,11 @@ Assets::Assets(fs::path root) : _root(std::move(root)) {}
 Assets::~Assets() { StopReleasing(); }
 
 fs::path Assets::DefaultRoot() { return QUILLET_ASSETS_DIR; }
+
+bool Assets::IsInsideRoot(const fs::path& relative) {
+    if (relative.empty() || relative.is_absolute()) return false;
+    return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
+}
 
 Assets& Assets::Main() {
     if (Application::HasCurrent()) {
@@ -170,9 +187,11 @@ std::shared_ptr<const Sprite> Assets::MakeSprite(std::string_view path, TextureP
             Log::Warning("Assets: sprite rect of '" + std::string(path) + "' lies outside its texture; using the whole texture");
         }
     }
-    sprite->pivot = metadata->pivot;
-    const BorderFields& border = metadata->border;
-    sprite->border = {border.left, border.bottom, border.right, border.top};
+    sprite->pivot = ClampedPivot(metadata->pivot);
+    sprite->border = ClampedBorder(metadata->border, sprite->rect);
+    if (sprite->pivot != metadata->pivot || !SameBorder(sprite->border, metadata->border)) {
+        Log::Warning("Assets: sprite pivot or border of '" + std::string(path) + "' lies outside its picture; clamped it");
+    }
     return sprite;
 }
 

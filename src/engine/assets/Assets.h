@@ -55,6 +55,9 @@ public:
     // loader of the build's assets shared by the process.
     static Assets& Main();
 
+    // Paths from data files must stay inside the root: relative, with no ".." part.
+    static bool IsInsideRoot(const std::filesystem::path& relative);
+
     // This function also empties the cache, since cached assets belong to the old root.
     void SetRoot(std::filesystem::path root);
     [[nodiscard]] const std::filesystem::path& Root() const { return _root; }

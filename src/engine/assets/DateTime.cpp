@@ -98,8 +98,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         local.tm_min = *minute;
         local.tm_sec = *second;
         local.tm_isdst = -1;
+        // -1 is also the answer for 23:59:59 before the epoch in UTC; only an untouched field tells failure.
+        local.tm_wday = -1;
         std::time_t moment = std::mktime(&local);
-        if (moment == -1) return std::nullopt;
+        if (moment == -1 && local.tm_wday == -1) return std::nullopt;
         return FromLocal(*year, *month, *day, *hour, *minute, *second, Ticks(fraction), LocalOffsetAt(moment));
     }
     minutes offset{0};

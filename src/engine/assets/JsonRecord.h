@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -71,10 +73,51 @@ inline void ExpectObject(const nlohmann::json& json, const char* typeName) {
     if (!json.is_object()) throw FieldError(std::string(typeName) + " expected an object, found " + json.type_name());
 }
 
+// A number for an arithmetic field, refused rather than cast when the field cannot hold it: the cast would
+// be undefined beyond the type's range, and a fraction for a whole number would be silently cut.
+template <class T>
+T CheckedNumber(const nlohmann::json& json) {
+    if constexpr (std::is_floating_point_v<T>) {
+        const double value = json.template get<double>();
+        if (std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) {
+            throw FieldError(json.dump() + " is out of range");
+        }
+        return static_cast<T>(value);
+    } else {
+        if (json.is_number_unsigned()) {
+            const auto value = json.template get<std::uint64_t>();
+            if (!std::in_range<T>(value)) throw FieldError(json.dump() + " is out of range");
+            return static_cast<T>(value);
+        }
+        if (json.is_number_integer()) {
+            const auto value = json.template get<std::int64_t>();
+            if (!std::in_range<T>(value)) throw FieldError(json.dump() + " is out of range");
+            return static_cast<T>(value);
+        }
+        const double value = json.template get<double>();
+        if (value != std::trunc(value)) throw FieldError(json.dump() + " is no whole number");
+        // Every whole double in this range converts exactly (limit is 2^digits).
+        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double lowest = std::is_signed_v<T> ? -limit : 0.0;
+        if (value < lowest || value >= limit) throw FieldError(json.dump() + " is out of range");
+        return static_cast<T>(value);
+    }
+}
+
 template <class T>
 void ReadField(const nlohmann::json& object, const char* key, T& field) {
     auto found = object.find(key);
     if (found == object.end() || found->is_null()) return;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (found->is_number()) {
+            try {
+                field = CheckedNumber<T>(*found);
+            } catch (const FieldError& error) {
+                throw FieldError(std::string(key) + ": " + error.what());
+            }
+            return;
+        }
+    }
     try {
         found->get_to(field);
     } catch (const FieldError& error) {

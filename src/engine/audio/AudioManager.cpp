@@ -1,5 +1,6 @@
 #include "engine/audio/AudioManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioPlayback.h"
 #include "engine/audio/ClipLength.h"
 #include "engine/core/Application.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace Engine {
 
@@ -66,11 +68,20 @@ bool AudioManager::LoadItems(const std::string& jsonFile, const std::string& ass
         }
         AudioItem item;
         item.id = entry["id"].get<std::string>();
-        item.clip = ResolveClipPath(entry["clip"].get<std::string>());
-        try {
-            item.category = entry.value("category", std::string());
-            item.volume = entry.value("volume", 1.f);
-        } catch (const nlohmann::json::exception&) {
+        const std::string& clip = entry["clip"].get_ref<const std::string&>();
+        if (!Assets::IsInsideRoot(clip)) {
+            Log::Warning("audio: skipping the audio item \"" + item.id + "\" whose clip " + clip + " lies outside the assets");
+            continue;
+        }
+        item.clip = ResolveClipPath(clip);
+        const nlohmann::json category = entry.value("category", nlohmann::json(""));
+        const nlohmann::json volume = entry.value("volume", nlohmann::json(1.0));
+        // Beyond a float's range the conversion would be undefined.
+        if (category.is_string() && volume.is_number() && volume.get<double>() >= 0.0 &&
+            volume.get<double>() <= std::numeric_limits<float>::max()) {
+            item.category = category.get<std::string>();
+            item.volume = volume.get<float>();
+        } else {
             Log::Warning("audio: the audio item \"" + item.id + "\" has a category or volume of the wrong type");
         }
         AddItem(std::move(item));
@@ -80,7 +91,7 @@ bool AudioManager::LoadItems(const std::string& jsonFile, const std::string& ass
 
 std::string AudioManager::ResolveClipPath(const std::string& path) const {
     std::filesystem::path given(path);
-    if (given.is_absolute() || _assetsRoot.empty() || std::filesystem::exists(given)) return WithExtension(given);
+    if (given.is_absolute() || _assetsRoot.empty()) return WithExtension(given);
     return WithExtension(std::filesystem::path(_assetsRoot) / given);
 }
 

@@ -33,13 +33,14 @@ public:
     // Reads the item list (and remembers `assetsRoot` for relative clip paths), a JSON array of
     //   {"id": "switch", "clip": "Audio/Clips/switch.ogg", "category": "Effects", "volume": 1.0}
     // with clip paths relative to `assetsRoot` (the extension may be left out); category and volume are
-    // optional. Returns false, and keeps the items it had, when the file cannot be read.
+    // optional. An item whose clip lies outside `assetsRoot` (absolute, or climbing out with "..") is
+    // skipped. Returns false, and keeps the items it had, when the file cannot be read.
     bool LoadItems(const std::string& jsonFile, const std::string& assetsRoot);
     // Adds or replaces an item; `clip` is a file path.
     void AddItem(AudioItem item);
     const AudioItem* FindItem(const std::string& id) const;
-    // An existing path as it is; otherwise the path below the assets folder, with .ogg, .wav or .mp3
-    // added when it names no file.
+    // An absolute path (one the program made) as it is; a relative one below the assets folder; with
+    // .ogg, .wav or .mp3 added when it names no file.
     std::string ResolveClipPath(const std::string& path) const;
 
     // Plays an item; an unknown id or unreadable clip is logged once and yields an empty handle.

@@ -22,7 +22,18 @@ constexpr std::size_t PHASE_COUNT = 7;
 constexpr double FIXED_STEP_EPSILON = 1e-9;
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+class SystemClock final : public FrameClock {
+public:
+    TimePoint Now() override { return std::chrono::steady_clock::now(); }
+    void WaitUntil(TimePoint deadline) override { std::this_thread::sleep_until(deadline); }
+};
 }  // namespace
+
+FrameClock& FrameClock::System() {
+    static SystemClock clock;
+    return clock;
+}
 
 Application::Application(ApplicationOptions options)
     : _options(options),
@@ -42,7 +53,7 @@ Application::Application(ApplicationOptions options)
     } else {
         Random::Generator() = RandomGenerator::FromClock();
     }
-    _startClock = _lastFrameClock = std::chrono::steady_clock::now();
+    _startClock = _lastFrameClock = _clock->Now();
 }
 
 Application::~Application() {
@@ -83,7 +94,7 @@ void Application::SetRootSize(Vec2 size) {
 
 void Application::SetFixedFrameTime(double seconds) {
     _options.fixedFrameTime = seconds > 0.0 ? seconds : 0.0;
-    _lastFrameClock = std::chrono::steady_clock::now();
+    _lastFrameClock = _clock->Now();
 }
 
 SystemHandle Application::AddSystem(FramePhase phase, std::string key, std::function<void()> fn, int order) {
@@ -182,7 +193,7 @@ void Application::Step() {
 }
 
 void Application::AdvanceTime() {
-    auto now = std::chrono::steady_clock::now();
+    auto now = _clock->Now();
     Time::State& t = Time::state();
     const bool fixed = _options.fixedFrameTime > 0.0;
     double raw = fixed ? _options.fixedFrameTime : Seconds(now - _lastFrameClock);
@@ -289,14 +300,25 @@ bool Application::RunUntil(const std::function<bool()>& pred, double limitSecond
     }
 }
 
+void Application::PacedStep() {
+    const auto frameStart = _clock->Now();
+    Step();
+    if (_options.targetFrameRate > 0 && _options.fixedFrameTime <= 0.0)
+        _clock->WaitUntil(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>(1.0 / _options.targetFrameRate)));
+}
+
 void Application::Run() {
-    while (!_quitRequested) {
-        auto frameStart = std::chrono::steady_clock::now();
-        Step();
-        if (_options.targetFrameRate > 0 && _options.fixedFrameTime <= 0.0)
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                           std::chrono::duration<double>(1.0 / _options.targetFrameRate)));
-    }
+    while (!_quitRequested) PacedStep();
+}
+
+void Application::SetFrameClock(FrameClock& clock) {
+    // The times already passed carry over, so the switch is no jump in real time.
+    const auto now = clock.Now();
+    const auto oldNow = _clock->Now();
+    _startClock = now - (oldNow - _startClock);
+    _lastFrameClock = now - (oldNow - _lastFrameClock);
+    _clock = &clock;
 }
 
 void Application::Quit() {

@@ -12,6 +12,7 @@
 
 #include "engine/core/ApplicationOptions.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/Rect.h"
 #include "engine/core/SceneManager.h"
@@ -72,8 +73,13 @@ public:
     // Frames until pred() is true (checked before every frame) or `limitSeconds` of unscaled time have
     // passed or Quit was called; returns whether pred() became true.
     bool RunUntil(const std::function<bool()>& pred, double limitSeconds);
-    // The program's loop: frames until Quit.
+    // One frame, then, with measured frame times and a target rate, the wait for the next one.
+    void PacedStep();
+    // The program's loop: paced frames until Quit.
     void Run();
+    // What measured frame times are read from and how the wait between frames is spent; the clock outlives
+    // its use here.
+    void SetFrameClock(FrameClock& clock);
     void Quit();
     bool isQuitting() const { return _quitRequested; }
     // Raised once when Quit is called.
@@ -127,6 +133,7 @@ private:
     std::vector<PendingDestroy> _pendingDestroys;
 
     double _fixedAccumulator = 0.0;
+    FrameClock* _clock = &FrameClock::System();
     std::chrono::steady_clock::time_point _startClock;
     std::chrono::steady_clock::time_point _lastFrameClock;
     bool _quitRequested = false;

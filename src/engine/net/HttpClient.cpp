@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include "engine/core/Application.h"
@@ -22,6 +23,22 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The server's reason phrase goes into error texts and logs: cut short (at a UTF-8 boundary) and without
+// control characters, which could rewrite a terminal.
+constexpr std::size_t MAX_REASON_BYTES = 100;
+
+std::string ErrorText(const std::string& reason) {
+    std::string text;
+    for (char c : reason) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) text += c;
+    }
+    if (text.size() <= MAX_REASON_BYTES) return text;
+    std::size_t end = MAX_REASON_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 long Milliseconds(double seconds) { return seconds > 0.0 ? static_cast<long>(seconds * 1000.0 + 0.5) : 0L; }
 
 }  // namespace
@@ -31,6 +48,10 @@ struct HttpTransfer {
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
         auto& request = *static_cast<HttpRequest*>(user);
         const std::size_t bytes = size * count;
+        if (request._received + bytes > request._options.maxBodyBytes) {
+            request._tooLarge = true;
+            return 0;
+        }
         if (request._file != nullptr) {
             if (std::fwrite(data, 1, bytes, request._file) != bytes) return 0;
         } else {
@@ -48,7 +69,7 @@ struct HttpTransfer {
         if (line.rfind("HTTP/", 0) == 0) {
             while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
             const auto space = line.find(' ');
-            request._statusLine = space == std::string::npos ? line : line.substr(space + 1);
+            request._statusLine = ErrorText(space == std::string::npos ? line : line.substr(space + 1));
             request._received = 0;
             request._expected = 0;
         }
@@ -111,6 +132,9 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpGetOptions opt
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(r->_options.timeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r->_options.connectTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quillet");
+    // Refused up front when the announced length is too large; the write callback holds the rest to it.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
+                                                          r->_options.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, r);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::Header);
@@ -144,13 +168,21 @@ void HttpClient::Poll(int waitMilliseconds) {
         long status = 0;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         request->_status = status;
-        if (code != CURLE_OK) {
+        if (code == CURLE_FILESIZE_EXCEEDED || request->_tooLarge) {
+            request->_error = "the answer is larger than " + std::to_string(request->_options.maxBodyBytes) + " bytes";
+            request->_result = HttpResult::NetworkError;
+        } else if (code != CURLE_OK) {
             const std::string detail = request->_curlError.c_str();
             request->_error = std::string(curl_easy_strerror(code)) + (detail.empty() ? "" : ": " + detail);
             request->_result = HttpResult::NetworkError;
         } else if (status >= 400) {
             request->_error = request->_statusLine.empty() ? std::to_string(status) : request->_statusLine;
             request->_result = HttpResult::HttpError;
+        } else if (request->_expected > 0 && request->_received < request->_expected) {
+            // A body cut short is no success, whatever the transfer layer made of it.
+            request->_error = "the answer ended after " + std::to_string(request->_received) + " of " +
+                              std::to_string(request->_expected) + " bytes";
+            request->_result = HttpResult::NetworkError;
         } else {
             request->_result = HttpResult::Success;
         }

@@ -24,6 +24,8 @@ struct HttpGetOptions {
     double connectTimeoutSeconds = 10.0;
     // Redirects followed before the request fails with a network error.
     int maxRedirects = 5;
+    // A larger body fails the request with a network error before it fills memory or the disk.
+    std::uint64_t maxBodyBytes = 64ull * 1024 * 1024;
 };
 
 // One GET of an HttpClient. Its state changes, and `completed` is raised, only on the thread that polls
@@ -39,7 +41,8 @@ public:
     const HttpGetOptions& options() const { return _options; }
     bool isDone() const { return _result != HttpResult::InProgress; }
     HttpResult result() const { return _result; }
-    // No answer at all: refused, unreachable, timed out, too many redirects, broken transfer.
+    // No full answer: refused, unreachable, timed out, too many redirects, broken or short transfer, a body
+    // above maxBodyBytes.
     bool isNetworkError() const { return _result == HttpResult::NetworkError; }
     // An answer with a status of 400 or more.
     bool isHttpError() const { return _result == HttpResult::HttpError; }
@@ -77,6 +80,7 @@ private:
     std::string _statusLine;
     std::uint64_t _received = 0;
     std::uint64_t _expected = 0;
+    bool _tooLarge = false;
     std::vector<std::uint8_t> _data;
     std::FILE* _file = nullptr;
     std::string _curlError;

@@ -37,6 +37,10 @@ public:
 
     // Uploads the renderer holds; those of dead textures are released at the end of each frame.
     virtual size_t CachedTextureCount() const = 0;
+
+    // True once after the screen lost what it showed (a window uncovered or restored), so that even an unchanged
+    // frame has to be presented again.
+    virtual bool TakeFrameLost() { return false; }
 };
 
 }  // namespace Engine

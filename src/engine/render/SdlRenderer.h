@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererChoice.h"
 
 namespace Engine {
 
@@ -14,6 +15,10 @@ struct SdlRendererOptions {
     bool headless = false;
     bool fullscreen = false;
     bool vsync = true;
+    RendererKind renderer = RendererKind::Automatic;
+    // Off draws every quad the plain way (scaled while drawing, always blended, cleared first, RGBA pixels): the
+    // reference the fast paths must match pixel for pixel.
+    bool fastPaths = true;
     std::string title = "Quillet";
 };
 
@@ -36,6 +41,11 @@ public:
     void SetFullscreen(bool fullscreen) override;
     bool IsFullscreen() const override;
     size_t CachedTextureCount() const override;
+    bool TakeFrameLost() override;
+    // Scaled copies kept for the software rasteriser, and the bytes they may take.
+    size_t ScaledCopyBytes() const;
+    size_t ScaledCopyCount() const;
+    void SetScaledCopyBudget(size_t bytes);
 
     bool IsHeadless() const;
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/Texture.h"
 #include "engine/render/FontLibrary.h"
 
 namespace Engine {
@@ -16,6 +17,15 @@ const std::vector<std::shared_ptr<Texture>>& RenderedText::Bitmaps() {
         }
     }
     return _bitmaps;
+}
+
+size_t RenderedText::Bytes() const {
+    size_t bytes = sizeof(RenderedText);
+    for (const TextPiece& piece : _layout.pieces) bytes += sizeof(TextPiece) + piece.text.capacity();
+    for (const std::shared_ptr<Texture>& bitmap : _bitmaps) {
+        if (bitmap) bytes += sizeof(Texture) + bitmap->Pixels().capacity();
+    }
+    return bytes;
 }
 
 TextCache& TextCache::Instance() {
@@ -44,24 +54,36 @@ std::shared_ptr<RenderedText> TextCache::Get(const TextLayoutSettings& settings)
     auto rendered = std::make_shared<RenderedText>(LayoutText(settings), settings.pixelSize);
     _entries.emplace_front(settings, rendered);
     _index.emplace(settings, _entries.begin());
-    while (_entries.size() > _capacity) {
+    Trim();
+    return rendered;
+}
+
+void TextCache::Trim() {
+    // Recounted on every new entry: the bitmaps of earlier ones may have been made since.
+    _bytes = 0;
+    for (const Entry& entry : _entries) _bytes += entry.second->Bytes() + entry.first.text.capacity();
+    // The newest entry stays even if it alone exceeds the budget: its label is about to draw it.
+    while (_entries.size() > 1 && (_entries.size() > _capacity || _bytes > _byteBudget)) {
+        _bytes -= _entries.back().second->Bytes() + _entries.back().first.text.capacity();
         _index.erase(_entries.back().first);
         _entries.pop_back();
     }
-    return rendered;
 }
 
 void TextCache::SetCapacity(size_t capacity) {
     _capacity = capacity == 0 ? 1 : capacity;
-    while (_entries.size() > _capacity) {
-        _index.erase(_entries.back().first);
-        _entries.pop_back();
-    }
+    Trim();
+}
+
+void TextCache::SetByteBudget(size_t bytes) {
+    _byteBudget = bytes;
+    Trim();
 }
 
 void TextCache::Clear() {
     _index.clear();
     _entries.clear();
+    _bytes = 0;
 }
 
 }  // namespace Engine

@@ -21,6 +21,8 @@ public:
     const TextLayoutResult& Layout() const { return _layout; }
     // One white-on-transparent bitmap per piece of the layout, same order.
     const std::vector<std::shared_ptr<Texture>>& Bitmaps();
+    // Memory held: the layout and, once drawn, the bitmaps.
+    size_t Bytes() const;
 
 private:
     TextLayoutResult _layout;
@@ -29,7 +31,8 @@ private:
     bool _rasterized = false;
 };
 
-// Least-recently-used store of laid-out texts, shared by all labels.
+// Least-recently-used store of laid-out texts, shared by all labels, bounded by entries and by bytes: a long run
+// shows thousands of texts once, and their bitmaps would otherwise stay.
 class TextCache {
 public:
     static TextCache& Instance();
@@ -37,8 +40,13 @@ public:
     std::shared_ptr<RenderedText> Get(const TextLayoutSettings& settings);
 
     void SetCapacity(size_t capacity);
+    void SetByteBudget(size_t bytes);
+    size_t ByteBudget() const { return _byteBudget; }
     void Clear();
     size_t Size() const { return _entries.size(); }
+    // Bytes of the entries as last counted: bitmaps are made on first draw, after an entry was added, so they are
+    // counted when the next new text comes in.
+    size_t Bytes() const { return _bytes; }
     uint64_t Hits() const { return _hits; }
     uint64_t Misses() const { return _misses; }
 
@@ -48,9 +56,13 @@ private:
     };
     using Entry = std::pair<TextLayoutSettings, std::shared_ptr<RenderedText>>;
 
+    void Trim();
+
     std::list<Entry> _entries;  // most recently used first
     std::unordered_map<TextLayoutSettings, std::list<Entry>::iterator, KeyHash> _index;
     size_t _capacity = 1024;
+    size_t _byteBudget = size_t(8) << 20;
+    size_t _bytes = 0;
     uint64_t _hits = 0;
     uint64_t _misses = 0;
 };

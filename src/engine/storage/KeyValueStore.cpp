@@ -4,8 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <cassert>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -19,21 +22,15 @@ constexpr const char* SCHEMA =
     "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
 
-// Errors that mean the file itself is unusable; others (busy, full disk) leave the file alone. Once the
-// store is open only damage counts, so a passing I/O hiccup never sets the player's data aside.
-bool IsBadFile(int code, bool opening) {
-    switch (code & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-            return true;
-        case SQLITE_CANTOPEN:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_IOERR:
-            return opening;
-        default:
-            return false;
-    }
+// Errors that mean the file itself is damaged. Everything else (a full disk, a read-only folder, missing
+// rights, a busy lock) says nothing about the player's data, so the file is left alone.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsWritable(const std::filesystem::path& path) {
+    return ::access(path.c_str(), W_OK) == 0;
 }
 
 std::string UtcStamp() {
@@ -58,14 +55,23 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-std::string FirstLine(std::string_view text) {
-    std::string_view rest = text.substr(0, text.find('\n'));
-    return std::string(rest.substr(0, 200));
+// The first line that tells what is wrong: quick_check heads its report with the database's name.
+std::string CheckDetail(std::string_view report) {
+    while (!report.empty()) {
+        const std::size_t end = report.find('\n');
+        std::string_view line = report.substr(0, end);
+        if (!line.empty() && !line.starts_with("*** in database")) return std::string(line.substr(0, 200));
+        if (end == std::string_view::npos) break;
+        report.remove_prefix(end + 1);
+    }
+    return "integrity check failed";
 }
 
 struct Failure {
     int code = SQLITE_OK;
     std::string message;
+    // The file is no usable store: moving it aside and starting afresh loses nothing that could be read.
+    bool damaged = false;
 };
 
 }  // namespace
@@ -90,8 +96,8 @@ struct KeyValueStore::Impl {
         db = nullptr;
     }
 
-    Failure Fail(int code) const {
-        return {code, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    Failure Fail(int code, bool damaged = false) const {
+        return {code, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code), damaged || IsDamage(code)};
     }
 
     Failure Open(const std::string& file) {
@@ -100,6 +106,8 @@ struct KeyValueStore::Impl {
         if (code != SQLITE_OK) return Fail(code);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
+        // Known before the first page is read: the system gave no write access to the file.
+        const bool openedReadOnly = sqlite3_db_readonly(db, "main") == 1;
         if ((code = sqlite3_exec(db, SCHEMA, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
         if (Failure check = QuickCheck(); check.code != SQLITE_OK) return check;
         const std::pair<sqlite3_stmt**, const char*> statements[] = {
@@ -109,11 +117,33 @@ struct KeyValueStore::Impl {
             {&removeAll, "DELETE FROM kv"},
         };
         for (auto [statement, sql] : statements) {
+            // A kv table of another shape belongs to no store of ours.
             if ((code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr)) != SQLITE_OK) {
-                return Fail(code);
+                return Fail(code, (code & 0xff) == SQLITE_ERROR);
             }
         }
-        return {};
+        if (file == IN_MEMORY) return {};
+        return ProbeWrite(file, openedReadOnly);
+    }
+
+    // A file that reads well can still refuse every write (a damaged header's write version). Only a plain
+    // refusal while the system lets us write the file and its folder counts as damage.
+    Failure ProbeWrite(const std::string& file, bool openedReadOnly) {
+        // Rewrites the version field with its own value: a real commit that changes nothing.
+        int version = 0;
+        int code = sqlite3_exec(db, "PRAGMA user_version", [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = values[0] != nullptr ? std::atoi(values[0]) : 0;
+            return 0;
+        }, &version, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str(), nullptr, nullptr, nullptr);
+        }
+        if (code == SQLITE_OK) return {};
+        Failure failure = Fail(code);
+        const std::filesystem::path where(file);
+        failure.damaged = failure.damaged || (code == SQLITE_READONLY && !openedReadOnly && IsWritable(where) &&
+                                              IsWritable(where.parent_path().empty() ? "." : where.parent_path()));
+        return failure;
     }
 
     // Damage inside pages is not seen by the schema statements, so the pages are checked once at open.
@@ -127,7 +157,7 @@ struct KeyValueStore::Impl {
             result = Fail(code);
         } else if (auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
                    text == nullptr || std::string_view(text) != "ok") {
-            result = {SQLITE_CORRUPT, text != nullptr ? FirstLine(text) : "integrity check failed"};
+            result = {SQLITE_CORRUPT, CheckDetail(text != nullptr ? text : ""), true};
         }
         sqlite3_finalize(check);
         return result;
@@ -143,7 +173,9 @@ struct KeyValueStore::Impl {
         if (failure.code == SQLITE_OK) return;
         std::error_code error;
         bool fileThere = std::filesystem::exists(std::filesystem::symlink_status(path, error));
-        if (persistent && fileThere && IsBadFile(failure.code, true)) {
+        // A folder where the file should be holds no data of ours either.
+        const bool unusable = failure.damaged || std::filesystem::is_directory(path, error);
+        if (persistent && fileThere && unusable) {
             MoveAside(failure);
             failure = Open(path);
             if (failure.code == SQLITE_OK) return;
@@ -187,7 +219,7 @@ struct KeyValueStore::Impl {
             sqlite3_reset(current);
             sqlite3_clear_bindings(current);
             if (failure.code == SQLITE_OK) return true;
-            if (!persistent || !IsBadFile(failure.code, false) || attempt > 0) {
+            if (!persistent || !IsDamage(failure.code) || attempt > 0) {
                 Log::Error("KeyValueStore: '" + path + "': " + failure.message);
                 return false;
             }

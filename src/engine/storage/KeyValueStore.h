@@ -14,9 +14,10 @@ public:
     static constexpr const char* IN_MEMORY = ":memory:";
     static constexpr const char* FILE_NAME = "store.db";
 
-    // Opens or creates the file and its folder. A corrupt or unreadable file is logged, moved aside as
-    // "<file>.corrupt-<UTC time>" and replaced by a fresh store; when no file can be used at all, the
-    // store lives in memory for this run (IsPersistent() is then false).
+    // Opens or creates the file and its folder. A corrupt file, one that refuses every write although the
+    // system allows it, or one of another schema is logged, moved aside as "<file>.corrupt-<UTC time>" and
+    // replaced by a fresh store. Any other failure (a full disk, missing rights, a read-only folder) leaves
+    // the file alone: the store then lives in memory for this run (IsPersistent() is then false).
     explicit KeyValueStore(std::string path = IN_MEMORY);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;

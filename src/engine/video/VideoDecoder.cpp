@@ -9,12 +9,19 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace Engine {
 
 namespace {
+
+// Larger pictures are no clip of ours and would only exhaust memory.
+constexpr int MAX_SIDE = 8192;
+constexpr int SCALER_ALIGN = 64;
+// MP4 and WebM, by the names of their demuxers.
+constexpr const char* SHIPPED_CONTAINERS = "mov,matroska";
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -42,6 +49,7 @@ struct VideoDecoder::Impl {
     // The last frame skipped, held back so that a seek past the last frame still yields it.
     AVFrame* skipped = av_frame_alloc();
     bool hasSkipped = false;
+    std::vector<std::uint8_t> scratch;
 
     ~Impl() {
         sws_freeContext(scaler);
@@ -57,15 +65,29 @@ struct VideoDecoder::Impl {
         return pts != AV_NOPTS_VALUE ? std::max(0.0, static_cast<double>(pts) * timeBase - startTime) : 0.0;
     }
 
-    VideoFrame Convert(AVFrame* frame) {
+    // None when the frame cannot be converted (a size or pixel format the scaler refuses).
+    std::optional<VideoFrame> Convert(AVFrame* frame) {
         const int w = frame->width;
         const int h = frame->height;
         scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        std::uint8_t* planes[4] = {rgba.data(), nullptr, nullptr, nullptr};
-        int strides[4] = {w * 4, 0, 0, 0};
+        if (scaler == nullptr || w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) {
+            av_frame_unref(frame);
+            return std::nullopt;
+        }
+        // The scaler's vector code writes whole blocks past the end of a row, so it gets rows padded to an
+        // aligned stride and a spare row; the picture is copied out without the padding.
+        const int stride = FFALIGN(w * 4, SCALER_ALIGN);
+        scratch.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h + 1) + SCALER_ALIGN);
+        auto* aligned = reinterpret_cast<std::uint8_t*>(FFALIGN(reinterpret_cast<std::uintptr_t>(scratch.data()), SCALER_ALIGN));
+        std::uint8_t* planes[4] = {aligned, nullptr, nullptr, nullptr};
+        int strides[4] = {stride, 0, 0, 0};
         sws_scale(scaler, frame->data, frame->linesize, 0, h, planes, strides);
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        std::vector<std::uint8_t> rgba(row * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            std::memcpy(rgba.data() + row * static_cast<std::size_t>(y), aligned + static_cast<std::size_t>(stride) * static_cast<std::size_t>(y), row);
+        }
         VideoFrame out;
         out.time = TimeOf(frame);
         out.index = std::llround(out.time * frameRate);
@@ -106,7 +128,13 @@ VideoDecoder::~VideoDecoder() = default;
 bool VideoDecoder::Open(const std::filesystem::path& file) {
     _impl = std::make_unique<Impl>();
     Impl& d = *_impl;
-    int result = avformat_open_input(&d.format, file.c_str(), nullptr, nullptr);
+    // Only the containers the clips ship in, read from local files: a playlist or reference movie under a
+    // clip's name would otherwise make the demuxer open other files or URLs.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", SHIPPED_CONTAINERS, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int result = avformat_open_input(&d.format, file.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (result < 0) {
         _error = "cannot open " + file.string() + ": " + AvError(result);
         return false;
@@ -132,8 +160,8 @@ bool VideoDecoder::Open(const std::filesystem::path& file) {
     if (stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0) d.frameRate = av_q2d(stream->avg_frame_rate);
     if (stream->duration != AV_NOPTS_VALUE) d.length = stream->duration * d.timeBase;
     else if (d.format->duration != AV_NOPTS_VALUE) d.length = static_cast<double>(d.format->duration) / AV_TIME_BASE;
-    if (d.codec->width <= 0 || d.codec->height <= 0) {
-        _error = "the video of " + file.string() + " has no picture size";
+    if (d.codec->width <= 0 || d.codec->height <= 0 || d.codec->width > MAX_SIDE || d.codec->height > MAX_SIDE) {
+        _error = "the video of " + file.string() + " has no usable picture size";
         return false;
     }
     return true;
@@ -142,6 +170,16 @@ bool VideoDecoder::Open(const std::filesystem::path& file) {
 std::optional<VideoFrame> VideoDecoder::Next() {
     if (_impl == nullptr || _impl->codec == nullptr || _impl->finished) return std::nullopt;
     Impl& d = *_impl;
+    auto convert = [&](AVFrame* frame) {
+        const int w = frame->width;
+        const int h = frame->height;
+        std::optional<VideoFrame> converted = d.Convert(frame);
+        if (!converted) {
+            _error = "cannot convert a frame of " + std::to_string(w) + "x" + std::to_string(h);
+            d.finished = true;
+        }
+        return converted;
+    };
     for (;;) {
         const int got = d.Receive();
         if (got < 0) {
@@ -153,7 +191,7 @@ std::optional<VideoFrame> VideoDecoder::Next() {
             d.finished = true;
             if (!d.hasSkipped) return std::nullopt;
             d.hasSkipped = false;
-            return d.Convert(d.skipped);
+            return convert(d.skipped);
         }
         if (d.TimeOf(d.frame) + 0.5 / d.frameRate < d.skipBefore) {
             av_frame_unref(d.skipped);
@@ -164,7 +202,7 @@ std::optional<VideoFrame> VideoDecoder::Next() {
         d.skipBefore = -1.0;
         d.hasSkipped = false;
         av_frame_unref(d.skipped);
-        return d.Convert(d.frame);
+        return convert(d.frame);
     }
 }
 

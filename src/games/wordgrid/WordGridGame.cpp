@@ -76,7 +76,8 @@ void WordGridGame::SetupGrid(const std::string& graphicDesignId, int difficulty,
             if (_wordList) _wordList->wordTapped.Add(this, [this](const std::string& word) { SpeakWord(word); });
         }
     }
-    _wordGridLevels = WordGridLevels::Parse(_gameConfig);
+    // A missing level file was reported by the loader already; it is no malformed one.
+    _wordGridLevels = _gameConfig.empty() ? std::nullopt : WordGridLevels::Parse(_gameConfig);
     const Configuration* configuration = _wordGridLevels ? _wordGridLevels->Find(graphicDesignId, difficulty) : nullptr;
     if (configuration) {
         _pool.Reset(configuration->grids);
@@ -128,7 +129,9 @@ void WordGridGame::NewGame()
     if (_gridPanel) _gridPanel->Hide(false, NavigationDirection::Forward);
     PuzzlePool::Puzzle puzzle = _pool.Next();
     if (!puzzle) {
-        Engine::Log::Error("No WordGrids to play !!!");
+        // Tried again every frame; once is enough to tell.
+        if (!_noPuzzleLogged) Engine::Log::Error("No WordGrids to play !!!");
+        _noPuzzleLogged = true;
         return;
     }
     ++_gridsStarted;

@@ -137,6 +137,7 @@ private:
     int _gridsStarted = 0;
     WordSelection _selection{[this](Location location) { return IsLocked(location); }};
     bool _gameIsStarted = false;
+    bool _noPuzzleLogged = false;
     bool _isPaused = false;
 
     Engine::Ref<WordGridGraphicTheme> _theme;

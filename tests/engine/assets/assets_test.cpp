@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +105,25 @@ TEST(AssetsTest, SpriteIsTheWholeTextureUnlessItsSidecarSaysOtherwise) {
     EXPECT_EQ(panel->pivot, Engine::Vec2(0.5f, 0.0f));
     EXPECT_EQ(panel->border, (Engine::SpriteBorder{2, 1, 2, 1}));
     EXPECT_EQ(panel->texture->Width(), 8);
+}
+
+// A number far off in a sidecar would put the nine-slice parts and the pivot far off the picture.
+TEST(AssetsTest, SidecarBorderAndPivotAreClampedToThePicture) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("quillet-sidecar-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Textures");
+    std::filesystem::copy_file(std::string(QUILLET_TEST_FIXTURES) + "/assets/Textures/Panel.png", root / "Textures/Panel.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(root / "Textures/Panel.sprite.json")
+        << R"({"pivot": {"x": 1e12, "y": -3}, "border": {"left": 3, "bottom": -2, "right": 1e12, "top": 9}})";
+    LogCapture log;
+    Assets assets(root);
+    Engine::SpritePtr sprite = assets.LoadSprite("Textures/Panel");
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->rect, Engine::Rect(0, 0, 8, 6));
+    EXPECT_EQ(sprite->pivot, Engine::Vec2(1.0f, 0.0f));
+    EXPECT_EQ(sprite->border, (Engine::SpriteBorder{3, 0, 5, 6}));
+    EXPECT_TRUE(log.Contains("clamped")) << log.Lines().size();
 }
 
 TEST(AssetsTest, LoadsAllPicturesOfAFolderInNameOrder) {

@@ -83,6 +83,15 @@ TEST(DateTimeTest, ParsesOtherWritersForms) {
     EXPECT_EQ(local->ToString(), "2021-03-04T15:06:07.5+03:00");
 }
 
+// The second before the epoch is the one local time whose calendar lookup answers -1, a valid moment.
+TEST(DateTimeTest, ParsesTheSecondBeforeTheEpochWithoutOffset) {
+    ZoneGuard zone("UTC0");
+    auto last = DateTime::Parse("1969-12-31T23:59:59");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->UtcInstant().time_since_epoch(), seconds(-1));
+    EXPECT_EQ(last->ToString(), "1969-12-31T23:59:59+00:00");
+}
+
 TEST(DateTimeTest, RejectsMalformedTextAndFields) {
     const char* cases[] = {
         "",

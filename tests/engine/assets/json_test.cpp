@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace JsonTestRecords {
@@ -90,6 +91,11 @@ TEST(JsonRecordTest, WrongValuesGiveNoneAndALogLineNamingTheKey) {
         {R"({"difficulties":[{"id":"drei"}]})", "difficulties.id"},
         {R"({"difficulties":{"id":1}})", "difficulties"},
         {R"({"id":5})", "id"},
+        {R"({"difficulties":[{"id":2.5}]})", "difficulties.id: 2.5 is no whole number"},
+        {R"({"difficulties":[{"id":-9.2e19}]})", "difficulties.id: -9.2e+19 is out of range"},
+        {R"({"difficulties":[{"id":3000000000}]})", "difficulties.id: 3000000000 is out of range"},
+        {R"({"difficulties":[{"id":18446744073709551615}]})", "difficulties.id"},
+        {R"({"difficulties":[{"timeLimit":1e300}]})", "difficulties.timeLimit: 1e+300 is out of range"},
         {R"([{"id":"Game_Ball"}])", "Game expected an object"},
     };
     for (const Case& c : cases) {
@@ -102,9 +108,21 @@ TEST(JsonRecordTest, WrongValuesGiveNoneAndALogLineNamingTheKey) {
 }
 
 TEST(JsonRecordTest, MalformedTextIsLoggedWithTheBytePosition) {
-    Engine::LogCapture log;
-    EXPECT_FALSE(Json::Parse(R"({"a": 1,, "b": 2})", "Broken/Doc"));
-    EXPECT_TRUE(log.Contains("'Broken/Doc' at byte 9")) << log.Lines().at(0);
+    // A number beyond a double is a failure of the text too, not an exception out of the caller.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a": 1,, "b": 2})", "'Broken/Doc' at byte 9"},
+        {R"({"difficulties": [{"timeLimit": 1e400}]})", "number overflow"},
+    };
+    for (const auto& [text, expected] : cases) {
+        Engine::LogCapture log;
+        EXPECT_FALSE(Json::Parse(text, "Broken/Doc"));
+        EXPECT_FALSE(Json::Read<Game>(text, "Broken/Doc"));
+        ASSERT_EQ(log.Count(Engine::LogLevel::Error), 2u) << text;
+        EXPECT_TRUE(log.Contains(expected)) << log.Lines().at(0);
+    }
+    auto whole = Json::Read<Game>(R"({"difficulties": [{"id": 3.0}]})", "test");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->difficulties.at(0).id, 3);
 }
 
 TEST(JsonRecordTest, WritesCompactUtf8AndDatesAsIsoText) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -212,6 +216,28 @@ TEST(AudioManagerLog, UnreadableItemListKeepsTheItemsAndReports) {
     EXPECT_FALSE(audio.LoadItems(FIXTURES + "/audio/beep.wav", FIXTURES));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
     EXPECT_NE(audio.FindItem("switch"), nullptr);
+}
+
+// The item list is data: its clips come from below the assets folder, never from the system or from the
+// folder the program happens to run in.
+TEST(AudioManagerLog, ClipsOutsideTheAssetsAreSkipped) {
+    const std::filesystem::path list = std::filesystem::temp_directory_path() / ("quillet-items-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(list) << R"([{"id": "system", "clip": "/usr/share/sounds/alsa/Front_Center.wav"},
+                              {"id": "climb", "clip": "../../../../etc/passwd"},
+                              {"id": "loud", "clip": "audio/beep", "volume": 1e300},
+                              {"id": "switch", "clip": "audio/beep"}])";
+    Engine::LogCapture log;
+    AudioManager audio;
+    ASSERT_TRUE(audio.LoadItems(list.string(), FIXTURES));
+    std::filesystem::remove(list);
+    EXPECT_EQ(audio.FindItem("system"), nullptr);
+    EXPECT_EQ(audio.FindItem("climb"), nullptr);
+    EXPECT_TRUE(log.Contains("/usr/share/sounds/alsa/Front_Center.wav lies outside the assets"));
+    EXPECT_TRUE(log.Contains("../../../../etc/passwd lies outside the assets"));
+    ASSERT_NE(audio.FindItem("loud"), nullptr);
+    EXPECT_EQ(audio.FindItem("loud")->volume, 1.0f);
+    ASSERT_NE(audio.FindItem("switch"), nullptr);
+    EXPECT_EQ(audio.FindItem("switch")->clip, FIXTURES + "/audio/beep.wav");
 }
 
 TEST(AudioManagerLog, EntryWithoutIdIsSkipped) {

@@ -27,6 +27,9 @@ public:
         std::string body;
         std::vector<std::string> headers;
         std::optional<std::size_t> stallAfter;
+        // The Content-Length sent: none sends the body's size, an empty text sends no length (the body
+        // then ends with the connection), anything else is sent as it is, true or not.
+        std::optional<std::string> contentLength;
     };
 
     TinyHttpServer() {
@@ -122,11 +125,13 @@ private:
             ++_counts[path];
             auto found = _routes.find(path);
             if (found != _routes.end()) response = found->second;
-            else response = Response{404, "Not Found", "nicht da", {}, {}};
+            else response = Response{404, "Not Found", "nicht da", {}, {}, {}};
         }
         std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason + "\r\n";
         for (const std::string& h : response.headers) head += h + "\r\n";
-        head += "Content-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+        const std::string length = response.contentLength.value_or(std::to_string(response.body.size()));
+        if (!length.empty()) head += "Content-Length: " + length + "\r\n";
+        head += "Connection: close\r\n\r\n";
         const std::size_t first = response.stallAfter.value_or(response.body.size());
         bool ok = Send(client, head + response.body.substr(0, first));
         if (ok && first < response.body.size()) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,10 +36,10 @@ std::string ReadFile(const fs::path& file) {
 class HttpClientTest : public testing::Test {
 protected:
     void SetUp() override {
-        server.Route("/hallo", {200, "OK", GREETING, {"Content-Type: text/plain; charset=utf-8"}, {}});
-        server.Route("/weiter", {302, "Found", "", {"Location: /hallo"}, {}});
-        server.Route("/kreis", {302, "Found", "", {"Location: /kreis"}, {}});
-        server.Route("/halb", {200, "OK", HALF_BODY, {}, HALF_BODY.size() / 2});
+        server.Route("/hallo", {200, "OK", GREETING, {"Content-Type: text/plain; charset=utf-8"}, {}, {}});
+        server.Route("/weiter", {302, "Found", "", {"Location: /hallo"}, {}, {}});
+        server.Route("/kreis", {302, "Found", "", {"Location: /kreis"}, {}, {}});
+        server.Route("/halb", {200, "OK", HALF_BODY, {}, HALF_BODY.size() / 2, {}});
         dir = fs::temp_directory_path() / ("quillet-http-" + std::to_string(::getpid()) + "-" +
                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
@@ -122,6 +123,48 @@ TEST_F(HttpClientTest, RedirectsAreFollowedUpToTheLimit) {
         }
     }
     EXPECT_EQ(server.requests("/kreis"), 6);
+}
+
+// Answers a hostile or broken server gives: more than the caller can hold, less than it promised, and a
+// reason phrase made to flood or colour the log.
+TEST_F(HttpClientTest, HostileAnswersFailWithoutFillingMemoryOrTheLog) {
+    const std::string big(5000, 'x');
+    server.Route("/gross", {200, "OK", big, {}, {}, {}});
+    server.Route("/endlos", {200, "OK", big, {}, {}, ""});
+    server.Route("/kurz", {200, "OK", "nur ein Teil", {}, {}, "5000"});
+    server.Route("/laut", {500, "\x1b[31mKaputt\x07" + std::string(5000, 'A'), "", {}, {}, {}});
+    struct Case {
+        const char* path;
+        bool intoFile;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/gross", false, "larger than 1000 bytes"},
+        {"/gross", true, "larger than 1000 bytes"},
+        {"/endlos", false, "larger than 1000 bytes"},
+        {"/endlos", true, "larger than 1000 bytes"},
+        {"/kurz", false, ""},
+        {"/kurz", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.intoFile ? " into a file" : ""));
+        HttpGetOptions options = c.intoFile ? Into(dir / "antwort") : HttpGetOptions{};
+        options.maxBodyBytes = 1000;
+        auto request = Fetch(server.Url(c.path), options);
+        EXPECT_EQ(request->result(), HttpResult::NetworkError) << request->error();
+        EXPECT_NE(request->error().find(c.expected), std::string::npos) << request->error();
+        EXPECT_LE(request->data().size(), 1000u);
+        EXPECT_FALSE(fs::exists(dir / "antwort"));
+    }
+
+    auto loud = Fetch(server.Url("/laut"));
+    EXPECT_EQ(loud->result(), HttpResult::HttpError);
+    EXPECT_TRUE(loud->error().starts_with("500 [31mKaputtAAA")) << loud->error();
+    EXPECT_LE(loud->error().size(), 110u);
+    EXPECT_EQ(std::count_if(loud->error().begin(), loud->error().end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }), 0);
+
+    // The default limit still takes an ordinary download.
+    EXPECT_EQ(Fetch(server.Url("/gross"))->text(), big);
 }
 
 TEST_F(HttpClientTest, ProgressRisesUntilDone) {

@@ -202,3 +202,106 @@ TEST(SdlRendererTest, LargeTexturedTrianglesOffTheCopyPathDrawWhole) {
         }
     }
 }
+
+namespace {
+
+// A texture whose every texel differs, so any change in filtering shows.
+std::shared_ptr<Texture> Gradient(int w, int h, uint8_t alpha) {
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = pixels.data() + (size_t(y) * size_t(w) + size_t(x)) * 4;
+            p[0] = uint8_t(x * 255 / w);
+            p[1] = uint8_t(y * 255 / h);
+            p[2] = uint8_t((x * 37 + y * 91) % 256);
+            p[3] = alpha;
+        }
+    }
+    return std::make_shared<Texture>(w, h, std::move(pixels));
+}
+
+}  // namespace
+
+TEST(SdlRendererTest, ScaledCopiesAreMadeForASizeDrawnTwiceAndLookTheSame) {
+    auto r = Headless(64, 64);
+    ASSERT_TRUE(r);
+    for (uint8_t alpha : {uint8_t(255), uint8_t(160)}) {
+        auto texture = Gradient(13, 11, alpha);
+        std::vector<std::vector<uint8_t>> frames;
+        std::vector<size_t> copies;
+        for (int frame = 0; frame < 3; ++frame) {
+            r->BeginFrame(20, 40, 60);
+            FillRect(*r, texture, 3, 5, 41, 29, 250, 200, 255, 230);
+            r->EndFrame();
+            frames.push_back(r->ReadPixels()->Pixels());
+            copies.push_back(r->ScaledCopyCount());
+        }
+        EXPECT_EQ(copies, (std::vector<size_t>{0, 1, 1})) << "alpha " << int(alpha);
+        EXPECT_EQ(frames[0], frames[1]) << "a cached copy draws what scaling while drawing drew";
+        EXPECT_EQ(frames[0], frames[2]);
+    }
+}
+
+TEST(SdlRendererTest, ScaledCopiesStayWithinTheirBudgetAndGoWhenUnused) {
+    auto r = Headless(128, 128);
+    ASSERT_TRUE(r);
+    const size_t copyBytes = 40 * 40 * 4;
+    r->SetScaledCopyBudget(2 * copyBytes + copyBytes / 2);
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 4; ++i) textures.push_back(Gradient(10 + i, 10, 255));
+    auto drawAll = [&](size_t count) {
+        r->BeginFrame(0, 0, 0);
+        for (size_t i = 0; i < count; ++i) FillRect(*r, textures[i], float(i) * 30, 0, 40, 40, 255, 255, 255, 255);
+        r->EndFrame();
+    };
+    drawAll(4);
+    drawAll(4);
+    EXPECT_EQ(r->ScaledCopyCount(), 2u) << "copies past the budget are not made";
+    EXPECT_LE(r->ScaledCopyBytes(), 2 * copyBytes + copyBytes / 2);
+    // The frames after, only the last two are drawn: the unused copies give way to them.
+    drawAll(2);
+    for (int frame = 0; frame < 40; ++frame) {
+        r->BeginFrame(0, 0, 0);
+        FillRect(*r, textures[2], 0, 0, 40, 40, 255, 255, 255, 255);
+        FillRect(*r, textures[3], 40, 0, 40, 40, 255, 255, 255, 255);
+        r->EndFrame();
+    }
+    EXPECT_EQ(r->ScaledCopyCount(), 2u);
+    EXPECT_EQ(r->ScaledCopyBytes(), 2 * copyBytes);
+    textures[2].reset();
+    r->BeginFrame(0, 0, 0);
+    r->EndFrame();
+    EXPECT_EQ(r->ScaledCopyCount(), 1u) << "a dead texture's copy goes with its upload";
+    r->SetScaledCopyBudget(copyBytes / 2);
+    EXPECT_EQ(r->ScaledCopyBytes(), 0u) << "a smaller budget evicts at once";
+}
+
+TEST(SdlRendererTest, TheClearIsSkippedOnlyUnderAnOpaquePictureCoveringTheScreen) {
+    auto r = Headless(32, 16);
+    ASSERT_TRUE(r);
+    auto opaque = std::make_shared<Texture>(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
+    struct Case {
+        const char* name;
+        std::optional<PixelRect> clip;
+        uint8_t tintAlpha;
+        bool clearShows;
+    };
+    const Case cases[] = {
+        {"opaque over everything", std::nullopt, 255, false},
+        {"clipped to the left half", PixelRect{0, 0, 16, 16}, 255, true},
+        {"drawn half transparent", std::nullopt, 128, true},
+    };
+    for (const Case& c : cases) {
+        // A green frame first, so a skipped clear would leave green behind.
+        r->BeginFrame(0, 255, 0);
+        r->EndFrame();
+        r->BeginFrame(255, 0, 0);
+        r->SetClip(c.clip);
+        FillRect(*r, opaque, -4, -4, 40, 24, 0, 0, 255, c.tintAlpha);
+        r->SetClip(std::nullopt);
+        r->EndFrame();
+        auto shot = r->ReadPixels();
+        EXPECT_EQ(PixelAt(*shot, 24, 8).g, 0) << c.name << ": nothing of the last frame is left";
+        EXPECT_EQ(PixelAt(*shot, 24, 8).r > 100, c.clearShows) << c.name;
+    }
+}

@@ -124,6 +124,33 @@ TEST_F(TextLayoutTest, CacheReturnsTheSameLayoutAndEvictsTheOldest) {
     cache.Clear();
 }
 
+TEST_F(TextLayoutTest, CacheKeepsItsBitmapsWithinTheByteBudget) {
+    TextCache& cache = TextCache::Instance();
+    cache.Clear();
+    auto drawn = [&](const char* text) {
+        auto rendered = cache.Get(Box(text, 400, 60));
+        EXPECT_FALSE(rendered->Bitmaps().empty());
+        return rendered;
+    };
+    const size_t budget = cache.ByteBudget();
+    const size_t one = drawn("Apfelbaum")->Bytes();
+    ASSERT_GT(one, 10000u) << "a drawn text holds its bitmap";
+    cache.Clear();
+    cache.SetByteBudget(one + one / 2);
+    drawn("Apfelbaum");
+    drawn("Birnbaum!");
+    cache.Get(Box("Kirschbaum", 400, 60));
+    EXPECT_LE(cache.Bytes(), one + one / 2);
+    EXPECT_EQ(cache.Size(), 2u) << "the oldest drawn text made room";
+    const uint64_t misses = cache.Misses();
+    cache.Get(Box("Birnbaum!", 400, 60));
+    EXPECT_EQ(cache.Misses(), misses) << "the newer one stayed";
+    cache.Get(Box("Apfelbaum", 400, 60));
+    EXPECT_EQ(cache.Misses(), misses + 1);
+    cache.SetByteBudget(budget);
+    cache.Clear();
+}
+
 TEST(FontLibraryTest, MissingFontIsReportedOnceAndTextStaysEmpty) {
     LogCapture log;
     FontLibrary& fonts = FontLibrary::Instance();

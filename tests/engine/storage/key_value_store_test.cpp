@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/core/LogCapture.h"
+#include "engine/storage/FaultyVfs.h"
 #include "engine/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -182,6 +184,8 @@ TEST(KeyValueStoreTest, UnusableFileIsLoggedMovedAsideAndReplaced) {
         KeyValueStore store(file.string());
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_TRUE(log.Contains("moved it to")) << Joined(log);
+        // The check's report names the damage, not just the database it looked at.
+        EXPECT_FALSE(log.Contains("(*** in database")) << Joined(log);
         std::vector<fs::path> backups = Backups(folder.Path());
         ASSERT_EQ(backups.size(), 1u);
         EXPECT_TRUE(backups[0].filename().string().starts_with(std::string(KeyValueStore::FILE_NAME) + ".corrupt-"));
@@ -210,6 +214,113 @@ TEST(KeyValueStoreTest, FallsBackToMemoryWhenNoFileCanBeMade) {
     EXPECT_TRUE(log.Contains("in memory")) << Joined(log);
     store.SetInt("a", 1);
     EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A closed store with a child's progress in it.
+void MakeHealthyStore(const fs::path& file) {
+    KeyValueStore store(file.string());
+    ASSERT_TRUE(store.IsPersistent());
+    store.SetInt("CurrentTheme", 2);
+    store.SetString("scores_Ocean_Jungle_1", R"([{"name":"Ida","scorePoints":12}])");
+}
+
+// A full disk or missing rights at start-up say nothing about the file: it stays where it is, untouched,
+// and the next start with a freed disk finds the progress again.
+TEST(KeyValueStoreTest, StartUpFaultsLeaveAHealthyFileAlone) {
+    struct Case {
+        const char* name;
+        StorageTest::VfsFaults faults;
+    };
+    const Case cases[] = {
+        {"I/O error", {.openError = SQLITE_IOERR}},
+        {"cannot open", {.openError = SQLITE_CANTOPEN}},
+        {"no permission", {.openError = SQLITE_PERM}},
+        {"read-only", {.openError = SQLITE_READONLY}},
+        {"opened read-only", {.readOnly = true}},
+        {"disk full", {.diskFull = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.Path() / KeyValueStore::FILE_NAME;
+        MakeHealthyStore(file);
+        const std::string before = Bytes(file);
+        {
+            StorageTest::FaultyVfs faulty(c.faults);
+            LogCapture log;
+            KeyValueStore store(file.string());
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_TRUE(log.Contains("in memory")) << Joined(log);
+            EXPECT_FALSE(log.Contains("moved it to")) << Joined(log);
+            store.SetInt("CurrentTheme", 4);
+            EXPECT_EQ(store.GetInt("CurrentTheme"), 4);
+        }
+        EXPECT_TRUE(Backups(folder.Path()).empty());
+        EXPECT_TRUE(Bytes(file) == before);
+        KeyValueStore freed(file.string());
+        EXPECT_TRUE(freed.IsPersistent());
+        EXPECT_EQ(freed.GetInt("CurrentTheme"), 2);
+        EXPECT_EQ(freed.GetString("scores_Ocean_Jungle_1"), R"([{"name":"Ida","scorePoints":12}])");
+    }
+}
+
+// Files that open and pass the check but are no store that can be written: a header byte 18 (the write
+// version) above 2 refuses every write, and a kv table of another shape fits none of the statements.
+// Both are kept aside as they are, and a fresh store takes writes from then on.
+TEST(KeyValueStoreTest, UnwritableOrForeignFilesAreKeptAsideAndReplaced) {
+    enum class Damage { WriteVersion, ForeignTable };
+    for (Damage damage : {Damage::WriteVersion, Damage::ForeignTable}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        TempFolder folder;
+        const fs::path file = folder.Path() / KeyValueStore::FILE_NAME;
+        if (damage == Damage::WriteVersion) {
+            MakeHealthyStore(file);
+            std::fstream header(file, std::ios::binary | std::ios::in | std::ios::out);
+            header.seekp(18);
+            header.put('\x03');
+        } else {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv(name, points); INSERT INTO kv VALUES('Ida', 12);", nullptr,
+                                   nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+        }
+        const std::string before = Bytes(file);
+
+        LogCapture log;
+        {
+            KeyValueStore store(file.string());
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_TRUE(log.Contains("moved it to")) << Joined(log);
+            store.SetInt("CurrentTheme", 3);
+            EXPECT_EQ(store.GetInt("CurrentTheme"), 3);
+        }
+        const std::vector<fs::path> backups = Backups(folder.Path());
+        ASSERT_EQ(backups.size(), 1u);
+        if (damage == Damage::WriteVersion) {
+            EXPECT_TRUE(Bytes(backups[0]) == before);
+        } else {
+            // Opening switched its journal to the log, which leaves the rows as they were.
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(backups[0].c_str(), &db), SQLITE_OK);
+            int points = 0;
+            sqlite3_exec(db, "SELECT points FROM kv WHERE name = 'Ida'", [](void* out, int, char** values, char**) {
+                *static_cast<int*>(out) = std::atoi(values[0]);
+                return 0;
+            }, &points, nullptr);
+            sqlite3_close(db);
+            EXPECT_EQ(points, 12);
+        }
+        KeyValueStore reopened(file.string());
+        EXPECT_EQ(reopened.GetInt("CurrentTheme"), 3);
+        EXPECT_EQ(Backups(folder.Path()).size(), 1u);
+    }
 }
 
 class EnvironmentGuard {
