@@ -221,13 +221,14 @@ TEST_F(Menus, TheFooterFollowsTheNavigationStateFromItsFirstOne)
         bool footer;
         bool back;
         bool speaker;
+        const char* selected;  // the footer button shown selected
     };
     const Row rows[] = {
-        {"grade selection", [] {}, State::GradeSelection, false, false, false},
-        {"game selection", [this] { ToGames(Theme::Jungle); }, State::GameSelection, true, true, true},
-        {"about", [this] { Footer()->OnAbout(); }, State::About, true, false, false},
-        {"home", [this] { Footer()->OnHome(); }, State::GameSelection, true, true, true},
-        {"grades", [this] { Footer()->OnBackToGradeSelection(); }, State::GradeSelection, false, false, false},
+        {"grade selection", [] {}, State::GradeSelection, false, false, false, ""},
+        {"game selection", [this] { ToGames(Theme::Jungle); }, State::GameSelection, true, true, true, "Footer_Home"},
+        {"about", [this] { Footer()->OnAbout(); }, State::About, true, false, false, "Footer_About"},
+        {"home", [this] { Footer()->OnHome(); }, State::GameSelection, true, true, true, "Footer_Home"},
+        {"grades", [this] { Footer()->OnBackToGradeSelection(); }, State::GradeSelection, false, false, false, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.screen);
@@ -237,6 +238,14 @@ TEST_F(Menus, TheFooterFollowsTheNavigationStateFromItsFirstOne)
         EXPECT_EQ(footerShown(), row.footer);
         EXPECT_EQ(backTakesTaps(), row.back);
         EXPECT_EQ(Footer()->speakerButton->gameObject().activeSelf(), row.speaker);
+        for (const char* button : {"Footer_Home", "Footer_About"}) {
+            // Only a shown footer is found.
+            const Engine::GameObject* object = Engine::GameObject::Find(button);
+            if (!object) continue;
+            EXPECT_EQ(object->GetComponent<MenuButtonView>()->ViewModel()->GetButtonState() == ButtonState::Selected,
+                      std::string(button) == row.selected)
+                << button;
+        }
     }
 
     // A new best of grade 2 lights the dot while grade 2 is chosen.

@@ -10,6 +10,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "media/VideoTutorialContentController.h"
 #include "navigation/PanelFadeAlpha.h"
+#include "ui/menus/ButtonNavStateHelper.h"
 #include "ui/menus/DialogCloseAppNavView.h"
 #include "ui/menus/DialogDifficultyNavView.h"
 #include "ui/menus/HelpNavView.h"
@@ -27,6 +28,7 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vec2;
+using State = Services::NavigationService::NavigationState;
 
 constexpr Vec2 FOOTER_BUTTON{150.0f, 150.0f};
 
@@ -84,22 +86,29 @@ void BuildFooter(MenuBuild& build)
         const char* name;
         const char* icon;
         void (MainMenuFooterButtons::*action)();
+        std::vector<State> selectedIn;
     };
     const Entry entries[] = {
-        {"Back", "Textures/UI/Icon_Back", &MainMenuFooterButtons::OnBack},
-        {"Home", "Textures/UI/Icon_Home", &MainMenuFooterButtons::OnHome},
-        {"Grade", "", &MainMenuFooterButtons::OnBackToGradeSelection},
-        {"Highscores", "Textures/UI/Icon_Trophy", &MainMenuFooterButtons::OnHighscore},
-        {"Puzzles", "Textures/UI/Icon_Puzzle", &MainMenuFooterButtons::OnPuzzle},
-        {"Speaker", "Textures/UI/Icon_Speaker", &MainMenuFooterButtons::OnSpeaker},
-        {"Help", "Textures/UI/Icon_Help", &MainMenuFooterButtons::OnHelp},
-        {"About", "Textures/UI/Icon_Info", &MainMenuFooterButtons::OnAbout},
+        {"Back", "Textures/UI/Icon_Back", &MainMenuFooterButtons::OnBack, {}},
+        {"Home", "Textures/UI/Icon_Home", &MainMenuFooterButtons::OnHome, {State::GameSelection}},
+        {"Grade", "", &MainMenuFooterButtons::OnBackToGradeSelection, {}},
+        {"Highscores", "Textures/UI/Icon_Trophy", &MainMenuFooterButtons::OnHighscore, {State::HighScores}},
+        {"Puzzles", "Textures/UI/Icon_Puzzle", &MainMenuFooterButtons::OnPuzzle, {State::Puzzle}},
+        {"Speaker", "Textures/UI/Icon_Speaker", &MainMenuFooterButtons::OnSpeaker, {}},
+        {"Help", "Textures/UI/Icon_Help", &MainMenuFooterButtons::OnHelp, {}},
+        {"About", "Textures/UI/Icon_Info", &MainMenuFooterButtons::OnAbout, {State::About}},
     };
     for (const Entry& entry : entries) {
         auto action = entry.action;
         MenuButtonView* button = IconButton(*bar, std::string("Footer_") + entry.name, {0.0f, 0.0f}, FOOTER_BUTTON,
                                             entry.icon, *footer, [footer, action] { (footer->*action)(); });
         if (std::string(entry.name) == "Grade") footer->gradeButton = button;
+        // The button of the screen shown stands out.
+        if (!entry.selectedIn.empty()) {
+            auto* selection = button->gameObject().AddComponent<ButtonNavStateHelper>();
+            selection->menuButton = button;
+            selection->selectedIn = entry.selectedIn;
+        }
         if (std::string(entry.name) == "Back") footer->backButton = button;
         if (std::string(entry.name) == "Highscores") footer->highscoreButton = button;
         if (std::string(entry.name) == "Puzzles") footer->puzzleButton = button;
