@@ -117,6 +117,15 @@ TEST_F(Menus, TheCarouselHoldsTheGradesGamesInCatalogueOrderAndIsRebuiltWhenTheG
     EXPECT_EQ(Current(), State::GameSelection);
     EXPECT_EQ(Games()->carousel->SnappedIndex(), 0) << "the row starts at the first card again";
     EXPECT_EQ(Games()->pager->GetCurrentPage(), 0);
+
+    // A grade without games shows an empty row, and swiping it finds nothing to move.
+    Info().SetCurrentTheme(Theme::None);
+    Seconds(0.2);
+    Games()->carousel->MoveToNextAnimated();
+    Seconds(0.5);
+    EXPECT_TRUE(Games()->Cards().empty());
+    EXPECT_EQ(Games()->pager->GetPageCount(), 0);
+    EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
 }
 
 TEST_F(Menus, ADoubleTapOnTheDifficultiesStartsOneRunAndAnUnknownDifficultyIsLogged)
@@ -276,6 +285,10 @@ TEST_F(Menus, TheBackKeyClosesTheTopDialogOrLeavesTheScreenForItsParent)
     BackKey();
     EXPECT_EQ(Current(), State::GradeSelection);
     EXPECT_FALSE(app.isQuitting());
+
+    BackKey();
+    closeApp->OnCloseApp();
+    EXPECT_TRUE(app.isQuitting()) << "leaving through the close-app dialog ends the app";
 }
 
 // Random taps and back presses over the menu; whatever the order, once the panels have settled the
