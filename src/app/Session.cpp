@@ -17,10 +17,9 @@
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/ui/CanvasGroup.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
-#include "ui/game/RunHud.h"
+#include "ui/game/GameScreens.h"
 #include "ui/intro/IntroScene.h"
 #include "ui/menus/MainMenuScene.h"
 #include "ui/navigation/NavigationService.h"
@@ -28,6 +27,7 @@
 #include "ui/scenes/LoadingScene.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Quillet::App {
 
@@ -86,7 +86,7 @@ struct Session::Parts {
     Services::DialogService dialogs;
     Services::GameService gameService;
     Services::MainInstaller installer;
-    Engine::Ref<UI::RunHud> hud;
+    Engine::Ref<Engine::GameObject> gameScreens;
     bool installed = false;
     bool appStarted = false;
 };
@@ -106,14 +106,13 @@ Session::Session(Engine::Application& app, const SessionOptions& options)
 Session::~Session()
 {
     _app.Scenes().sceneUnloaded.Remove(this);
-    _parts->navService.NavigationStateChanged.Remove(this);
     // The app's scene objects hold this session's services: they go first.
     if (_parts->appStarted) {
         for (int i = _app.Scenes().sceneCount() - 1; i >= 0; --i) DestroyRoots(_app.Scenes().GetSceneAt(i));
         DestroyRoots(_app.Scenes().keptObjectsScene());
     }
-    // The overlay listens to the game service, which goes with this object.
-    if (_parts->hud) Engine::Object::DestroyImmediate(&_parts->hud->gameObject());
+    // The screens listen to the game service, which goes with this object.
+    if (_parts->gameScreens) Engine::Object::DestroyImmediate(_parts->gameScreens.Get());
     Engine::DiContainer& services = _app.Services();
     _parts->installer.Uninstall(services);
     if (services.TryResolve<Engine::AudioManager>() == &_parts->audio) services.Unbind<Engine::AudioManager>();
@@ -167,21 +166,11 @@ void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& setting
     p.appStarted = true;
     UI::RegisterIntroScene(_app.Scenes(), settings);
     UI::RegisterMainMenuScene(_app.Scenes());
-    // The overlay is there before the game's countdown asks for it, and seen only while a game is.
-    if (!p.hud) p.hud = UI::RunHud::Create(p.gameService);
-    auto* overlay = p.hud->gameObject().AddComponent<Engine::CanvasGroup>();
-    overlay->SetAlpha(0.0f);
-    Engine::Ref<Engine::CanvasGroup> shown(overlay);
-    p.navService.NavigationStateChanged.Add(this, [&p, shown] {
-        if (Engine::CanvasGroup* group = shown.Get())
-            group->SetAlpha(p.navService.CurrentNavigationState() == Services::NavigationService::NavigationState::Game);
-    });
     _app.Scenes().sceneUnloaded.Add(this, [&p](Engine::Scene& scene) {
         const bool gameScene = std::any_of(p.appInfo.GameInfoList().begin(), p.appInfo.GameInfoList().end(),
                                            [&scene](const auto& info) { return info->id == scene.name(); });
-        if (!gameScene) return;
         // However the run ended, the child lands on the game selection.
-        if (p.navService.CurrentNavigationState() == Services::NavigationService::NavigationState::Game)
+        if (gameScene && p.navService.CurrentNavigationState() == Services::NavigationService::NavigationState::Game)
             p.navService.NavigateToGameSelection(true);
     });
     _app.Scenes().LoadScene(Services::SceneService::INTRO_SCENE);
@@ -205,7 +194,7 @@ std::string Session::StartRun(const RunRequest& request)
     info->CurrentTheme = theme;
     p.appInfo.SetCurrentGameInfo(info);
 
-    if (!p.hud) p.hud = UI::RunHud::Create(p.gameService);
+    if (!p.gameScreens) p.gameScreens = UI::CreateDirectRunScreens();
     Engine::Time::SetTimeScale(1.0f);
     p.sceneService.LoadGameScene(info, true);
     if (!_app.RunUntil([&p, &info] { return p.gameService.CurrentGameInfo() == info; }, LOAD_LIMIT))
@@ -215,12 +204,12 @@ std::string Session::StartRun(const RunRequest& request)
 
 bool Session::RunStarted() const
 {
-    return _parts->hud && _parts->hud->CountdownDone();
+    return _parts->gameService.IsGameStarted();
 }
 
 bool Session::RunOver() const
 {
-    return _parts->hud && _parts->hud->TimeUp();
+    return _parts->gameService.IsGameFinished();
 }
 
 }

@@ -15,9 +15,11 @@ namespace Quillet::Services {
 
 class AndroidBackButtonService;
 
-// Priorities of the back handlers: the screen underneath, a dialog over it, a dialog over that dialog.
+// Priorities of the back handlers: the screen underneath, a running game, a dialog over either, a dialog
+// over that dialog.
 namespace BackPriority {
 inline constexpr int SCREEN = 0;
+inline constexpr int GAME = 5;
 inline constexpr int DIALOG = 10;
 inline constexpr int DIALOG_OVER_DIALOG = 20;
 }

@@ -102,8 +102,14 @@ TEST_F(Menus, TheCarouselHoldsTheGradesGamesInCatalogueOrderAndIsRebuiltWhenTheG
         if (info->IsOfferedIn(Theme::Underwater)) expected.push_back(info->id);
     EXPECT_EQ(cardIds(), expected);
     EXPECT_EQ(Games()->pager->GetPageCount(), static_cast<int>(expected.size()));
-    for (const auto& card : Games()->Cards())
-        EXPECT_EQ(Shown(card->comingSoonBadge.Get()), card->ViewModel()->Id() != "Game_WordGrid") << card->ViewModel()->Id();
+    // A game of the registry is playable; the others say "Kommt bald!".
+    std::size_t comingSoon = 0;
+    for (const auto& card : Games()->Cards()) {
+        const bool built = Quillet::Games::GameRegistry::BuiltIn().Find(card->ViewModel()->Id()) != nullptr;
+        EXPECT_EQ(Shown(card->comingSoonBadge.Get()), !built) << card->ViewModel()->Id();
+        comingSoon += built ? 0 : 1;
+    }
+    EXPECT_LT(comingSoon, Games()->Cards().size()) << "the word grid is built";
 
     Games()->carousel->MoveImmedaitelyTo(4);
     Footer()->OnAbout();

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "ui/intro/Intro.h"
 #include "ui/navigation/SceneService.h"
-#include "ui/widgets/CoverBackground.h"
+#include "games/shared/CoverBackground.h"
 #include "ui/widgets/MenuArt.h"
 
 namespace Quillet::UI {
@@ -29,7 +29,7 @@ void BuildIntro(const AppSettingsValues& values)
     root->AddComponent<Engine::Canvas>();
     Engine::GameObject* background = MenuArt::Stretched("Background", root);
     MenuArt::Art(*background, "Textures/Backgrounds/Start", MenuArt::NIGHT)->SetRaycastTarget(false);
-    background->AddComponent<CoverBackground>();
+    background->AddComponent<Games::Shared::CoverBackground>();
 
     Engine::GameObject* logo = MenuArt::Place("Logo", *root, {0.0f, 60.0f}, {900.0f, 360.0f});
     Engine::Image* logoImage = MenuArt::Art(*logo, "Textures/UI/Logo", MenuArt::SUN);

@@ -16,12 +16,15 @@
 #include "navigation/PanelScale.h"
 #include "navigation/controller/NavigationController.h"
 #include "navigation/controller/NavigationScreen.h"
-#include "ui/menus/GameNavView.h"
+#include "ui/game/GameNavView.h"
+#include "ui/game/GameScreens.h"
+#include "ui/game/HighscoreInPauseNavView.h"
+#include "ui/game/PauseMenuNavView.h"
 #include "ui/menus/MenuBuild.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/ThemeDependentActivator.h"
 #include "ui/navigation/SceneService.h"
-#include "ui/widgets/CoverBackground.h"
+#include "games/shared/CoverBackground.h"
 #include "ui/widgets/MenuArt.h"
 
 namespace Quillet::UI {
@@ -36,7 +39,7 @@ GameObject* Background(GameObject& parent, const std::string& name, const std::s
 {
     GameObject* background = MenuArt::Stretched(name, &parent);
     MenuArt::Art(*background, art, MenuArt::NIGHT)->SetRaycastTarget(false);
-    background->AddComponent<CoverBackground>();
+    background->AddComponent<Games::Shared::CoverBackground>();
     return background;
 }
 
@@ -66,6 +69,29 @@ void ScreenBackHandler(GameObject& root, NavigationController& controller)
     });
 }
 
+template <class View>
+View* Added(const std::vector<Engine::Ref<Engine::Component>>& views, std::size_t from)
+{
+    for (std::size_t i = from; i < views.size(); ++i)
+        if (auto* view = dynamic_cast<View*>(views[i].Get())) return view;
+    return nullptr;
+}
+
+// What shows over a running game, above its scene, with the back key wired: in the game it pauses (also
+// during the countdown), in the pause menu it continues, over the pause menu it closes the panel on top.
+void BuildGameOverlay(MenuBuild& build)
+{
+    const std::size_t from = build.views.size();
+    BuildGameScreens(*build.dialogs, build.views);
+    if (auto* game = Added<GameNavView>(build.views, from))
+        OnBack(game->gameObject(), Services::BackPriority::GAME, [game] { game->PauseGame(); });
+    if (auto* pause = Added<PauseMenuNavView>(build.views, from))
+        OnBack(pause->gameObject(), Services::BackPriority::DIALOG, [pause] { pause->OnCancel(); });
+    if (auto* highscores = Added<HighscoreInPauseNavView>(build.views, from))
+        OnBack(highscores->gameObject(), Services::BackPriority::DIALOG_OVER_DIALOG,
+               [highscores] { highscores->OnBackPressed(); });
+}
+
 void BuildMainMenu(Engine::Scene&)
 {
     GameObject* root = MenuArt::Stretched("MainMenu", nullptr);
@@ -86,9 +112,9 @@ void BuildMainMenu(Engine::Scene&)
     BuildGradeSelection(build);
     controller->startScreen = build.views.back()->GetComponent<NavigationScreen>();
     BuildGameSelection(build);
-    build.AddView<GameNavView>(*build.Screen("Game", *build.screens));
     BuildAbout(build);
     BuildFooter(build);
+    BuildGameOverlay(build);
     BuildDifficultyDialog(build);
     BuildHelp(build);
     BuildCloseAppDialog(build);

@@ -122,7 +122,8 @@ void BuildDifficultyDialog(MenuBuild& build)
     auto* view = build.AddView<DialogDifficultyNavView>(*dialog.screen);
     view->panel = dialog.panel;
     view->fader = dialog.fader;
-    OnBack(*dialog.screen, Services::BackPriority::DIALOG, [view] { view->OnCancel(); });
+    // Over the pause menu when a running game's help opens it.
+    OnBack(*dialog.screen, Services::BackPriority::DIALOG_OVER_DIALOG, [view] { view->OnCancel(); });
     GameObject& card = *dialog.card;
 
     GameObject* icon = MenuArt::Place("Icon", card, {-600.0f, 340.0f}, {150.0f, 150.0f});
