@@ -122,6 +122,12 @@ State NavState(Session& session)
     return nav ? nav->CurrentNavigationState() : State::Undefined;
 }
 
+bool Shown(const char* name)
+{
+    const Engine::GameObject* object = Engine::GameObject::Find(name);
+    return object && object->activeInHierarchy();
+}
+
 bool LoadingGone()
 {
     return Brambly::Library::SceneManagement::SceneLoader::Instance() == nullptr;
@@ -151,10 +157,15 @@ void PlayTheRun(Session& session, Walk& walk)
     game->addAutoPlayer(*scene->GetRootGameObjects().front());
     walk.Screen("06_game_countdown", [&session] { return LoadingGone() && !session.RunStarted(); }, 0.5);
     walk.Screen("07_game_run", [&session] { return session.RunStarted(); }, RUN_SECONDS);
-    // The pause menu's way home, until the game has a pause menu of its own.
-    session.GameService().Unload();
-    // The autoplayer goes with its scene, perhaps with its finger still down on the board.
+    // The back key pauses the run, and in the pause menu goes on with it.
+    walk.Back();
+    walk.Screen("07_pause_menu", [] { return Shown("PauseMenu"); }, 0.3);
+    walk.Back();
+    walk.Screen("07_game_continued", [] { return !Shown("PauseMenu"); }, 0.5);
+    // Home from the pause menu. The autoplayer goes with its scene, perhaps with its finger still down.
+    walk.Back();
     walk.LiftFinger();
+    walk.Tap("Home");
 }
 
 }
@@ -203,7 +214,7 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
     });
 
     walk.Tap("Footer_Help");
-    walk.Screen("09_help", [] { const auto* help = Engine::GameObject::Find("Help"); return help && help->activeInHierarchy(); });
+    walk.Screen("09_help", [] { return Shown("Help"); });
     walk.Back();
     walk.Tap("Footer_About");
     walk.Screen("10_about", [&session] { return NavState(session) == State::About; });
@@ -214,9 +225,9 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
     walk.Back();
     walk.Screen("13_back_key_to_grades", [&session] { return NavState(session) == State::GradeSelection; }, 0.3);
     walk.Back();
-    walk.Screen("14_close_app", [] { const auto* d = Engine::GameObject::Find("CloseAppDialog"); return d && d->activeInHierarchy(); });
+    walk.Screen("14_close_app", [] { return Shown("CloseAppDialog"); });
     walk.Tap("Stay");
-    walk.Screen("15_stayed", [] { const auto* d = Engine::GameObject::Find("CloseAppDialog"); return !d || !d->activeInHierarchy(); }, 0.3);
+    walk.Screen("15_stayed", [] { return !Shown("CloseAppDialog"); }, 0.3);
     return walk.ok();
 }
 

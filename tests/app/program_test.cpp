@@ -28,7 +28,7 @@ TEST(Program, HeadlessWithoutFramesWalksTheAppAndEnds)
     EXPECT_EQ(Quillet::App::RunProgram(options), 0);
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
     for (const char* shot : {"01_intro.png", "02_grade_selection.png", "04_game_selection.png", "06_difficulty_dialog.png",
-                             "07_game_run.png", "08_back_to_games.png", "09_help.png", "10_about.png", "14_close_app.png"})
+                             "07_game_run.png", "07_pause_menu.png", "08_back_to_games.png", "09_help.png", "10_about.png", "14_close_app.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / "out" / shot)) << shot;
     std::filesystem::remove_all(folder);
 }
