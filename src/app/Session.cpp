@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -43,10 +44,13 @@ std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, co
     return nullptr;
 }
 
+// Held weakly: destroying one root may take others with it.
 void DestroyRoots(Engine::Scene& scene)
 {
-    const std::vector<Engine::GameObject*> roots = scene.GetRootGameObjects();
-    for (Engine::GameObject* root : roots) Engine::Object::DestroyImmediate(root);
+    std::vector<Engine::Ref<Engine::GameObject>> roots;
+    for (Engine::GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
+    for (const Engine::Ref<Engine::GameObject>& root : roots)
+        if (Engine::GameObject* alive = root.Get()) Engine::Object::DestroyImmediate(alive);
 }
 
 }

@@ -36,9 +36,10 @@ protected:
         return helper;
     }
 
+    // Made before the application, so the handlers it destroys last can still leave the service.
+    AndroidBackButtonService service;
     Engine::Application app{Engine::ApplicationOptions::Headless(0.02)};
     Engine::InputSystem input{app};
-    AndroidBackButtonService service;
     std::vector<std::string> heard;
 };
 

@@ -18,7 +18,7 @@
 #include "ui/menus/MainMenuFooterButtons.h"
 #include "ui/menus/MenuBuild.h"
 #include "ui/menus/MenuButtonView.h"
-#include "ui/menus/OverlayHelper.h"
+#include "ui/menus/MenuOverlayHelper.h"
 #include "ui/menus/ThemeDependentActivator.h"
 #include "ui/widgets/MenuArt.h"
 
@@ -39,7 +39,7 @@ GameObject* OverlayPanel(GameObject& parent, const std::string& name, OverlayKin
     GameObject* panelObject = MenuArt::Stretched("Panel", holder);
     panelObject->AddComponent<Engine::CanvasGroup>();
     auto* panel = panelObject->AddComponent<Brambly::Library::Navigation::PanelFadeAlpha>();
-    auto* helper = holder->AddComponent<OverlayHelper>();
+    auto* helper = holder->AddComponent<MenuOverlayHelper>();
     helper->kind = kind;
     helper->panel = panel;
     return panelObject;

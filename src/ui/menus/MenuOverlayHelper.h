@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "ui/game/OverlayHelper.h"
 #include "ui/navigation/NavigationService.h"
 
 #include <vector>
-
-namespace Brambly::Library::Navigation {
-class Panel;
-}
 
 namespace Quillet::UI {
 
@@ -37,25 +32,23 @@ OverlayRule OverlayRuleOf(OverlayKind kind);
 
 // Shows its panel exactly in the navigation states of its kind: without animation when the first state
 // becomes known (and when it is made after that), animated on later changes when its kind animates.
-class OverlayHelper : public Engine::Component {
+class MenuOverlayHelper : public OverlayHelper {
 public:
-    void Construct(Services::NavigationService& navService) { _navService = &navService; }
+    void Construct(Services::NavigationService& navService)
+    {
+        _navService = &navService;
+        Listen(navService);
+    }
 
     OverlayKind kind = OverlayKind::MainMenu;
-    Engine::Ref<Brambly::Library::Navigation::Panel> panel;
 
-    bool ShownIn(Services::NavigationService::NavigationState state) const;
+    bool ShownIn(NavigationState state) const;
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    void ShowHideStateDependent(NavigationState state, bool animate) override;
 
 private:
-    void Apply(bool animate);
-    void OnInitialized() { Apply(false); }
-    void OnChanged() { Apply(OverlayRuleOf(kind).animated); }
-
     Services::NavigationService* _navService = nullptr;
 };
 

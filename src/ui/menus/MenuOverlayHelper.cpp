@@ -1,4 +1,4 @@
-#include "ui/menus/OverlayHelper.h"
+#include "ui/menus/MenuOverlayHelper.h"
 
 #include "navigation/Panel.h"
 
@@ -29,38 +29,24 @@ OverlayRule OverlayRuleOf(OverlayKind kind)
     return {};
 }
 
-bool OverlayHelper::ShownIn(State state) const
+bool MenuOverlayHelper::ShownIn(State state) const
 {
     const OverlayRule rule = OverlayRuleOf(kind);
     return std::find(rule.shownIn.begin(), rule.shownIn.end(), state) != rule.shownIn.end();
 }
 
-void OverlayHelper::Awake()
+void MenuOverlayHelper::Start()
 {
-    if (!_navService) return;
-    _navService->NavigationStateInitialized.Add(this, &OverlayHelper::OnInitialized);
-    _navService->NavigationStateChanged.Add(this, &OverlayHelper::OnChanged);
+    if (_navService) ShowHideStateDependent(_navService->CurrentNavigationState(), false);
 }
 
-void OverlayHelper::Start()
+void MenuOverlayHelper::ShowHideStateDependent(State state, bool animate)
 {
-    Apply(false);
-}
-
-void OverlayHelper::OnDestroy()
-{
-    if (!_navService) return;
-    _navService->NavigationStateInitialized.Remove(this, &OverlayHelper::OnInitialized);
-    _navService->NavigationStateChanged.Remove(this, &OverlayHelper::OnChanged);
-}
-
-void OverlayHelper::Apply(bool animate)
-{
-    if (!panel || !_navService) return;
-    const bool show = ShownIn(_navService->CurrentNavigationState());
+    if (!panel) return;
+    const bool show = ShownIn(state);
     if (show == panel->IsOpen() && panel->gameObject().activeSelf() == show) return;
-    if (show) panel->Show(animate, Brambly::Library::Navigation::NavigationDirection::Forward);
-    else panel->Hide(animate, Brambly::Library::Navigation::NavigationDirection::Forward);
+    if (show) Show(animate && OverlayRuleOf(kind).animated);
+    else Hide(animate && OverlayRuleOf(kind).animated);
 }
 
 }
