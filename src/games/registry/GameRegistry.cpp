@@ -1,5 +1,9 @@
 #include "games/registry/GameRegistry.h"
 
+#include "games/memory/MemoryAutoPlayer.h"
+#include "games/memory/MemoryScene.h"
+#include "games/speedreading/SpeedReadingAutoPlayer.h"
+#include "games/speedreading/SpeedReadingScene.h"
 #include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeScene.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
@@ -15,6 +19,8 @@ const GameRegistry& GameRegistry::BuiltIn()
         GameRegistry registry;
         registry.Add({WordGrid::SCENE_NAME, WordGrid::Register, WordGrid::AddAutoPlayer});
         registry.Add({SyllableBridge::SCENE_NAME, SyllableBridge::Register, SyllableBridge::AddAutoPlayer});
+        registry.Add({SpeedReading::SCENE_NAME, SpeedReading::Register, SpeedReading::AddAutoPlayer});
+        registry.Add({Memory::SCENE_NAME, Memory::Register, Memory::AddAutoPlayer});
         return registry;
     }();
     return games;
