@@ -206,7 +206,9 @@ TEST_F(PuzzleFieldTest, RandomDragsSettleIntoAConsistentBoard)
     for (int i = 0; i < PieceCount; ++i) {
         EXPECT_EQ(states[i], Piece(i).GetState()) << i;
         EXPECT_EQ(StoredState(i), states[i]) << i;
-        if (states[i] == PIECE_PLACED) EXPECT_EQ(At(Piece(i).transform()), SocketOf(i)) << i;
+        if (states[i] == PIECE_PLACED) {
+            EXPECT_EQ(At(Piece(i).transform()), SocketOf(i)) << i;
+        }
     }
 }
 

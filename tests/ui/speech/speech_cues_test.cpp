@@ -62,7 +62,9 @@ TEST(SpeechCues, EveryCueTheCodePlaysIsConfiguredInItsCategory)
     for (const auto& [id, category] : cues) {
         const Engine::AudioItem* item = audio.FindItem(id);
         ASSERT_NE(item, nullptr) << id;
-        if (category) EXPECT_EQ(item->category, category) << id;
+        if (category) {
+            EXPECT_EQ(item->category, category) << id;
+        }
         EXPECT_TRUE(std::filesystem::exists(audio.ResolveClipPath(item->clip))) << id;
     }
     for (int n = 1; n <= Cues::MOTIVATION_CLIPS; ++n) {
