@@ -7,6 +7,7 @@ function(quillet_tool_art out_var textures_folder comment)
       --out "${QUILLET_ASSETS_DIR}/Textures/${textures_folder}" --work "${CMAKE_CURRENT_BINARY_DIR}/art"
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/art.py" "${PROJECT_SOURCE_DIR}/tools/common/svgpng.py"
+      "${PROJECT_SOURCE_DIR}/tools/common/svgart.py"
     COMMENT "${comment}"
     VERBATIM)
   set(${out_var} "${stamp}" PARENT_SCOPE)

@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 
-from svgpng import render  # noqa: E402
+from svgart import draw  # noqa: E402
 
 OUTLINE = "#2b2140"
 WIDTH, HEIGHT = 240, 300
@@ -79,12 +79,6 @@ def sparkle():
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'
             + star(32, 32, 28, "#ffffff", 4, 0.3) + '</svg>\n')
 
-
-def draw(text, work, out, width, height):
-    os.makedirs(os.path.dirname(work), exist_ok=True)
-    with open(work, "w", encoding="utf-8") as f:
-        f.write(text)
-    render(work, out, width, height)
 
 
 def main():

@@ -17,6 +17,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
+from svgart import svg, gradient, draw  # noqa: E402
 from svgpng import render  # noqa: E402
 
 OUTLINE = "#3d2c4f"
@@ -37,14 +38,6 @@ THEMES = {
 }
 
 
-def svg(width, height, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"><defs>{defs}</defs>{body}</svg>\n')
-
-
-def gradient(name, top, bottom):
-    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
 def bank(x, flip, c):
@@ -144,12 +137,6 @@ def bubble(theme):
                 '<ellipse cx="23" cy="22" rx="8" ry="5" fill="#ffffff" opacity="0.85"/>')
     return svg(64, 64, body)
 
-
-def draw(svg_text, work, out, width, height):
-    os.makedirs(os.path.dirname(work), exist_ok=True)
-    with open(work, "w", encoding="utf-8") as f:
-        f.write(svg_text)
-    render(work, out, width, height)
 
 
 def main():

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
-from svgpng import render  # noqa: E402
+from svgart import svg, gradient, draw  # noqa: E402
 
 OUTLINE = "#3d2c4f"
 THEMES = {
@@ -31,14 +31,6 @@ BOARD_BORDER = 64
 BAND_BORDER = 79
 
 
-def svg(width, height, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"><defs>{defs}</defs>{body}</svg>\n')
-
-
-def gradient(name, top, bottom):
-    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
 def highlight():
@@ -125,12 +117,6 @@ def particle(theme):
         body = star(32, 32, 28, "#ffe27a")
     return svg(64, 64, body)
 
-
-def draw(svg_text, work, out, width, height):
-    os.makedirs(os.path.dirname(work), exist_ok=True)
-    with open(work, "w", encoding="utf-8") as f:
-        f.write(svg_text)
-    render(work, out, width, height)
 
 
 def main():
