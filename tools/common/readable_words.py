@@ -34,9 +34,9 @@ def read_list(path):
         return [line.strip() for line in f if line.strip() and not line.lstrip().startswith("#")]
 
 
-def read_table_words(path):
-    """The `word` column of a word table of content/words."""
-    words = []
+def read_table(path):
+    """The rows of a word table of content/words, as dicts by the header's column names."""
+    rows = []
     header = None
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -47,8 +47,13 @@ def read_table_words(path):
             if header is None:
                 header = columns
                 continue
-            words.append(dict(zip(header, columns))["word"])
-    return words
+            rows.append(dict(zip(header, columns)))
+    return rows
+
+
+def read_table_words(path):
+    """The `word` column of a word table of content/words."""
+    return [row["word"] for row in read_table(path)]
 
 
 class WordSet:

@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
 from wordgrid_paths import Directions, indexed, is_reading_line, legs, reads_forward, selectable_paths  # noqa: E402
 from checker import project_speller  # noqa: E402
-from readable_words import WordSet, banned_words, real_words  # noqa: E402
+from readable_words import WordSet, banned_words, read_table, real_words  # noqa: E402
 from games import THEME_GRADES  # noqa: E402
 
 PUZZLES = 24
@@ -65,21 +65,8 @@ def grades_of(text):
 
 
 def read_nouns(path):
-    nouns = []
-    header = None
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if header is None:
-                header = cols
-                continue
-            row = dict(zip(header, cols))
-            # Composed letters: an umlaut saved as vowel plus combining mark would otherwise fill two cells.
-            nouns.append((unicodedata.normalize("NFC", row["word"]), grades_of(row.get("grades", ""))))
-    return nouns
+    # Composed letters: an umlaut saved as vowel plus combining mark would otherwise fill two cells.
+    return [(unicodedata.normalize("NFC", row["word"]), grades_of(row.get("grades", ""))) for row in read_table(path)]
 
 
 def usable(word):
