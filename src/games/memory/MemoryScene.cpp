@@ -8,17 +8,13 @@
 #include "games/memory/MemoryController.h"
 #include "games/memory/MemoryDesigns.h"
 #include "games/shared/CoverBackground.h"
+#include "games/shared/Stretch.h"
 
 namespace Quillet::Games::Memory {
 
 namespace {
 
-void Stretch(Engine::RectTransform& t)
-{
-    t.SetAnchorMin({0.0f, 0.0f});
-    t.SetAnchorMax({1.0f, 1.0f});
-    t.SetSizeDelta({0.0f, 0.0f});
-}
+using Shared::Stretch;
 
 void BuildScene(Engine::Scene& scene)
 {

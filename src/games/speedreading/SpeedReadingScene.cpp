@@ -10,23 +10,19 @@
 #include "games/speedreading/SpeedReadingDesigns.h"
 #include "games/speedreading/SpeedReadngController.h"
 #include "games/shared/CoverBackground.h"
+#include "games/shared/Stretch.h"
 
 namespace Quillet::Games::SpeedReading {
 
 namespace {
+
+using Shared::Stretch;
 
 // The board the target flashes on, high in the middle; the answers below it.
 constexpr Engine::Vec2 BOARD_AT{0.0f, 230.0f};
 constexpr Engine::Vec2 BOARD_SIZE{520.0f, 220.0f};
 constexpr Engine::Vec2 SPEAKER_AT{-420.0f, 230.0f};
 constexpr Engine::Vec2 INK_POT_AT{760.0f, 250.0f};
-
-void Stretch(Engine::RectTransform& t)
-{
-    t.SetAnchorMin({0.0f, 0.0f});
-    t.SetAnchorMax({1.0f, 1.0f});
-    t.SetSizeDelta({0.0f, 0.0f});
-}
 
 Engine::GameObject* Placed(const char* name, Engine::GameObject& parent, Engine::Vec2 at, Engine::Vec2 size)
 {

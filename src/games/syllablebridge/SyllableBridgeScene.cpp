@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "games/shared/CoverBackground.h"
 #include "games/shared/DropTarget.h"
+#include "games/shared/Stretch.h"
 #include "games/syllablebridge/SyllableBridgeContent.h"
 #include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/syllablebridge/SyllableBridgeDesigns.h"
@@ -21,6 +22,8 @@
 namespace Quillet::Games::SyllableBridge {
 
 namespace {
+
+using Shared::Stretch;
 
 using Engine::GameObject;
 using Engine::Vec2;
@@ -39,13 +42,6 @@ constexpr float SPAWN_XS[] = {-680.0f, -340.0f, 0.0f, 340.0f, 680.0f};
 // Under the spoken word, as the theme music plays in every game.
 constexpr float MUSIC_VOLUME = 0.35f;
 const Engine::Color PLAIN_BACKGROUND = Engine::Color::FromBytes(0x3A, 0x8F, 0xC4);
-
-void Stretch(Engine::RectTransform& t)
-{
-    t.SetAnchorMin({0.0f, 0.0f});
-    t.SetAnchorMax({1.0f, 1.0f});
-    t.SetSizeDelta({0.0f, 0.0f});
-}
 
 GameObject* Layer(GameObject& parent, const char* name)
 {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/shared/CoverBackground.h"
+#include "games/shared/Stretch.h"
 #include "games/wordgrid/FoundWordBands.h"
 #include "games/wordgrid/GridCelebration.h"
 #include "games/wordgrid/ShieldController.h"
@@ -30,6 +31,7 @@ namespace {
 using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vec2;
+using Shared::Stretch;
 
 // Screen layout in canvas units (1920 x 1080, origin in the middle): the grid on the left of the light in
 // the middle of the background, the shield with the words on the right.
@@ -83,13 +85,6 @@ Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name)
 {
     if (style.artFolder.empty()) return nullptr;
     return Engine::Assets::Main().LoadSprite(Art(style, name));
-}
-
-void Stretch(RectTransform& t)
-{
-    t.SetAnchorMin({0.0f, 0.0f});
-    t.SetAnchorMax({1.0f, 1.0f});
-    t.SetSizeDelta({0.0f, 0.0f});
 }
 
 GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size)

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "games/shared/Stretch.h"
 #include "games/wordgrid/WordGridDesigns.h"
 #include "games/wordgrid/WordGridGame.h"
 #include "games/wordgrid/WordGridGameController.h"
@@ -12,12 +13,7 @@ namespace Quillet::Games::WordGrid {
 
 namespace {
 
-void Stretch(Engine::RectTransform& t)
-{
-    t.SetAnchorMin({0.0f, 0.0f});
-    t.SetAnchorMax({1.0f, 1.0f});
-    t.SetSizeDelta({0.0f, 0.0f});
-}
+using Shared::Stretch;
 
 void BuildScene(Engine::Scene& scene)
 {
