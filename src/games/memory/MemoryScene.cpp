@@ -20,12 +20,7 @@ void BuildScene(Engine::Scene& scene)
 {
     Engine::GameObject* root = Engine::GameObject::Create("MemoryController", scene);
     Stretch(root->transform());
-    Engine::GameObject* background = Engine::GameObject::Create("Background", *root);
-    Stretch(background->transform());
-    auto* picture = background->AddComponent<Engine::Image>();
-    picture->SetRaycastTarget(false);
-    picture->SetColor(Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
-    background->AddComponent<Shared::CoverBackground>();
+    Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
     Engine::GameObject* designs = Engine::GameObject::Create("Designs", *root);
     Stretch(designs->transform());
     Engine::GameObject* fallback = Engine::GameObject::Create("Design_Fallback", *designs);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "games/shared/Stretch.h"
 
 #include <algorithm>
 
@@ -31,6 +32,17 @@ void CoverBackground::LateUpdate()
     transform().SetAnchorMax({0.5f, 0.5f});
     transform().SetAnchoredPosition({0.0f, 0.0f});
     transform().SetSizeDelta(picture * scale);
+}
+
+Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour)
+{
+    Engine::GameObject* background = Engine::GameObject::Create("Background", parent);
+    Stretch(background->transform());
+    auto* picture = background->AddComponent<Engine::Image>();
+    picture->SetRaycastTarget(false);
+    picture->SetColor(colour);
+    background->AddComponent<CoverBackground>();
+    return picture;
 }
 
 }

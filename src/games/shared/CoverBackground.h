@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+
+namespace Engine {
+class Image;
+}
 
 namespace Quillet::Games::Shared {
 
@@ -11,5 +17,9 @@ class CoverBackground : public Engine::Component {
 protected:
     void LateUpdate() override;
 };
+
+// A "Background" layer filling `parent`: an Image in `colour` (seen until a design gives it its picture)
+// that covers the screen and lets touches through to what lies above it.
+Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour);
 
 }
