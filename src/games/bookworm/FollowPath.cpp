@@ -121,7 +121,7 @@ void FollowPath::UpdatePathPosition(float frameTime)
     } else {
         position = MoveTowards(position, CurrentPathPoint(), s);
     }
-    if (hasMassPoint && followPathToFollow) angle = AngleOf(position - followPathToFollow->position);
+    if (hasMassPoint && followPathToFollow) angle = std::fmod(AngleOf(position - followPathToFollow->position) + 180.0f, 360.0f);
 }
 
 void FollowPath::LookAtNextWayPoint(FollowPathLookToWayPoint type, float frameTime)

@@ -1,5 +1,7 @@
 #include "games/registry/GameRegistry.h"
 
+#include "games/bookworm/BookwormAutoPlayer.h"
+#include "games/bookworm/BookwormScene.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridScene.h"
 
@@ -12,6 +14,7 @@ const GameRegistry& GameRegistry::BuiltIn()
     static const GameRegistry games = [] {
         GameRegistry registry;
         registry.Add({WordGrid::SCENE_NAME, WordGrid::Register, WordGrid::AddAutoPlayer});
+        registry.Add({Bookworm::SCENE_NAME, Bookworm::Register, Bookworm::AddAutoPlayer});
         return registry;
     }();
     return games;
