@@ -196,8 +196,9 @@ Engine::Vec2 FollowPathChain::MemberPosition(std::size_t index) const
 void FollowPathChain::Update()
 {
     if (isMoving && Engine::Time::timeScale() > std::numeric_limits<float>::epsilon()) {
-        Move(Engine::Time::deltaTime());
+        // The finger is judged against the tiles as the child saw them in the last frame, before they move on.
         UpdateSelection();
+        Move(Engine::Time::deltaTime());
     }
     ColourTiles();
 }
@@ -279,6 +280,7 @@ void FollowPathChain::UpdateSelection()
         return;
     }
     if (Engine::Input::GetMouseButtonUp(0)) {
+        ExtendSelectionTo(pointer);
         CheckSelection({pointer.x, pointer.y, 0.0f});
         return;
     }
@@ -287,8 +289,13 @@ void FollowPathChain::UpdateSelection()
         if (HasSelection()) ClearSelection();
         return;
     }
+    ExtendSelectionTo(pointer);
+}
+
+void FollowPathChain::ExtendSelectionTo(Engine::Vec2 pointer)
+{
     if (!_selectionStart) return;
-    // While held, the end is the tile the finger is on; off every tile, the end stays where it was.
+    // The end is the tile the finger is on; off every tile, the end stays where it was.
     const auto index = TileIndexAt(pointer, distanceBetweenSegments * 0.6f);
     if (index && _members[*index].tile != _selectionEnd) {
         _selectionEnd = _members[*index].tile;

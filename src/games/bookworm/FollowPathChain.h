@@ -104,6 +104,7 @@ private:
     void Move(float frameTime);
     void ApplyPositions();
     void UpdateSelection();
+    void ExtendSelectionTo(Engine::Vec2 pointer);
     void ColourTiles();
     void ClearSelection();
     void RemoveTiles(std::size_t from, std::size_t to);
