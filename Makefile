@@ -7,7 +7,7 @@ WERROR  ?= OFF
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench asan-test fuzz-build fuzz fuzz-replay clean
+.PHONY: all deps configure build test run install bench asan-test fuzz-build fuzz fuzz-replay clean
 
 all: build
 
@@ -32,6 +32,11 @@ run: build
 	else \
 	  $(BUILD)/quillet $(PLAY) --autoplay --headless --seconds 60 --out out/demo && echo "screenshots in out/demo/"; \
 	fi
+
+# The program, its assets, menu entry, icons, metainfo and man page under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(abspath $(PREFIX))
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

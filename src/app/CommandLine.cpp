@@ -127,7 +127,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: quillet [options]\n"
+    return "Usage: quillet [options]\n"
+           "Options:\n"
            "  --window WxH         window size in pixels, at most 8192 a side (default 1280x720)\n"
            "  --fullscreen         fill the screen\n"
            "  --headless           render without a display\n"
@@ -136,7 +137,7 @@ std::string Usage() {
            "  --frames N           run N frames, then end\n"
            "  --screenshot FILE    save the last frame as PNG (after --frames N, default 1)\n"
            "  --data-dir DIR       where the player's data is kept\n"
-           "  --assets DIR         the packed assets\n"
+           "  --assets DIR         the packed assets (default: " QUILLET_INSTALLED_ASSETS " beside the program)\n"
            "  --seed N             seed of the random numbers\n"
            "  --log-level LEVEL    info, warning, error, exception or none\n"
            "  --demo               play the demo headless and write screenshots\n"
@@ -148,7 +149,8 @@ std::string Usage() {
            "  --autoplay           the autoplayer plays the run; headless it takes screenshots\n"
            "  --seconds S          seconds of game time the run lasts; prints the score at the end\n"
            "  --record-tutorial P  record the --play run's tutorial clips headless to P.mp4 and P_short.mp4\n"
-           "  --caption TEXT       the instruction the recorded tutorial shows\n";
+           "  --caption TEXT       the instruction the recorded tutorial shows\n"
+           "  --help               print these options and end\n";
 }
 
 }

@@ -1,10 +1,12 @@
 #include "app/Program.h"
 
+#include "app/AssetsLocation.h"
 #include "app/Demo.h"
 #include "app/Gallery.h"
 #include "app/PlayCommand.h"
 #include "app/RecordCommand.h"
 #include "app/Session.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -49,18 +51,24 @@ Engine::ApplicationOptions MakeApplicationOptions(const ProgramOptions& options,
 
 int RunProgram(const ProgramOptions& options) {
     Engine::Log::SetMinimumLevel(options.logLevel);
+    const AssetsLocation assetsFolder = LocateProgramAssets(options.assetsDir);
+    if (!assetsFolder.folder) {
+        Engine::Log::Error(DescribeMissingAssets(assetsFolder));
+        return 1;
+    }
     const bool recording = !options.recordTutorial.empty();
     const bool headless = options.headless || options.demo || recording || !HasDisplay();
     Engine::Application app(MakeApplicationOptions(options, headless));
 
     SessionOptions sessionOptions;
-    sessionOptions.assetsDir = options.assetsDir;
+    sessionOptions.assetsDir = *assetsFolder.folder;
     sessionOptions.storeFile = (Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string();
     sessionOptions.soundDevice = !headless;
     // A recording writes down what plays, to mix it into the clips.
     auto sound = recording ? std::make_shared<Recorder::SoundTrack>() : nullptr;
     if (sound) sessionOptions.soundBackend = [sound] { return std::make_unique<Recorder::RecordingAudioBackend>(sound); };
     Session session(app, sessionOptions);
+    Engine::Log::Info("Assets: {0}", session.Assets().Root().string());
     if (options.listGames) {
         PrintGameList(Games::GameRegistry::BuiltIn(), session, std::cout);
         return 0;

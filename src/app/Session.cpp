@@ -8,13 +8,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
-#include "ui/game/RunHud.h"
+#include "ui/game/GameScreens.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/navigation/SceneService.h"
 #include "ui/scenes/LoadingScene.h"
@@ -66,7 +67,7 @@ struct Session::Parts {
     Services::DialogService dialogs;
     Services::GameService gameService;
     Services::MainInstaller installer;
-    Engine::Ref<UI::RunHud> hud;
+    Engine::Ref<Engine::GameObject> gameScreens;
     bool installed = false;
 };
 
@@ -84,8 +85,8 @@ Session::Session(Engine::Application& app, const SessionOptions& options)
 
 Session::~Session()
 {
-    // The overlay listens to the game service, which goes with this object.
-    if (_parts->hud) Engine::Object::DestroyImmediate(&_parts->hud->gameObject());
+    // The screens listen to the game service, which goes with this object.
+    if (_parts->gameScreens) Engine::Object::DestroyImmediate(_parts->gameScreens.Get());
     Engine::DiContainer& services = _app.Services();
     _parts->installer.Uninstall(services);
     if (services.TryResolve<Engine::AudioManager>() == &_parts->audio) services.Unbind<Engine::AudioManager>();
@@ -146,7 +147,7 @@ std::string Session::StartRun(const RunRequest& request)
     info->CurrentTheme = theme;
     p.appInfo.SetCurrentGameInfo(info);
 
-    if (!p.hud) p.hud = UI::RunHud::Create(p.gameService);
+    if (!p.gameScreens) p.gameScreens = UI::CreateDirectRunScreens();
     Engine::Time::SetTimeScale(1.0f);
     p.sceneService.LoadGameScene(info, true);
     if (!_app.RunUntil([&p, &info] { return p.gameService.CurrentGameInfo() == info; }, LOAD_LIMIT))
@@ -156,12 +157,12 @@ std::string Session::StartRun(const RunRequest& request)
 
 bool Session::RunStarted() const
 {
-    return _parts->hud && _parts->hud->CountdownDone();
+    return _parts->gameService.IsGameStarted();
 }
 
 bool Session::RunOver() const
 {
-    return _parts->hud && _parts->hud->TimeUp();
+    return _parts->gameService.IsGameFinished();
 }
 
 }

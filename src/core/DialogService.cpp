@@ -53,9 +53,9 @@ void DialogService::ShowHighscoresInPause(std::shared_ptr<GameInfo> gameInfo)
     if (auto* view = FindView<IHighscoreInPauseView>()) view->ShowHighscores(std::move(gameInfo));
 }
 
-void DialogService::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, std::int32_t newScore)
+void DialogService::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore)
 {
-    if (auto* view = FindView<IHighscoreInPauseView>()) view->ShowHighscoresInResults(std::move(gameInfo), newScore);
+    if (auto* view = FindView<IHighscoreInPauseView>()) view->ShowHighscoresInResults(std::move(gameInfo), std::move(newScore));
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameInfo.h"
+#include "core/ScoreEntry.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,8 @@ public:
     void ShowPauseMenu();
     void ShowResultScreen(std::shared_ptr<GameInfo> gameInfo, std::int32_t score);
     void ShowHighscoresInPause(std::shared_ptr<GameInfo> gameInfo);
-    void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, std::int32_t newScore);
+    // The table with the result's entry, not stored yet, in its place and marked.
+    void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore);
 };
 
 }

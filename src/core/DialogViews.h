@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameInfo.h"
+#include "core/ScoreEntry.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,7 @@ class IHighscoreInPauseView {
 public:
     virtual ~IHighscoreInPauseView() = default;
     virtual void ShowHighscores(std::shared_ptr<GameInfo> gameInfo) = 0;
-    virtual void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, std::int32_t newScore) = 0;
+    virtual void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore) = 0;
 };
 
 }

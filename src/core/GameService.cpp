@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace Quillet::Services {
 
@@ -66,6 +67,7 @@ void GameService::Restart()
 
 void GameService::Unload()
 {
+    StopRun();
     if (_sceneService) _sceneService->UnloadGame();
     if (_navService) _navService->NavigateToGameSelection(true);
 }
@@ -73,12 +75,15 @@ void GameService::Unload()
 void GameService::PauseGame(bool pause)
 {
     if (pause) {
+        if (_gameFinished || _paused) return;
+        _paused = true;
         if (_dialogService) _dialogService->ShowPauseMenu();
         if (_game) _game->PauseGame();
         Engine::Time::SetTimeScale(0.0f);
     }
     else {
-        if (_game) _game->ResumeGame();
+        const bool resume = std::exchange(_paused, false) && !_gameFinished;
+        if (resume && _game) _game->ResumeGame();
         Engine::Time::SetTimeScale(1.0f);
     }
 }
@@ -111,6 +116,7 @@ void GameService::SetUpScene(Engine::Scene& scene, std::shared_ptr<GameInfo> gam
 void GameService::SetUpGame(Games::IGame& game, std::shared_ptr<GameInfo> gameInfo)
 {
     _gameFinished = false;
+    _gameStarted = false;
     _game = Engine::Ref<Games::IGame>(&game);
     ++_run;
     game.RegisterGameInitializedCallback(Games::GameCallback<>::Of(this, &GameService::GameInitialized));
@@ -142,6 +148,7 @@ void GameService::OnCountdownDone(std::uint64_t run)
 {
     // A countdown that ends after its game was replaced or unloaded starts nothing.
     if (run != _run || !_game) return;
+    _gameStarted = true;
     _game->StartGame();
     _currentGameHighestScore = 0;
 }
@@ -193,6 +200,17 @@ void GameService::FinishGame()
     }
     Engine::Time::SetTimeScale(0.0f);
     if (_dialogService) _dialogService->ShowResultScreen(_currentGameInfo, _totalScore);
+}
+
+void GameService::StopRun()
+{
+    _gameFinished = true;
+    // A countdown still running starts nothing now.
+    ++_run;
+    if (!_game) return;
+    _game->PauseGame();
+    _game->UnregisterCallbacks(this);
+    _game.Reset();
 }
 
 Engine::AudioManager* GameService::Audio() const

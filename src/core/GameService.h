@@ -43,9 +43,18 @@ public:
 
     const std::shared_ptr<GameInfo>& CurrentGameInfo() const { return _currentGameInfo; }
     std::int32_t TotalScore() const { return _totalScore; }
+    // The countdown of the current run has ended and the game was started.
+    bool IsGameStarted() const { return _gameStarted; }
+    // The current run has ended: its time ran out, or it was left.
+    bool IsGameFinished() const { return _gameFinished; }
+    // Paused by PauseGame(true) and not resumed since.
+    bool IsPaused() const { return _paused; }
 
     void Restart();
+    // Stops the run first, so the game cannot tick on and end behind the next screen while it unloads.
     void Unload();
+    // Pausing a finished run, or a paused one, is ignored; resuming resumes only a run this paused, and
+    // always gives the clock back (the result screen closes through it).
     void PauseGame(bool pause);
     void ShowHighscoresInPause();
 
@@ -69,6 +78,7 @@ private:
     void ScoreChangeAtPosition(std::int32_t change, Engine::Vec3 position);
     void TimeChange(float newTime);
     void FinishGame();
+    void StopRun();
     void PlayMotivation();
     Engine::AudioManager* Audio() const;
 
@@ -81,6 +91,8 @@ private:
     Engine::Ref<Games::IGame> _game;
     std::shared_ptr<GameInfo> _currentGameInfo;
     bool _gameFinished = false;
+    bool _gameStarted = false;
+    bool _paused = false;
     std::int32_t _totalScore = 0;
     std::int32_t _currentGameHighestScore = 0;
     std::int32_t _previousMotivation = 0;

@@ -14,9 +14,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
+#include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
+#include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/bookworm/BookwormAutoPlayer.h"
-#include "games/bookworm/FollowPathChain.h"
 #include "games/bookworm/BookwormGame.h"
+#include "games/bookworm/FollowPathChain.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridGame.h"
 
@@ -110,6 +112,41 @@ TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade)
             EXPECT_LE(player->misread(), 1) << "a finger dragged along a word on the moving worm finds it";
         }
         EXPECT_FALSE(log.Contains("Bookworm: no clean fillers for a worm"));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+// The syllable bridge's autoplayer through the session: the two-tile tasks of grade 1 and the four-tile
+// tasks with five-syllable words of grade 3.
+TEST(Session, PlaysAnAutoplayedSyllableBridgeRunOfTheRegistry)
+{
+    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{3, 2}}) {
+        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
+        Engine::Application app{Engine::ApplicationOptions::Headless()};
+        Engine::InputSystem input{app};
+        Engine::LogCapture log;
+        {
+            Session session(app, TestSession());
+            ASSERT_TRUE(session.Ready());
+            session.RegisterGames(Games::GameRegistry::BuiltIn());
+            PlayRequest request;
+            request.gameId = "Game_SyllableBridge";
+            request.grade = grade;
+            request.difficulty = difficulty;
+            request.autoplay = true;
+            request.seconds = 60.0;
+            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+            EXPECT_EQ(result.error, "");
+            EXPECT_TRUE(result.started);
+            EXPECT_GT(result.score, 0);
+            const auto* game = Engine::Object::FindObjectOfType<Games::SyllableBridge::SyllableBridgeController>();
+            ASSERT_NE(game, nullptr);
+            EXPECT_GE(game->TasksEnded(), 8) << "a word every few seconds";
+            const auto* player = Engine::Object::FindObjectOfType<Games::SyllableBridge::SyllableBridgeAutoPlayer>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_GT(player->drags(), player->wrongDrags() + player->misses());
+        }
+        EXPECT_FALSE(log.Contains("SyllableBridge:"));
         Engine::Time::SetTimeScale(1.0f);
     }
 }
@@ -218,12 +255,12 @@ TEST(Session, UnknownGamesAreNamedWithTheKnownOnes)
     PlayRequest request;
     request.gameId = "Game_Nope";
     const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_Bookworm");
+    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_Bookworm, Game_SyllableBridge");
     EXPECT_FALSE(result.started);
 
     std::ostringstream list;
     PrintGameList(Games::GameRegistry::BuiltIn(), session, list);
-    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Bookworm\tBücherwurm\tgrades 1, 2, 3, 4\n");
+    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Bookworm\tBücherwurm\tgrades 1, 2, 3, 4\nGame_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n");
 }
 
 }

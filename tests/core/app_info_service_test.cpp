@@ -124,9 +124,9 @@ TEST_F(AppInfoServiceTest, DeleteAllScoresRemovesOnlyTheCurrentThemesTables)
     AppInfoService service(*store, catalogue);
     const GameInfo& memory = *service.GameInfoList()[0];
     const GameInfo& ball = *service.GameInfoList()[1];
-    const std::string kept = ScoreData::TableKey(memory, Theme::Space, 1);
-    for (const auto& key : {ScoreData::TableKey(memory, Theme::Jungle, 1), ScoreData::TableKey(memory, Theme::Jungle, 2),
-                            ScoreData::TableKey(ball, Theme::Jungle, 1), kept})
+    const std::string kept = *ScoreData::TableKey(memory, Theme::Space, 1);
+    for (const auto& key : {*ScoreData::TableKey(memory, Theme::Jungle, 1), *ScoreData::TableKey(memory, Theme::Jungle, 2),
+                            *ScoreData::TableKey(ball, Theme::Jungle, 1), kept})
         store->SetString(key, "[]");
     EXPECT_EQ(ScoreData::TableKey(memory, Theme::Jungle, 2), "scores_Memory_Animals_Jungle_2");
 

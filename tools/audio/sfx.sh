@@ -9,6 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rate=(-r 44100 -c 1)
 calc() { awk "BEGIN { print $1 }"; }
+# Repeatable mode: seeded noise and dither, so every build makes the same samples.
+sox() { command sox -R "$@"; }
 
 # note NAME LENGTH FREQ [WAVE] [GAIN_DB]: a bell-like tone (fundamental plus a quiet octave) that fades out.
 note() {
@@ -114,3 +116,9 @@ sox -n "${rate[@]}" "$work/thud.wav" synth 0.16 sine 140-60 fade q 0.003 0.16 0.
 sox -n "${rate[@]}" "$work/rustle.wav" synth 0.08 brownnoise fade q 0.002 0.08 0.07 lowpass 900 gain -6
 mix pack 0 thud 0 rustle
 finish pack
+
+# clap: one hand clap per syllable, a snap of band-passed noise with a quick tail.
+sox -n "${rate[@]}" "$work/clap_hit.wav" synth 0.11 whitenoise fade q 0.001 0.11 0.1 bandpass 1800 1.2q gain -2
+sox -n "${rate[@]}" "$work/clap_body.wav" synth 0.05 pinknoise fade q 0.001 0.05 0.045 bandpass 900 1q gain -8
+mix clap 0 clap_hit 0.004 clap_body
+finish clap

@@ -1,4 +1,4 @@
-"""SVG to PNG for every asset tool, through rsvg-convert.
+"""SVG to PNG for every asset tool, through rsvg-convert; on its own: svgpng.py SVG PNG [WIDTH HEIGHT].
 
 The picture is written beside its target and renamed, so an interrupted build never leaves half a picture.
 Tools import this with tools/common on sys.path and run with -B, so no bytecode lands in the sources.
@@ -15,3 +15,11 @@ def render(svg, png, width=None, height=None):
     subprocess.run(["rsvg-convert", *size, "-f", "png", "-o", tmp, svg], check=True)
     os.replace(tmp, png)
     return png
+
+
+if __name__ == "__main__":
+    import sys
+
+    if len(sys.argv) not in (3, 5):
+        sys.exit("usage: svgpng.py SVG PNG [WIDTH HEIGHT]")
+    render(*sys.argv[1:])

@@ -2,6 +2,8 @@
 
 #include "games/bookworm/BookwormAutoPlayer.h"
 #include "games/bookworm/BookwormScene.h"
+#include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
+#include "games/syllablebridge/SyllableBridgeScene.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridScene.h"
 
@@ -15,6 +17,7 @@ const GameRegistry& GameRegistry::BuiltIn()
         GameRegistry registry;
         registry.Add({WordGrid::SCENE_NAME, WordGrid::Register, WordGrid::AddAutoPlayer});
         registry.Add({Bookworm::SCENE_NAME, Bookworm::Register, Bookworm::AddAutoPlayer});
+        registry.Add({SyllableBridge::SCENE_NAME, SyllableBridge::Register, SyllableBridge::AddAutoPlayer});
         return registry;
     }();
     return games;

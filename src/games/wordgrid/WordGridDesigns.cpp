@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/wordgrid/CoverBackground.h"
+#include "games/shared/CoverBackground.h"
 #include "games/wordgrid/FoundWordBands.h"
 #include "games/wordgrid/GridCelebration.h"
 #include "games/wordgrid/ShieldController.h"
@@ -352,7 +352,7 @@ void BuildDesign(GameObject& root, const DesignStyle& style)
     picture->SetRaycastTarget(false);
     if (Engine::SpritePtr sprite = style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
         picture->SetSprite(std::move(sprite));
-        background->AddComponent<CoverBackground>();
+        background->AddComponent<Shared::CoverBackground>();
     } else {
         picture->SetColor(style.plainBackground);
     }

@@ -312,6 +312,52 @@ class CheckerRules(unittest.TestCase):
         os.remove(os.path.join(self.assets, "GameConfigurations/BookwormHiddenWords.json"))
         levels()
         self.assertIn("GameConfigurations/BookwormHiddenWords.json: (file): missing", self.problems())
+    def test_syllable_bridge_content(self):
+        words = ["Hund", "Maus", "Baum", "Haus", "Ball", "Bett", "Buch", "Fisch", "Hut", "Mond", "Stern", "Tisch",
+                 "Zug", "Kuh", "Schaf", "Brot", "Eis", "Ei", "Hand", "Fuß", "Kopf", "Bus", "Boot", "Zelt", "Schuh",
+                 "Glas", "Topf", "Korb", "Bär", "Pferd"]
+        for word in words:
+            touch(self.assets, f"LoadableAssets/Images/{word}.png")
+            touch(self.assets, f"LoadableAssets/Audios/{word}.ogg")
+
+        def contents():
+            return [{"word": w, "syllables": 1, "parts": [w], "imageFilename": w, "audioFilename": w,
+                     "otherSyllables": [2, 3]} for w in words]
+
+        def data(change=None):
+            records = [{"gameID": f"SyllableBridge_{t}", "dataSets": [
+                {"id": d, "itemCount": 3, "contents": contents()} for d in (1, 2)]} for t in THEMES]
+            if change:
+                change(records[0]["dataSets"][0])
+            write_json(self.assets, "GameConfigurations/SyllableBridgeDataFile.json", records)
+
+        def first(**fields):
+            return lambda s: s["contents"][0].update(fields)
+
+        data()
+        self.assertEqual(self.problems(), [])
+        cases = [
+            ("misspelled word", first(word="Hnud", parts=["Hnud"]), "word 0 (Hnud): misspelled word \"Hnud\""),
+            ("missing picture", first(imageFilename="Nichts"), "picture Nichts does not exist"),
+            ("missing clip", first(audioFilename="Nichts"), "clip Nichts does not exist"),
+            ("more syllables than grade 1 shows", first(word="Koala", syllables=5, parts=["Ko", "a", "l", "a", "x"]),
+             "counts 5 syllables; the design shows 1 to 4"),
+            ("split not spelling the word", first(parts=["Hu", "nd"]), "split Hu-nd does not spell the word in 1 syllables"),
+            ("split not the checked one", first(word="Koala", syllables=2, parts=["Koa", "la"], otherSyllables=[1, 3]),
+             "split Koa-la is not the checked split Ko-a-la"),
+            ("wrong tile with the right count", first(otherSyllables=[1, 2]), "wrong tiles [1, 2] repeat a count"),
+            ("wrong tile without a symbol", first(otherSyllables=[2, 7]), "wrong tiles [2, 7] lie outside 1 to 4"),
+            ("more tiles than the data set shows", first(otherSyllables=[2, 3, 4]), "needs 4 tiles; the data set has 3"),
+            ("more tiles than places", lambda s: s.update(itemCount=6), "shows 6 tiles; the scene has places for 2 to 5"),
+            ("too few words", lambda s: s.update(contents=contents()[:29]), "has 29 words; needs 30"),
+            ("missing difficulty", lambda s: s.update(id=3), "SyllableBridge_Underwater difficulty 1: has no words"),
+        ]
+        for name, change, message in cases:
+            with self.subTest(name):
+                data(change)
+                found = self.problems()
+                self.assertTrue(any(message in p and p.startswith("GameConfigurations/SyllableBridgeDataFile.json")
+                                    for p in found), f"{message!r} not in {found}")
 
     def test_each_break_is_reported_with_file_and_entry(self):
         def code(text):

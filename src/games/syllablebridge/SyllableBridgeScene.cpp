@@ -1,0 +1,161 @@
+#include "games/syllablebridge/SyllableBridgeScene.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "games/shared/CoverBackground.h"
+#include "games/shared/DropTarget.h"
+#include "games/syllablebridge/SyllableBridgeContent.h"
+#include "games/syllablebridge/SyllableBridgeController.h"
+#include "games/syllablebridge/SyllableBridgeDesigns.h"
+#include "games/syllablebridge/SyllableClaps.h"
+#include "games/syllablebridge/WordReplay.h"
+
+namespace Quillet::Games::SyllableBridge {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec2;
+
+// Canvas units (1920 x 1080, origin in the middle): the sign with the word's picture over the bridge, the
+// clapped syllables under the deck, the tiles in a row at the bottom.
+constexpr Vec2 TARGET_POSITION{0.0f, 212.0f};
+constexpr Vec2 FRAME_SIZE{340.0f, 340.0f};
+constexpr float PICTURE_SIZE = 260.0f;
+// A tile counts as dropped on the sign when its centre is anywhere over it, or a little beside it.
+constexpr float TARGET_RADIUS = 230.0f;
+constexpr Vec2 CLAPS_POSITION{0.0f, -162.0f};
+constexpr Vec2 CLAPS_SIZE{720.0f, 112.0f};
+constexpr float SPAWN_Y = -335.0f;
+constexpr float SPAWN_XS[] = {-680.0f, -340.0f, 0.0f, 340.0f, 680.0f};
+// Under the spoken word, as the theme music plays in every game.
+constexpr float MUSIC_VOLUME = 0.35f;
+const Engine::Color PLAIN_BACKGROUND = Engine::Color::FromBytes(0x3A, 0x8F, 0xC4);
+
+void Stretch(Engine::RectTransform& t)
+{
+    t.SetAnchorMin({0.0f, 0.0f});
+    t.SetAnchorMax({1.0f, 1.0f});
+    t.SetSizeDelta({0.0f, 0.0f});
+}
+
+GameObject* Layer(GameObject& parent, const char* name)
+{
+    GameObject* layer = GameObject::Create(name, parent);
+    Stretch(layer->transform());
+    return layer;
+}
+
+GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size)
+{
+    GameObject* child = GameObject::Create(name, parent);
+    child->transform().SetAnchoredPosition(position);
+    child->transform().SetSizeDelta(size);
+    return child;
+}
+
+void BuildTarget(GameObject& root, SyllableBridgeController& controller)
+{
+    GameObject* object = Child(root, "DropTarget", TARGET_POSITION, FRAME_SIZE);
+    GameObject* frame = Layer(*object, "Frame");
+    auto* frameImage = frame->AddComponent<Engine::Image>();
+    frameImage->SetColor(Engine::Color::FromBytes(0xFF, 0xFA, 0xF0));
+    GameObject* picture = Child(*object, "Picture", {0.0f, 0.0f}, {PICTURE_SIZE, PICTURE_SIZE});
+    auto* pictureImage = picture->AddComponent<Engine::Image>();
+    pictureImage->SetRaycastTarget(false);
+    pictureImage->SetPreserveAspect(true);
+
+    auto* collider = object->AddComponent<Engine::CircleCollider2D>();
+    collider->SetRadius(TARGET_RADIUS);
+    collider->SetTrigger(true);
+    GameObject* voice = GameObject::Create("Voice", *object);
+    auto* source = voice->AddComponent<Engine::AudioSource>();
+    source->category = "Speech";
+    object->AddComponent<WordReplay>()->voice = source;
+
+    auto* target = object->AddComponent<Shared::DropTarget>();
+    target->_refWidth = PICTURE_SIZE;
+    target->_image = pictureImage;
+    target->_collider = collider;
+    controller._dropTarget = target;
+    controller._targetFrame = frameImage;
+}
+
+void BuildClaps(GameObject& root, SyllableBridgeController& controller)
+{
+    GameObject* object = Child(root, "Syllables", CLAPS_POSITION, CLAPS_SIZE);
+    auto* group = object->AddComponent<Engine::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    auto* plate = object->AddComponent<Engine::Image>();
+    plate->SetRaycastTarget(false);
+    if (Engine::SpritePtr sprite = Engine::Assets::Main().LoadSprite("Textures/SyllableBridge/Plate")) {
+        plate->SetSprite(std::move(sprite));
+        plate->SetType(Engine::Image::Type::Sliced);
+        plate->SetPixelsPerUnitMultiplier(160.0f / CLAPS_SIZE.y);
+    }
+    plate->SetColor(Engine::Color::FromBytes(0xFF, 0xF6, 0xE0, 0xF0));
+    GameObject* text = Layer(*object, "Text");
+    auto* label = text->AddComponent<Engine::Text>();
+    label->SetFontSize(80);
+    label->SetBold(true);
+    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    auto* claps = object->AddComponent<SyllableClaps>();
+    claps->label = label;
+    claps->group = group;
+    controller._claps = claps;
+}
+
+void BuildScene(Engine::Scene& scene)
+{
+    GameObject* root = GameObject::Create("SyllableBridgeController", scene);
+    Stretch(root->transform());
+    auto* controller = root->AddComponent<SyllableBridgeController>();
+    controller->_content = Engine::Assets::Main().LoadText(DATA_FILE).value_or("");
+
+    GameObject* background = Layer(*root, "Background");
+    auto* picture = background->AddComponent<Engine::RawImage>();
+    picture->SetColor(PLAIN_BACKGROUND);
+    picture->SetRaycastTarget(false);
+    background->AddComponent<Shared::CoverBackground>();
+    controller->_background = picture;
+
+    GameObject* designs = Layer(*root, "LevelDesignHolder");
+    GameObject* fallback = Layer(*designs, "Design_Fallback");
+    BuildDesign(*fallback, "");
+    controller->designsRoot = &designs->transform();
+
+    BuildTarget(*root, *controller);
+    BuildClaps(*root, *controller);
+    GameObject* defaultLayer = Layer(*root, "DefaultLayer");
+    for (float x : SPAWN_XS)
+        controller->_spawnPoints.emplace_back(&Child(*defaultLayer, "SpawnPoint", {x, SPAWN_Y}, {10.0f, 10.0f})->transform());
+    controller->_defaultLayer = &defaultLayer->transform();
+    controller->_snapLayer = &Layer(*root, "SnapLayer")->transform();
+    controller->_particleLayer = &Layer(*root, "ParticleLayer")->transform();
+    controller->_dragLayer = &Layer(*root, "DragLayer")->transform();
+
+    auto* music = root->AddComponent<Engine::AudioSource>();
+    music->category = "Music";
+    music->loop = true;
+    music->volume = MUSIC_VOLUME;
+    controller->_bgm = music;
+}
+
+}
+
+void Register(Engine::SceneManager& scenes, Engine::Assets& assets)
+{
+    RegisterDesigns(assets.Prefabs());
+    scenes.RegisterScene(SCENE_NAME, BuildScene);
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quillet::UI {
+
+// Builds, under a menu canvas, what shows over a running game: the in-game screen with the pause button
+// and the countdown, the bar with points and time, the pause menu and the highscore panel. Their views are
+// appended to `navigationViews` for the scene's registry; every part is a navigation screen.
+void BuildGameScreens(Engine::GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& navigationViews);
+
+// For a run started without the menus: a kept root over every scene with a navigation of its own and
+// the screens above, registered for the services to find. Destroying it takes the registrations back.
+Engine::GameObject* CreateDirectRunScreens();
+
+}

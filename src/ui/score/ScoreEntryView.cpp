@@ -1,0 +1,50 @@
+#include "ui/score/ScoreEntryView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace Quillet::UI {
+
+std::string ScoreEntryView::ShortDate(const Engine::DateTime& stamp)
+{
+    const auto local = stamp.UtcInstant() + stamp.Offset();
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(local)};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(day.day()),
+                  static_cast<unsigned>(day.month()), static_cast<int>(day.year()));
+    return text;
+}
+
+void ScoreEntryView::Show(const ScoreEntry& entry, int listIndex, bool showIndicator)
+{
+    _listIndex = listIndex;
+    if (!_viewModel) _viewModel = std::make_shared<ScoreEntryViewModel>();
+    _viewModel->SetShowIndicator(showIndicator);
+    _viewModel->SetModel(entry);
+    ViewModelUpdated();
+}
+
+void ScoreEntryView::SetPlacement(std::int32_t place)
+{
+    if (placeText) placeText->SetText(std::to_string(place) + ".");
+}
+
+void ScoreEntryView::ViewModelUpdated()
+{
+    if (!_viewModel) return;
+    if (dateText) dateText->SetText(ShortDate(_viewModel->TimeStamp()));
+    if (nameText) {
+        // A typed name is shown as typed, never read as markup.
+        nameText->SetSupportRichText(false);
+        nameText->SetText(_viewModel->Name());
+    }
+    if (pointsText) pointsText->SetText(std::to_string(_viewModel->ScorePoints()));
+    if (background) background->SetColor(_listIndex % 2 == 0 ? evenRowColor : oddRowColor);
+    if (indicator) indicator->SetActive(_viewModel->ShowIndicator());
+}
+
+}
