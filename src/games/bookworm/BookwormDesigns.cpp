@@ -12,7 +12,7 @@
 #include "games/bookworm/ChainSegment.h"
 #include "games/bookworm/FollowPathChain.h"
 #include "games/bookworm/WormCharacter.h"
-#include "games/wordgrid/CoverBackground.h"
+#include "games/shared/CoverBackground.h"
 #include "util/animation/CustomSpriteAnimation.h"
 
 #include <cmath>
@@ -264,7 +264,7 @@ void BuildDesign(GameObject& root, const DesignStyle& style)
     picture->SetRaycastTarget(false);
     if (Engine::SpritePtr sprite = style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
         picture->SetSprite(std::move(sprite));
-        background->AddComponent<WordGrid::CoverBackground>();
+        background->AddComponent<Shared::CoverBackground>();
     } else {
         picture->SetColor(style.plainBackground);
     }
