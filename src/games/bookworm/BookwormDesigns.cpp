@@ -30,8 +30,8 @@ using Engine::Vec2;
 
 constexpr float LANE_LEFT = -700.0f;
 constexpr float LANE_RIGHT = 840.0f;
-constexpr float LANE_TOP = 120.0f;
-constexpr float LANE_SPACING = 150.0f;
+constexpr float LANE_TOP = 110.0f;
+constexpr float LANE_SPACING = 140.0f;
 constexpr int LANES = 4;
 constexpr float RETURN_X = -870.0f;
 constexpr float CORNER = 80.0f;
@@ -39,8 +39,8 @@ constexpr float TILE_SIZE = 84.0f;
 constexpr float HEAD_SIZE = 150.0f;
 constexpr float TAIL_SIZE = 96.0f;
 constexpr float TRAIL_STEP = 48.0f;
-constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 190.0f};
-constexpr float TASK_PLATE_Y = 310.0f;
+constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 170.0f};
+constexpr float TASK_PLATE_Y = 285.0f;
 constexpr int TASK_FONT_SIZE = 44;
 constexpr int LETTER_FONT_SIZE = 54;
 
