@@ -23,14 +23,13 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Until the menus exist: with a display a word grid run opens in a window; without one the autoplayer
-# plays a minute of it headless and writes screenshots.
-PLAY ?= --play Game_WordGrid --grade 1 --difficulty 1
+# With a display the app opens in a window; without one the demo walks it headless and writes a
+# screenshot of every screen. `--play GAME` still starts a run directly.
 run: build
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-	  $(BUILD)/quillet $(PLAY); \
+	  $(BUILD)/quillet; \
 	else \
-	  $(BUILD)/quillet $(PLAY) --autoplay --headless --seconds 60 --out out/demo && echo "screenshots in out/demo/"; \
+	  $(BUILD)/quillet --demo --out out/demo && echo "screenshots in out/demo/"; \
 	fi
 
 # The program, its assets, menu entry, icons, metainfo and man page under PREFIX.

@@ -87,7 +87,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     };
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help},
-        {"--autoplay", &o.autoplay}, {"--list-games", &o.listGames}};
+        {"--autoplay", &o.autoplay}, {"--list-games", &o.listGames}, {"--gallery", &o.gallery}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -140,7 +140,8 @@ std::string Usage() {
            "  --assets DIR         the packed assets (default: " QUILLET_INSTALLED_ASSETS " beside the program)\n"
            "  --seed N             seed of the random numbers\n"
            "  --log-level LEVEL    info, warning, error, exception or none\n"
-           "  --demo               play the demo headless and write screenshots\n"
+           "  --demo               walk the app headless and write a screenshot of every screen\n"
+           "  --gallery            the widget gallery instead of the app (for developers)\n"
            "  --out DIR            where the demo or a run writes its screenshots (default out/demo)\n"
            "  --play GAME          play a game run straight away (e.g. Game_WordGrid)\n"
            "  --list-games         list the games --play knows, with title and grades\n"

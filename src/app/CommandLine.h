@@ -26,6 +26,8 @@ struct ProgramOptions {
     std::optional<std::uint64_t> seed;
     Engine::LogLevel logLevel = Engine::LogLevel::Info;
     bool demo = false;
+    // The widget gallery instead of the app.
+    bool gallery = false;
     // A game run of the catalogue id started straight away, as the difficulty dialog would start it.
     std::string play;
     int grade = 1;

@@ -1,66 +1,234 @@
 #include "app/Demo.h"
 
+#include "app/Session.h"
+#include "core/AppInfoService.h"
+#include "core/Container.h"
+#include "core/GameService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/ui/Display.h"
+#include "games/registry/GameRegistry.h"
+#include "navigation/scenes/SceneLoader.h"
+#include "ui/menus/DialogDifficultyNavView.h"
+#include "ui/menus/GameSelectionNavView.h"
+#include "ui/menus/GameSelectorView.h"
+#include "ui/navigation/NavigationService.h"
+#include "util/carousel/ScrollRectGridLoopable.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace Quillet::App {
 
 namespace {
 
-using Engine::GameObject;
+using State = Services::NavigationService::NavigationState;
 
-// The world position of an object's rect centre, where a finger would tap it.
-Engine::Vec2 CenterOf(const char* name) {
-    GameObject* object = Engine::GameObject::Find(name);
-    if (!object) return {};
-    Engine::Vec3 center = object->transform().TransformPoint(
-        {object->transform().rect().center().x, object->transform().rect().center().y, 0});
+constexpr const char* DEMO_GAME = "Game_WordGrid";
+// Real seconds a step may take to reach its screen.
+constexpr double STEP_LIMIT = 20.0;
+constexpr double RUN_SECONDS = 6.0;
+
+Engine::Vec2 CenterOf(const Engine::GameObject& object)
+{
+    const Engine::Rect rect = object.transform().rect();
+    const Engine::Vec3 center = object.transform().TransformPoint({rect.center().x, rect.center().y, 0.0f});
     return {center.x, center.y};
 }
 
-bool Shot(Engine::Display& display, const std::filesystem::path& file) {
-    if (display.SaveScreenshot(file.string())) {
-        Engine::Log::Info("demo: wrote {0}", file.string());
-        return true;
+template <class View>
+View* ScreenView()
+{
+    Engine::Component* screen = Brambly::Library::IoC::Container::Instance().ResolveNavigationScreen<View>();
+    return screen ? screen->gameObject().GetComponent<View>() : nullptr;
+}
+
+class Walk {
+public:
+    Walk(Session& session, Engine::Display& display, std::filesystem::path out)
+        : _app(session.App()), _display(display), _out(std::move(out))
+    {
     }
-    Engine::Log::Error("demo: could not write {0}", file.string());
-    return false;
+
+    bool ok() const { return _ok; }
+
+    // Waits for `reached`, then lets the screen settle (panels finish, pictures arrive) and takes its picture.
+    void Screen(const std::string& name, const std::function<bool()>& reached, double settle = 0.8)
+    {
+        if (!_app.RunUntil(reached, STEP_LIMIT)) {
+            Fail("the screen " + name + " was not reached");
+            return;
+        }
+        Seconds(settle);
+        const std::filesystem::path file = _out / (name + ".png");
+        if (_display.SaveScreenshot(file.string())) Engine::Log::Info("demo: wrote {0}", file.string());
+        else Fail("could not write " + file.string());
+    }
+
+    void Tap(const std::string& objectName)
+    {
+        Engine::GameObject* object = Engine::GameObject::Find(objectName);
+        if (!object) return Fail("nothing to tap named " + objectName);
+        Tap(*object);
+    }
+    void Tap(const Engine::GameObject& object)
+    {
+        _finger.Click(_app, CenterOf(object));
+        Seconds(0.3);
+    }
+    void Back()
+    {
+        _finger.KeyPress(Engine::KeyCode::Escape);
+        Seconds(0.6);
+    }
+    void Swipe(Engine::Vec2 from, Engine::Vec2 to)
+    {
+        _finger.Drag(_app, from, to, 8);
+        Seconds(0.6);
+    }
+    void LiftFinger()
+    {
+        _finger.Cancel(0);
+        _app.Step();
+    }
+    void Seconds(double seconds)
+    {
+        const double end = Engine::Time::unscaledTimeAsDouble() + seconds;
+        while (Engine::Time::unscaledTimeAsDouble() < end && !_app.isQuitting()) _app.Step();
+    }
+    void Fail(const std::string& why)
+    {
+        Engine::Log::Error("demo: " + why);
+        _ok = false;
+    }
+
+private:
+    Engine::Application& _app;
+    Engine::Display& _display;
+    std::filesystem::path _out;
+    Engine::InputSimulator _finger{0};
+    bool _ok = true;
+};
+
+State NavState(Session& session)
+{
+    auto* nav = session.App().Services().TryResolve<Services::NavigationService>();
+    return nav ? nav->CurrentNavigationState() : State::Undefined;
 }
 
-void Frames(Engine::Application& app, int count) {
-    for (int i = 0; i < count; ++i) app.Step();
+bool Shown(const char* name)
+{
+    const Engine::GameObject* object = Engine::GameObject::Find(name);
+    return object && object->activeInHierarchy();
+}
+
+bool LoadingGone()
+{
+    return Brambly::Library::SceneManagement::SceneLoader::Instance() == nullptr;
+}
+
+// The card of the demo's game in the carousel; it is brought to the middle by its page dot.
+const UI::GameSelectorView* DemoCard(int& index)
+{
+    auto* selection = ScreenView<UI::GameSelectionNavView>();
+    if (!selection) return nullptr;
+    for (std::size_t i = 0; i < selection->Cards().size(); ++i) {
+        const UI::GameSelectorView* card = selection->Cards()[i].Get();
+        if (card && card->ViewModel()->Id() == DEMO_GAME) {
+            index = static_cast<int>(i);
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+void PlayTheRun(Session& session, Walk& walk)
+{
+    Engine::Scene* scene = session.App().Scenes().GetSceneByName(DEMO_GAME);
+    const Games::GameEntry* game = Games::GameRegistry::BuiltIn().Find(DEMO_GAME);
+    if (!scene || scene->GetRootGameObjects().empty() || !game || !game->addAutoPlayer)
+        return walk.Fail("the word grid run has no scene to autoplay");
+    game->addAutoPlayer(*scene->GetRootGameObjects().front());
+    walk.Screen("06_game_countdown", [&session] { return LoadingGone() && !session.RunStarted(); }, 0.5);
+    walk.Screen("07_game_run", [&session] { return session.RunStarted(); }, RUN_SECONDS);
+    // The back key pauses the run, and in the pause menu goes on with it.
+    walk.Back();
+    walk.Screen("07_pause_menu", [] { return Shown("PauseMenu"); }, 0.3);
+    walk.Back();
+    walk.Screen("07_game_continued", [] { return !Shown("PauseMenu"); }, 0.5);
+    // Home from the pause menu. The autoplayer goes with its scene, perhaps with its finger still down.
+    walk.Back();
+    walk.LiftFinger();
+    walk.Tap("Home");
 }
 
 }
 
-bool RunDemo(Engine::Application& app, Engine::Display& display, const std::string& outDir) {
-    std::filesystem::path out(outDir);
+bool RunDemo(Session& session, Engine::Display& display, const std::string& outDir)
+{
     std::error_code error;
-    std::filesystem::create_directories(out, error);
-    Engine::InputSimulator finger(0);
+    std::filesystem::create_directories(outDir, error);
+    Walk walk(session, display, outDir);
+    auto& scenes = session.App().Scenes();
 
-    Frames(app, 10);
-    bool ok = Shot(display, out / "01_gallery.png");
+    walk.Screen("01_intro", [&scenes] { return scenes.GetSceneByName("Intro") != nullptr; }, 1.0);
+    walk.Screen("02_grade_selection", [&session] {
+        return NavState(session) == State::GradeSelection && LoadingGone();
+    });
+    walk.Tap("Grade_Underwater");
+    walk.Screen("03_grade_chosen", [&session] { return session.AppInfo().CurrentTheme() == Theme::Underwater; }, 0.3);
+    walk.Tap("Confirm");
+    walk.Screen("04_game_selection", [&session] { return NavState(session) == State::GameSelection; });
 
-    finger.Click(app, CenterOf("Knopf_Spielen"));
-    finger.Click(app, CenterOf("Schalter_Musik"));
-    finger.Click(app, CenterOf("Eingabe_Name"));
-    finger.Type("Jörg");
-    finger.KeyPress(Engine::KeyCode::Return);
-    Frames(app, 10);
-    ok = Shot(display, out / "02_gallery_used.png") && ok;
+    int index = -1;
+    const UI::GameSelectorView* card = DemoCard(index);
+    if (!card) {
+        walk.Fail("the carousel has no card of " + std::string(DEMO_GAME));
+        return false;
+    }
+    walk.Swipe({1300.0f, 540.0f}, {700.0f, 540.0f});
+    walk.Screen("05_carousel_swiped", [] { return true; }, 0.2);
+    auto* carousel = ScreenView<UI::GameSelectionNavView>()->carousel.Get();
+    for (int tries = 0; tries < 16 && carousel && carousel->SnappedIndex() != index; ++tries)
+        walk.Swipe({1300.0f, 540.0f}, {800.0f, 540.0f});
+    walk.Tap(card->gameObject());
+    auto* dialog = ScreenView<UI::DialogDifficultyNavView>();
+    walk.Screen("06_difficulty_dialog", [dialog] { return dialog && dialog->gameObject().activeInHierarchy(); }, 1.5);
+    if (!dialog || dialog->Buttons().empty()) {
+        walk.Fail("the difficulty dialog has no buttons");
+        return false;
+    }
+    walk.Tap(dialog->Buttons().front()->gameObject());
+    if (session.App().RunUntil([&scenes] { return scenes.GetSceneByName(DEMO_GAME) != nullptr; }, STEP_LIMIT))
+        PlayTheRun(session, walk);
+    else
+        walk.Fail("the word grid scene did not load");
+    walk.Screen("08_back_to_games", [&session, &scenes] {
+        return NavState(session) == State::GameSelection && scenes.GetSceneByName(DEMO_GAME) == nullptr;
+    });
 
-    finger.Press(CenterOf("Knopf_Hilfe"));
-    Frames(app, 3);
-    ok = Shot(display, out / "03_button_pressed.png") && ok;
-    finger.Release();
-    Frames(app, 3);
-    return ok;
+    walk.Tap("Footer_Help");
+    walk.Screen("09_help", [] { return Shown("Help"); });
+    walk.Back();
+    walk.Tap("Footer_About");
+    walk.Screen("10_about", [&session] { return NavState(session) == State::About; });
+    walk.Tap("Tab_PrivacyPolicy");
+    walk.Screen("11_about_privacy", [] { return true; }, 0.3);
+    walk.Back();
+    walk.Screen("12_back_key_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
+    walk.Back();
+    walk.Screen("13_back_key_to_grades", [&session] { return NavState(session) == State::GradeSelection; }, 0.3);
+    walk.Back();
+    walk.Screen("14_close_app", [] { return Shown("CloseAppDialog"); });
+    walk.Tap("Stay");
+    walk.Screen("15_stayed", [] { return !Shown("CloseAppDialog"); }, 0.3);
+    return walk.ok();
 }
 
 }

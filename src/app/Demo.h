@@ -3,14 +3,17 @@
 #include <string>
 
 namespace Engine {
-class Application;
 class Display;
 }
 
 namespace Quillet::App {
 
-// Plays the gallery with simulated input and writes a screenshot of each step into `outDir`.
-// False when a screenshot could not be written.
-bool RunDemo(Engine::Application& app, Engine::Display& display, const std::string& outDir);
+class Session;
+
+// Walks the app the session started, tapping through the real input path: intro, grade selection, the
+// carousel, the difficulty dialog, a short autoplayed word grid run and back, help, about and the
+// close-app dialog. Writes a screenshot of every screen into `outDir`, named by screen. False (logged)
+// when a step did not reach its screen or a screenshot could not be written.
+bool RunDemo(Session& session, Engine::Display& display, const std::string& outDir);
 
 }

@@ -6,6 +6,7 @@
 #include "app/PlayCommand.h"
 #include "app/RecordCommand.h"
 #include "app/Session.h"
+#include "core/AppSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,15 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// The intro's settings object: the frame rate the loop asks for, and the log level of the command line.
+Brambly::Library::Build::AppSettingsValues MakeAppSettings(const ProgramOptions& options, bool headless)
+{
+    Brambly::Library::Build::AppSettingsValues settings;
+    settings.targetFrameRate = headless || options.frames ? 0 : options.frameRate;
+    settings.buildModeLogLevels = {{settings.runtimeBuildMode, options.logLevel}};
+    return settings;
 }
 
 Engine::ApplicationOptions MakeApplicationOptions(const ProgramOptions& options, bool headless) {
@@ -106,17 +116,22 @@ int RunProgram(const ProgramOptions& options) {
     if (recording) return RunRecord(session, display, options, sound);
     if (!options.play.empty()) return RunPlay(session, display, options, headless);
 
-    RegisterGallery(app.Scenes());
-    app.Scenes().LoadScene(GALLERY_SCENE);
+    if (options.gallery) {
+        RegisterGallery(app.Scenes());
+        app.Scenes().LoadScene(GALLERY_SCENE);
+    } else {
+        session.RegisterGames(Games::GameRegistry::BuiltIn());
+        session.StartApp(MakeAppSettings(options, headless));
+    }
 
-    if (options.demo) return RunDemo(app, display, options.outDir) ? 0 : 1;
-    if (options.frames) {
-        for (int i = 0; i < *options.frames && !app.isQuitting(); ++i) app.Step();
+    if (options.demo && !options.gallery) return RunDemo(session, display, options.outDir) ? 0 : 1;
+    if (options.frames || (headless && options.gallery)) {
+        for (int i = 0; i < options.frames.value_or(10) && !app.isQuitting(); ++i) app.Step();
         if (!options.screenshot.empty() && !display.SaveScreenshot(options.screenshot)) return 1;
         return 0;
     }
-    // Without a display nobody would see the loop, and nothing would end it: the demo plays instead.
-    if (headless) return RunDemo(app, display, options.outDir) ? 0 : 1;
+    // Without a display nobody would see the loop, and nothing would end it: the demo walks the app instead.
+    if (headless) return RunDemo(session, display, options.outDir) ? 0 : 1;
     app.Run();
     return 0;
 }

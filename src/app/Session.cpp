@@ -1,6 +1,8 @@
 #include "app/Session.h"
 
+#include "core/AndroidBackButtonService.h"
 #include "core/AppInfoService.h"
+#include "core/AppSettings.h"
 #include "core/DialogService.h"
 #include "core/GameService.h"
 #include "core/MainInstaller.h"
@@ -10,15 +12,23 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
 #include "ui/game/GameScreens.h"
+#include "ui/intro/IntroScene.h"
+#include "ui/menus/MainMenuScene.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/navigation/SceneService.h"
 #include "ui/scenes/LoadingScene.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Quillet::App {
 
@@ -32,6 +42,15 @@ std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, co
     for (const std::shared_ptr<GameInfo>& info : appInfo.GameInfoList())
         if (info->id == gameId && info->IsOfferedIn(theme)) return info;
     return nullptr;
+}
+
+// Held weakly: destroying one root may take others with it.
+void DestroyRoots(Engine::Scene& scene)
+{
+    std::vector<Engine::Ref<Engine::GameObject>> roots;
+    for (Engine::GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
+    for (const Engine::Ref<Engine::GameObject>& root : roots)
+        if (Engine::GameObject* alive = root.Get()) Engine::Object::DestroyImmediate(alive);
 }
 
 }
@@ -56,11 +75,15 @@ struct Session::Parts {
         sceneService.Construct(navService, appInfo);
         installer.SetSceneService(sceneService);
         installer.SetNavigationService(navService);
+        installer.SetBackButtonService(backButtons);
+        navService.AttachTo(app);
+        backButtons.AttachTo(app);
     }
 
     Engine::Assets assets;
     Engine::KeyValueStore store;
     Engine::AudioManager audio;
+    Services::AndroidBackButtonService backButtons;
     Services::NavigationService navService;
     Services::SceneService sceneService;
     Services::AppInfoService appInfo;
@@ -69,6 +92,7 @@ struct Session::Parts {
     Services::MainInstaller installer;
     Engine::Ref<Engine::GameObject> gameScreens;
     bool installed = false;
+    bool appStarted = false;
 };
 
 Session::Session(Engine::Application& app, const SessionOptions& options)
@@ -85,6 +109,12 @@ Session::Session(Engine::Application& app, const SessionOptions& options)
 
 Session::~Session()
 {
+    _app.Scenes().sceneUnloaded.Remove(this);
+    // The app's scene objects hold this session's services: they go first.
+    if (_parts->appStarted) {
+        for (int i = _app.Scenes().sceneCount() - 1; i >= 0; --i) DestroyRoots(_app.Scenes().GetSceneAt(i));
+        DestroyRoots(_app.Scenes().keptObjectsScene());
+    }
     // The screens listen to the game service, which goes with this object.
     if (_parts->gameScreens) Engine::Object::DestroyImmediate(_parts->gameScreens.Get());
     Engine::DiContainer& services = _app.Services();
@@ -127,6 +157,27 @@ Services::SceneService& Session::SceneService()
 Services::GameService& Session::GameService()
 {
     return _parts->gameService;
+}
+
+Services::AndroidBackButtonService& Session::BackButtonService()
+{
+    return _parts->backButtons;
+}
+
+void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& settings)
+{
+    Parts& p = *_parts;
+    p.appStarted = true;
+    UI::RegisterIntroScene(_app.Scenes(), settings);
+    UI::RegisterMainMenuScene(_app.Scenes());
+    _app.Scenes().sceneUnloaded.Add(this, [&p](Engine::Scene& scene) {
+        const bool gameScene = std::any_of(p.appInfo.GameInfoList().begin(), p.appInfo.GameInfoList().end(),
+                                           [&scene](const auto& info) { return info->id == scene.name(); });
+        // However the run ended, the child lands on the game selection.
+        if (gameScene && p.navService.CurrentNavigationState() == Services::NavigationService::NavigationState::Game)
+            p.navService.NavigateToGameSelection(true);
+    });
+    _app.Scenes().LoadScene(Services::SceneService::INTRO_SCENE);
 }
 
 void Session::RegisterGames(const Games::GameRegistry& registry)

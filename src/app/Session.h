@@ -13,7 +13,12 @@ class AudioManager;
 class KeyValueStore;
 }
 
+namespace Brambly::Library::Build {
+struct AppSettingsValues;
+}
+
 namespace Quillet::Services {
+class AndroidBackButtonService;
 class AppInfoService;
 class GameService;
 class SceneService;
@@ -57,6 +62,12 @@ public:
     Services::AppInfoService& AppInfo();
     Services::SceneService& SceneService();
     Services::GameService& GameService();
+    Services::AndroidBackButtonService& BackButtonService();
+
+    // The app a child opens: the intro (with these settings) hands over to the main menu. A run started
+    // from the menu gets the in-game overlay while its scene is loaded, and the menu returns to the game
+    // selection when the scene goes.
+    void StartApp(const Brambly::Library::Build::AppSettingsValues& settings);
 
     // The scene of every game of the registry, with the design assets it loads.
     void RegisterGames(const Games::GameRegistry& registry);

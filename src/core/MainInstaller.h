@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AndroidBackButtonService.h"
 #include "engine/di/DiContainer.h"
 
 #include <functional>
@@ -31,6 +32,12 @@ public:
     void SetNavigationService(T& service)
     {
         BindWithInterface<INavigationService>(service);
+    }
+
+    void SetBackButtonService(AndroidBackButtonService& service)
+    {
+        _binders.push_back({[&service](Engine::DiContainer& c) { c.Bind<AndroidBackButtonService>(service); },
+                            [&service](Engine::DiContainer& c) { UnbindIfOwn<AndroidBackButtonService>(c, service); }});
     }
 
     // Binds everything; false (logged) when the game service could not get every service it needs.

@@ -120,6 +120,7 @@ TEST(ScreenIdentity, TheGalleryIsDrawnAsBeforeTheFastPaths) {
     options.seed = 7;
     options.dataDir = (folder / "data").string();
     options.assetsDir = QUILLET_ASSETS_DIR;
+    options.gallery = true;
     options.frames = 30;
     options.screenshot = (folder / "gallery.png").string();
     ASSERT_EQ(Quillet::App::RunProgram(options), 0);

@@ -14,6 +14,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
+#include "games/memory/MemoryAutoPlayer.h"
+#include "games/memory/MemoryController.h"
+#include "games/speedreading/SpeedReadingAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/bookworm/BookwormAutoPlayer.h"
@@ -151,6 +154,72 @@ TEST(Session, PlaysAnAutoplayedSyllableBridgeRunOfTheRegistry)
     }
 }
 
+// A minute of memory played by its autoplayer through the session and the real input path: picture cards
+// in grade 1, word pairs on sixteen cards in grade 4.
+TEST(Session, PlaysAnAutoplayedMemoryRun)
+{
+    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{4, 2}}) {
+        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
+        Engine::Application app{Engine::ApplicationOptions::Headless()};
+        Engine::InputSystem input{app};
+        Engine::LogCapture log;
+        {
+            Session session(app, TestSession());
+            ASSERT_TRUE(session.Ready());
+            session.RegisterGames(Games::GameRegistry::BuiltIn());
+            PlayRequest request;
+            request.gameId = "Game_Memory";
+            request.grade = grade;
+            request.difficulty = difficulty;
+            request.autoplay = true;
+            request.seconds = 60.0;
+            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+            EXPECT_EQ(result.error, "");
+            EXPECT_GT(result.score, 0);
+            const auto* game = Engine::Object::FindObjectOfType<Games::Memory::MemoryController>();
+            ASSERT_NE(game, nullptr);
+            EXPECT_EQ(game->Cards().size(), difficulty == 1 ? 12u : 16u);
+            const auto* player = Engine::Object::FindObjectOfType<Games::Memory::MemoryAutoPlayer>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_GT(player->taps(), 2 * result.score) << "a child turns some cards that do not match";
+        }
+        EXPECT_FALSE(log.Contains("no card sets"));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+// A minute of speed reading played by its autoplayer: fish in grade 1, reused chests on five answers in
+// grade 2, saucers in grade 4.
+TEST(Session, PlaysAnAutoplayedSpeedReadingRun)
+{
+    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 1}}) {
+        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
+        Engine::Application app{Engine::ApplicationOptions::Headless()};
+        Engine::InputSystem input{app};
+        Engine::LogCapture log;
+        {
+            Session session(app, TestSession());
+            ASSERT_TRUE(session.Ready());
+            session.RegisterGames(Games::GameRegistry::BuiltIn());
+            PlayRequest request;
+            request.gameId = "Game_SpeedReading";
+            request.grade = grade;
+            request.difficulty = difficulty;
+            request.autoplay = true;
+            request.seconds = 60.0;
+            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+            EXPECT_EQ(result.error, "");
+            EXPECT_GT(result.score, 0);
+            const auto* player = Engine::Object::FindObjectOfType<Games::SpeedReading::SpeedReadingAutoPlayer>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_GT(player->taps(), 5);
+            EXPECT_GT(player->taps(), player->misses());
+        }
+        EXPECT_FALSE(log.Contains("SpeedReading: no"));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
 // The packed assets as links, with the word grid's level file left out or cut in half.
 class AssetsWithoutLevels {
 public:
@@ -255,12 +324,14 @@ TEST(Session, UnknownGamesAreNamedWithTheKnownOnes)
     PlayRequest request;
     request.gameId = "Game_Nope";
     const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_Bookworm, Game_SyllableBridge");
+    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_Bookworm, Game_SyllableBridge, Game_SpeedReading, Game_Memory");
     EXPECT_FALSE(result.started);
 
     std::ostringstream list;
     PrintGameList(Games::GameRegistry::BuiltIn(), session, list);
-    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Bookworm\tBücherwurm\tgrades 1, 2, 3, 4\nGame_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n");
+    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Bookworm\tBücherwurm\tgrades 1, 2, 3, 4\n"
+                          "Game_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n"
+                          "Game_SpeedReading\tBlitzlesen\tgrades 1, 2, 3, 4\nGame_Memory\tMerkspiel\tgrades 1, 2, 3, 4\n");
 }
 
 }

@@ -2,6 +2,10 @@
 
 #include "games/bookworm/BookwormAutoPlayer.h"
 #include "games/bookworm/BookwormScene.h"
+#include "games/memory/MemoryAutoPlayer.h"
+#include "games/memory/MemoryScene.h"
+#include "games/speedreading/SpeedReadingAutoPlayer.h"
+#include "games/speedreading/SpeedReadingScene.h"
 #include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeScene.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
@@ -18,6 +22,8 @@ const GameRegistry& GameRegistry::BuiltIn()
         registry.Add({WordGrid::SCENE_NAME, WordGrid::Register, WordGrid::AddAutoPlayer});
         registry.Add({Bookworm::SCENE_NAME, Bookworm::Register, Bookworm::AddAutoPlayer});
         registry.Add({SyllableBridge::SCENE_NAME, SyllableBridge::Register, SyllableBridge::AddAutoPlayer});
+        registry.Add({SpeedReading::SCENE_NAME, SpeedReading::Register, SpeedReading::AddAutoPlayer});
+        registry.Add({Memory::SCENE_NAME, Memory::Register, Memory::AddAutoPlayer});
         return registry;
     }();
     return games;

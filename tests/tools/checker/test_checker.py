@@ -85,6 +85,7 @@ class CheckerRules(unittest.TestCase):
         touch(self.assets, "LoadableAssets/Audios/Koala.ogg")
         write_json(self.assets, "GameConfigurations/Packing.json", {"sets": [{"picture": "LoadableAssets/Images/Koala"}]})
         self.reading_fixture()
+        self.memory_sets()
         write_json(self.source, "content/speech/prompts.json", [{"id": "gradeSelection", "text": "Hallo! Tippe auf deine Klasse."}])
         write_json(self.source, "content/speech/pronunciation.json", {"Puzzle": "Passel"})
         self.write_source("content/lists/banned-words.txt", "# banned\nneger\nkot\n")
@@ -197,6 +198,92 @@ class CheckerRules(unittest.TestCase):
                 breaks()
                 problems = self.problems()
                 self.assertTrue(any(expected in p for p in problems), f"expected {expected!r}, got {problems}")
+
+    def memory_sets(self, change=None):
+        """Two sets per difficulty, a picture and its word on each pair."""
+        def pairs(count):
+            return [{"contents1": {"id": i, "text": "", "imageFilename": "Koala", "audioFilename": "Koala"},
+                     "contents2": {"id": i, "text": "Koala", "imageFilename": "", "audioFilename": "Koala"}}
+                    for i in range(1, count + 1)]
+        data = [{"gameID": f"Memory_{t}", "sets": [{"difficulty": d, "setID": d * 10 + n, "pairs": pairs(6 if d == 1 else 8)}
+                                                 for d in (1, 2) for n in (1, 2)]} for t in THEMES]
+        if change:
+            change(data[0])
+        write_json(self.assets, "GameConfigurations/MemoryDataFile.json", data)
+
+    def speed_reading(self, change=None, change_places=None):
+        """Two tasks per difficulty with five answers, and one place per answer."""
+        task = {"audioFilename": "Koala", "hintText": "", "words": ["Koala", "Hund", "Maus", "Haus", "Rose"],
+                "imageFilenames": []}
+        data = [{"gameID": f"SpeedReading_{t}", "sets": [{"difficulty": d, "showCorrectAnswer": True,
+                                                       "contents": [dict(task), dict(task)]} for d in (1, 2)]}
+                for t in THEMES]
+        places = [{"id": f"SpeedReading_{t}", "positions": [
+            {"difficulty": d, "coordinates": [{"x": i, "y": 0} for i in range(3 if d == 1 else 5)]} for d in (1, 2)]}
+            for t in THEMES]
+        if change:
+            change(data[0]["sets"][1])
+        if change_places:
+            change_places(places[0]["positions"][1])
+        write_json(self.assets, "GameConfigurations/SpeedReadingDataFile.json", data)
+        write_json(self.assets, "GameConfigurations/SpeedReadingObjectPositions.json", places)
+
+    def test_speed_reading_tasks_and_places(self):
+        self.edit("GameInfo/GameInfoList.json", lambda entries: entries.extend(
+            dict(e, id="Game_SpeedReading", graphicDesigns=[{"id": e["graphicDesigns"][0]["id"].replace("WordGrid", "SpeedReading"),
+                                                             "title": "Blitzlesen"}])
+            for e in list(entries) if e["id"] == "Game_WordGrid"))
+        self.speed_reading()
+        self.assertEqual([p for p in self.problems() if p.startswith("GameConfigurations/SpeedReading")], [])
+
+        def task(**fields):
+            return lambda s: s["contents"][1].update(fields)
+
+        cases = [
+            ("one task", lambda s: s["contents"].pop(), "DataFile.json: SpeedReading_Underwater difficulty 2: has 1 tasks"),
+            ("no set", lambda s: s.update(difficulty=3), "SpeedReading_Underwater difficulty 2: has 0 tasks"),
+            ("too few answers", task(words=["Koala", "Hund", "Maus", "Haus"]), "task 1: has 4 answers, the difficulty shows 5"),
+            ("answer twice", task(words=["Koala", "Hund", "Maus", "Haus", "Hund"]), "task 1: offers an answer twice"),
+            ("misspelled answer", task(words=["Koala", "Hnud", "Maus", "Haus", "Rose"]), "misspelled word 'Hnud'"),
+            ("missing clip", task(audioFilename="Hund"), "task 1: clip 'Hund' does not exist"),
+            ("missing picture", task(words=[], imageFilenames=["Koala"] * 4 + ["Kaola"]), "picture Kaola does not exist"),
+        ]
+        for name, change, message in cases:
+            with self.subTest(name):
+                self.speed_reading(change)
+                found = self.problems()
+                self.assertTrue(any(message in p and p.startswith("GameConfigurations/SpeedReading") for p in found),
+                                f"{message!r} not in {found}")
+        for name, change in (("a place too few", lambda p: p["coordinates"].pop()),
+                             ("no places", lambda p: p.update(difficulty=3))):
+            with self.subTest(name):
+                self.speed_reading(change_places=change)
+                found = self.problems()
+                self.assertTrue(any(p.startswith("GameConfigurations/SpeedReadingObjectPositions.json: SpeedReading_Underwater "
+                                                  "difficulty 2: has") for p in found), found)
+
+    def test_memory_card_sets(self):
+        def card(s, p, n, **fields):
+            return lambda r: r["sets"][s]["pairs"][p][f"contents{n}"].update(fields)
+
+        cases = [
+            ("one set id", lambda r: r["sets"][1].update(setID=11), "Memory_Underwater difficulty 1: has 1 set ids"),
+            ("no set for a difficulty", lambda r: r.update(sets=r["sets"][:2]), "Memory_Underwater difficulty 2: has 0 set ids"),
+            ("too few pairs", lambda r: r["sets"][2]["pairs"].pop(), "has 7 pairs, a deal needs 8"),
+            ("cards of different ids", card(0, 1, 2, id=9), "pair 1: its two cards have different ids"),
+            ("pair id twice", lambda r: [c.update(id=1) for c in r["sets"][0]["pairs"][2].values()], "id 1 is also on another pair"),
+            ("missing picture", card(0, 0, 1, imageFilename="Kaola"), "picture Kaola does not exist"),
+            ("misspelled word", card(0, 0, 2, text="Kaola"), "misspelled word 'Kaola'"),
+            ("empty card", card(0, 0, 1, imageFilename=""), "card 1: shows neither a word nor a picture"),
+            ("missing clip", card(0, 0, 2, audioFilename="Hund"), "clip 'Hund' does not exist"),
+            ("missing design", lambda r: r.update(gameID="Memory_Moon"), "Memory_Underwater: has no card sets"),
+        ]
+        for name, change, message in cases:
+            with self.subTest(name):
+                self.memory_sets(change)
+                found = self.problems()
+                self.assertTrue(any(message in p and p.startswith("GameConfigurations/MemoryDataFile.json") for p in found),
+                                f"{message!r} not in {found}")
 
     def tearDown(self):
         shutil.rmtree(self.root)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/GraphicalGameController.h"
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "games/memory/MemoryData.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class AudioSource;
+class Image;
+}
+
+namespace Quillet::Games::Memory {
+
+class MemoryCardClickable;
+class MemoryDesign;
+
+// The pairs game: cards face down, two turned at a time; a pair stays open for a point, other cards turn
+// back; when all are found the next set is dealt.
+class MemoryController : public GraphicalGameController {
+public:
+    static constexpr float CARD_ASPECT = 0.8f;
+    static constexpr float DEAL_STEP = 0.06f;
+    static constexpr float REMOVE_SPEED = 0.4f;
+
+    Engine::Ref<Engine::RectTransform> _layoutGroupRoot;
+    Engine::Ref<Engine::Image> _background;
+    // The content text; the scene fills it from the packed file.
+    std::string _gameConfig;
+
+    void SetTheme(Theme theme) override;
+    void StartGame() override;
+    void PauseGame() override;
+    void ResumeGame() override;
+    void FinishGame() override;
+
+    void OnClickableClicked();
+    void PushCard(MemoryCardClickable* card);
+    void SetUnturnedCardsClickable();
+
+    const std::vector<MemoryCardClickable*>& Cards() const { return _allCards; }
+    // The set id of the deal in play, 0 before any.
+    std::int32_t CurrentSetId() const;
+    int FoundPairs() const { return _foundPairs; }
+    int TurnedCards() const { return _currentlyTurnedCards; }
+
+private:
+    void LoadMemoryDataSet();
+    // Walks on to the next set of another id, reshuffling at the end; with only one id it deals that again.
+    void ChooseNewSet();
+    // Deals the current set after `delay` seconds (the old cards shrinking away).
+    Engine::Routine BuildCards(float delay);
+    void RemoveCards(float speed);
+    void CompareCards();
+    void Sparkle(Engine::Vec3 at);
+
+    MemoryDesign* _currentDesign = nullptr;
+    Engine::Ref<Engine::AudioSource> _bgm;
+    std::vector<MemoryCardSet> _validSets;
+    int _currentSetIndex = 0;
+    int _foundPairs = 0;
+    int _currentlyTurnedCards = 0;
+    std::vector<MemoryCardClickable*> _clickedCards;
+    std::vector<MemoryCardClickable*> _allCards;
+};
+
+}

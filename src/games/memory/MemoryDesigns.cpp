@@ -1,0 +1,116 @@
+#include "games/memory/MemoryDesigns.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/memory/MemoryCardClickable.h"
+#include "games/memory/MemoryDesign.h"
+
+#include <memory>
+
+namespace Quillet::Games::Memory {
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr const char* THEMES[] = {"Underwater", "Jungle", "Fantasy", "Space"};
+const Engine::Color INK = Engine::Color::FromBytes(0x2B, 0x21, 0x40);
+// Share of a card's face the word or picture may fill.
+constexpr float CONTENT_SHARE = 0.8f;
+
+void Stretch(Engine::RectTransform& t, float inset = 0.0f)
+{
+    t.SetAnchorMin({0.0f, 0.0f});
+    t.SetAnchorMax({1.0f, 1.0f});
+    t.SetSizeDelta({-inset, -inset});
+}
+
+Engine::PrefabPtr CardTemplate(const std::string& folder)
+{
+    return std::make_shared<Engine::Prefab>("Card", [folder](GameObject& root) {
+        Engine::Assets& assets = Engine::Assets::Main();
+        GameObject* faceObject = GameObject::Create("Face", root);
+        Stretch(faceObject->transform());
+        auto* face = faceObject->AddComponent<Engine::Image>();
+        auto* button = faceObject->AddComponent<Engine::Button>();
+        button->SetTargetGraphic(face);
+        // A locked card looks like any other: only a press darkens it a little.
+        Engine::ColorBlock colours;
+        colours.highlightedColor = Engine::Color::WHITE;
+        colours.disabledColor = Engine::Color::WHITE;
+        colours.pressedColor = Engine::Color(0.9f, 0.9f, 0.9f, 1.0f);
+        button->SetColors(colours);
+        button->SetInteractable(false);
+
+        GameObject* pictureObject = GameObject::Create("Picture", *faceObject);
+        pictureObject->transform().SetAnchorMin({0.5f - CONTENT_SHARE / 2, 0.5f - CONTENT_SHARE / 2});
+        pictureObject->transform().SetAnchorMax({0.5f + CONTENT_SHARE / 2, 0.5f + CONTENT_SHARE / 2});
+        pictureObject->transform().SetSizeDelta({0.0f, 0.0f});
+        auto* picture = pictureObject->AddComponent<Engine::Image>();
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
+
+        GameObject* textObject = GameObject::Create("Word", *faceObject);
+        Stretch(textObject->transform(), 16.0f);
+        auto* text = textObject->AddComponent<Engine::Text>();
+        text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+        text->SetBold(true);
+        text->SetColor(INK);
+        text->SetRaycastTarget(false);
+
+        auto* card = root.AddComponent<MemoryCardClickable>();
+        card->_button = button;
+        card->_face = face;
+        card->_image = picture;
+        card->_text = text;
+        if (!folder.empty()) {
+            card->_imageBack = assets.LoadSprite("Textures/Memory/" + folder + "/CardBack");
+            card->_imageFront = assets.LoadSprite("Textures/Memory/" + folder + "/CardFront");
+        }
+        if (!card->_imageBack) face->SetColor(Engine::Color::FromBytes(0x3F, 0x9B, 0xE0));
+    });
+}
+
+void AddMusic(GameObject& root, const std::string& id)
+{
+    Engine::AudioManager* audio = Engine::AudioManager::Main();
+    const Engine::AudioItem* item = audio ? audio->FindItem(id) : nullptr;
+    if (!item) return;
+    auto* source = root.AddComponent<Engine::AudioSource>();
+    source->clip = item->clip;
+    source->category = item->category;
+    source->volume = item->volume;
+    source->loop = true;
+}
+
+}
+
+void BuildDesign(GameObject& root, const std::string& designId)
+{
+    std::string folder;
+    for (const char* theme : THEMES)
+        if (designId == std::string("Memory_") + theme) folder = theme;
+    auto* design = root.AddComponent<MemoryDesign>();
+    design->isFallback = folder.empty();
+    design->cardTemplate = CardTemplate(folder);
+    design->sparkle = Engine::Assets::Main().LoadSprite("Textures/Memory/Sparkle");
+    if (folder.empty()) return;
+    design->backgroundSprite = Engine::Assets::Main().LoadSprite("Textures/Backgrounds/Game_" + folder);
+    design->music = "Music_" + folder;
+    AddMusic(root, design->music);
+}
+
+void RegisterDesigns(Engine::PrefabRegistry& prefabs)
+{
+    for (const char* theme : THEMES) {
+        const std::string id = std::string("Memory_") + theme;
+        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, id); });
+    }
+}
+
+}
