@@ -162,7 +162,7 @@ void PlayTheRun(Session& session, Walk& walk)
     walk.Screen("07_pause_menu", [] { return Shown("PauseMenu"); }, 0.3);
     walk.Back();
     walk.Screen("07_game_continued", [] { return !Shown("PauseMenu"); }, 0.5);
-    // Home from the pause menu. The autoplayer goes with its scene, perhaps with its finger still down.
+    // Home from the pause menu. The autoplayer may have paused mid-drag with its finger still down.
     walk.Back();
     walk.LiftFinger();
     walk.Tap("Home");

@@ -20,6 +20,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
+#include "puzzle/PuzzleDataManager.h"
 #include "ui/game/GameScreens.h"
 #include "ui/intro/IntroScene.h"
 #include "ui/menus/MainMenuScene.h"
@@ -65,6 +66,7 @@ struct Session::Parts {
                 : options.soundDevice ? Engine::AudioBackend::CreateDevice()
                                       : Engine::AudioBackend::CreateNull()),
           appInfo(store, assets),
+          puzzles(store, assets),
           installer(appInfo, dialogs, gameService)
     {
         // Textures and clips of an unloaded scene are let go unless something still holds them.
@@ -87,6 +89,7 @@ struct Session::Parts {
     Services::NavigationService navService;
     Services::SceneService sceneService;
     Services::AppInfoService appInfo;
+    Puzzle::PuzzleDataManager puzzles;
     Services::DialogService dialogs;
     Services::GameService gameService;
     Services::MainInstaller installer;
@@ -102,6 +105,7 @@ Session::Session(Engine::Application& app, const SessionOptions& options)
     services.Bind(_parts->assets);
     services.Bind(_parts->store);
     services.Bind(_parts->audio);
+    services.Bind(_parts->puzzles);
     _parts->installed = _parts->installer.Install(services);
     if (!app.Scenes().HasScene(Brambly::Library::SceneManagement::SceneLoader::LOADING_SCENE_NAME))
         UI::RegisterLoadingScene(app.Scenes());
@@ -119,6 +123,7 @@ Session::~Session()
     if (_parts->gameScreens) Engine::Object::DestroyImmediate(_parts->gameScreens.Get());
     Engine::DiContainer& services = _app.Services();
     _parts->installer.Uninstall(services);
+    if (services.TryResolve<Puzzle::PuzzleDataManager>() == &_parts->puzzles) services.Unbind<Puzzle::PuzzleDataManager>();
     if (services.TryResolve<Engine::AudioManager>() == &_parts->audio) services.Unbind<Engine::AudioManager>();
     if (services.TryResolve<Engine::KeyValueStore>() == &_parts->store) services.Unbind<Engine::KeyValueStore>();
     if (services.TryResolve<Engine::Assets>() == &_parts->assets) services.Unbind<Engine::Assets>();
@@ -147,6 +152,11 @@ Engine::AudioManager& Session::Audio()
 Services::AppInfoService& Session::AppInfo()
 {
     return _parts->appInfo;
+}
+
+Puzzle::PuzzleDataManager& Session::Puzzles()
+{
+    return _parts->puzzles;
 }
 
 Services::SceneService& Session::SceneService()

@@ -24,6 +24,10 @@ class GameService;
 class SceneService;
 }
 
+namespace Quillet::Puzzle {
+class PuzzleDataManager;
+}
+
 namespace Quillet::Games {
 class GameRegistry;
 }
@@ -60,6 +64,7 @@ public:
     Engine::KeyValueStore& Store();
     Engine::AudioManager& Audio();
     Services::AppInfoService& AppInfo();
+    Puzzle::PuzzleDataManager& Puzzles();
     Services::SceneService& SceneService();
     Services::GameService& GameService();
     Services::AndroidBackButtonService& BackButtonService();

@@ -11,6 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "games/registry/GameRegistry.h"
@@ -24,6 +26,8 @@
 #include "games/bookworm/FollowPathChain.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridGame.h"
+
+#include "puzzle/PuzzleDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +284,30 @@ TEST(Session, MissingOrTruncatedLevelsFailTheRun)
     }
 }
 
+// A scene unloaded in the middle of a drag takes its autoplayer along; the finger it held down must be
+// lifted, or a single-touch screen takes no further tap.
+TEST(Session, AnAutoplayerThatGoesMidDragLiftsItsFinger)
+{
+    Engine::Application app{Engine::ApplicationOptions::Headless()};
+    Engine::InputSystem input{app};
+    Engine::LogCapture log;
+    Session session(app, TestSession());
+    session.RegisterGames(Games::GameRegistry::BuiltIn());
+    ASSERT_EQ(session.StartRun({"Game_WordGrid", 1, 1}), "");
+    Engine::Scene* scene = app.Scenes().GetSceneByName("Game_WordGrid");
+    ASSERT_NE(scene, nullptr);
+    Games::GameRegistry::BuiltIn().Find("Game_WordGrid")->addAutoPlayer(*scene->GetRootGameObjects().front());
+    ASSERT_TRUE(app.RunUntil([] { return Engine::Input::touchCount() > 0; }, 30.0)) << "the autoplayer pressed";
+    auto* player = Engine::Object::FindObjectOfType<Games::WordGrid::WordGridAutoPlayer>();
+    ASSERT_NE(player, nullptr);
+    Engine::Object::Destroy(player);
+    // The player goes at the end of this frame, its lift is read in the next, and the ended touch is
+    // listed for that one frame.
+    for (int frame = 0; frame < 3; ++frame) app.Step();
+    EXPECT_EQ(Engine::Input::touchCount(), 0);
+    Engine::Time::SetTimeScale(1.0f);
+}
+
 // A restart makes a new session on the same application: nothing it resolves may be left from the first,
 // and after the last one goes the container hands out none of their services.
 TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
@@ -294,6 +322,7 @@ TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
                                         services.TryResolve<Services::AppInfoService>(),
                                         services.TryResolve<Engine::KeyValueStore>(),
                                         services.TryResolve<Engine::AudioManager>(),
+                                        services.TryResolve<Puzzle::PuzzleDataManager>(),
                                         services.TryResolve<Engine::Assets>()};
     };
     std::vector<const void*> first;

@@ -52,6 +52,7 @@ Engine::Routine WordGridAutoPlayer::DragAlong(Path path)
     Engine::Vec2 offset{Engine::Random::Range(-pressOffset, pressOffset), Engine::Random::Range(-pressOffset, pressOffset)};
     Engine::Vec2 at = WorldPoint(points.front(), offset);
     _finger.Press(at);
+    _fingerDown = true;
     co_await Engine::NextFrame();
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Engine::Vec2 from = at;
@@ -66,7 +67,13 @@ Engine::Routine WordGridAutoPlayer::DragAlong(Path path)
         }
     }
     _finger.Release(at);
+    _fingerDown = false;
     co_await Engine::NextFrame();
+}
+
+void WordGridAutoPlayer::OnDestroy()
+{
+    if (_fingerDown) _finger.Release();
 }
 
 std::vector<std::string> WordGridAutoPlayer::Letters() const

@@ -33,6 +33,9 @@ public:
 
 protected:
     void Start() override;
+    // A finger still down when the player goes (its scene unloads mid-drag) is lifted, or it would hold
+    // the only pointer a single-touch screen takes.
+    void OnDestroy() override;
 
 private:
     Engine::Routine Play();
@@ -50,6 +53,7 @@ private:
     int _drags = 0;
     int _misses = 0;
     int _misread = 0;
+    bool _fingerDown = false;
 };
 
 // Lets the autoplayer play a word grid run whose scene root is `gameRoot`.

@@ -87,6 +87,7 @@ using GradeView = TestView<Quillet::Services::IGradeSelectionNavView>;
 using GameSelectionView = TestView<Quillet::Services::IGameSelectionNavView>;
 using GameView = TestView<Quillet::Services::IGameNavView>;
 using AboutView = TestView<Quillet::Services::IAboutNavView>;
+using HighscoreView = TestView<Quillet::Services::IHighscoreOverviewNavView>;
 using PlainView = TestView<>;
 
 // A game that reports itself initialised only when the test says so.
@@ -145,6 +146,7 @@ inline void BuildTestMenu(Engine::Scene&)
     AddScreen<GameSelectionView>(*root, "GameSelection", views);
     AddScreen<GameView>(*root, "Game", views);
     AddScreen<AboutView>(*root, "About", views);
+    AddScreen<HighscoreView>(*root, "Highscores", views);
     AddScreen<Quillet::Services::PuzzleOverviewNavView>(*root, "PuzzleOverview", views);
     AddScreen<Quillet::Services::PuzzleNavView>(*root, "Puzzle", views);
     AddScreen<PlainView>(*root, "Other", views);

@@ -179,9 +179,9 @@ TEST_F(NavigationServiceTest, AViewTypeWithoutScreenIsLoggedByTheRegistryAndNoth
     LoadMenu(true);
     Steps(1);
     const std::size_t from = recorder.events.size();
-    navService.NavigateToHighscoreOverview();
+    navService.NavigateToHighscoreGame();
     EXPECT_TRUE(log.Contains("Requested instance of type", Engine::LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("IHighscoreOverviewNavView, but no instance has been registered.", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("IHighscoreGameNavView, but no instance has been registered.", Engine::LogLevel::Warning));
     EXPECT_EQ(EventsFrom(from), Strings{});
     EXPECT_EQ(navService.CurrentNavigationState(), State::GradeSelection);
 }

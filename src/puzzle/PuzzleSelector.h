@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "puzzle/PuzzleInfoList.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}
+
+namespace Quillet::Services {
+class AppInfoService;
+class NavigationService;
+}
+
+namespace Quillet::Puzzle {
+
+class PuzzleDataManager;
+
+// The puzzle overview of the current grade: one button per puzzle with its preview (or, once solved, its
+// finished picture), a lock while no piece is earned, a check mark once all are earned, a dot while a
+// new piece waits, and the title. Choosing an open puzzle goes to its board.
+class PuzzleSelector : public Engine::Component {
+public:
+    struct PuzzleButtonParts {
+        Engine::Button* button = nullptr;
+        Engine::Button* lockButton = nullptr;
+        Engine::Image* image = nullptr;
+        Engine::GameObject* whiteout = nullptr;
+        Engine::GameObject* checkmark = nullptr;
+        Engine::GameObject* newPiece = nullptr;
+        Engine::Text* label = nullptr;
+    };
+
+    void Construct(PuzzleDataManager& puzzles, Services::AppInfoService& appInfo,
+                   Services::NavigationService* navService);
+    void Setup(std::vector<PuzzleButtonParts> buttons);
+
+    // Refreshes every button for the current grade. A grade without puzzles keeps the previous one.
+    void UpdatePuzzleButtons();
+    void GoToPuzzle(std::int32_t puzzleId);
+
+    // Raised after a puzzle was opened, with its id.
+    Engine::Event<std::int32_t> PuzzleOpened;
+
+private:
+    PuzzleDataManager* _puzzles = nullptr;
+    Services::AppInfoService* _appInfo = nullptr;
+    Services::NavigationService* _navService = nullptr;
+    std::vector<PuzzleButtonParts> _buttons;
+    const PuzzleInfoContainer* _current = nullptr;
+};
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Quillet::UI::AudioCues {
+
+// Categories the app stops by name; the audio configuration puts every item in one of them.
+inline constexpr const char* SPEECH = "Speech";
+inline constexpr const char* MOTIVATION = "Motivation";
+inline constexpr const char* GAME_INTROS = "Game_Intros";
+
+// Items the app's code plays by id.
+inline constexpr const char* SWITCH = "switch";
+inline constexpr const char* CORRECT = "correct";
+inline constexpr const char* WRONG = "wrong";
+inline constexpr const char* COUNTDOWN = "countdown";
+inline constexpr const char* COUNTDOWN_LAST = "countdown_last";
+inline constexpr const char* RESULTS_ANIM = "results_anim";
+inline constexpr const char* RESULTS = "results";
+inline constexpr const char* HIGHSCORE = "Highscore";
+inline constexpr const char* GRADE_SELECTION = "gradeSelection";
+inline constexpr const char* GAME_SELECTION_TUTORIAL = "OnFistStartGameSelectionTutorial";
+inline constexpr const char* DELETE_ALL = "D_DeleteAll";
+inline constexpr const char* CLOSE_APP = "D_CloseApp";
+inline constexpr const char* PUZZLE_LOCKED = "puzzleLocked";
+inline constexpr const char* HELP_GAME_SELECTION = "H_GameSelection";
+inline constexpr const char* BEST_RESULTS = "Beste_Ergebnisse";
+inline constexpr const char* HELP_PUZZLE_OVERVIEW = "H_PuzzleOverview";
+// "Spielende_0" + 1..7
+inline constexpr const char* MOTIVATION_PREFIX = "Spielende_0";
+inline constexpr int MOTIVATION_CLIPS = 7;
+
+}
