@@ -21,6 +21,9 @@
 #include "games/speedreading/SpeedReadingAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeController.h"
+#include "games/bookworm/BookwormAutoPlayer.h"
+#include "games/bookworm/BookwormGame.h"
+#include "games/bookworm/FollowPathChain.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridGame.h"
 
@@ -81,6 +84,41 @@ TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry)
             EXPECT_EQ(player->misread(), 0) << "a finger pressed off a cell's centre and dragged along a word finds it";
         }
         EXPECT_FALSE(log.Contains("No WordGrids to play !!!"));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+// A minute of the bookworm played by its autoplayer through the session and the real input path, on every
+// grade: the short words of grade 1 and the sentences, found in order, of the later grades.
+TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade)
+{
+    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 1}, std::pair{4, 2}}) {
+        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
+        Engine::Application app{Engine::ApplicationOptions::Headless()};
+        Engine::InputSystem input{app};
+        Engine::LogCapture log;
+        {
+            Session session(app, TestSession());
+            ASSERT_TRUE(session.Ready());
+            session.RegisterGames(Games::GameRegistry::BuiltIn());
+            PlayRequest request;
+            request.gameId = "Game_Bookworm";
+            request.grade = grade;
+            request.difficulty = difficulty;
+            request.autoplay = true;
+            request.seconds = 60.0;
+            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+            EXPECT_EQ(result.error, "");
+            EXPECT_GT(result.score, 0);
+            const auto* game = Engine::Object::FindObjectOfType<Games::Bookworm::BookwormGame>();
+            ASSERT_NE(game, nullptr);
+            EXPECT_GE(game->PathChain()->WormsBuilt(), 2) << "at least one worm was completed and replaced";
+            const auto* player = Engine::Object::FindObjectOfType<Games::Bookworm::BookwormAutoPlayer>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_GT(player->drags(), player->misses());
+            EXPECT_LE(player->misread(), 1) << "a finger dragged along a word on the moving worm finds it";
+        }
+        EXPECT_FALSE(log.Contains("Bookworm: no clean fillers for a worm"));
         Engine::Time::SetTimeScale(1.0f);
     }
 }
@@ -315,12 +353,13 @@ TEST(Session, UnknownGamesAreNamedWithTheKnownOnes)
     PlayRequest request;
     request.gameId = "Game_Nope";
     const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_SyllableBridge, Game_SpeedReading, Game_Memory");
+    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_Bookworm, Game_SyllableBridge, Game_SpeedReading, Game_Memory");
     EXPECT_FALSE(result.started);
 
     std::ostringstream list;
     PrintGameList(Games::GameRegistry::BuiltIn(), session, list);
-    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n"
+    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Bookworm\tBücherwurm\tgrades 1, 2, 3, 4\n"
+                          "Game_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n"
                           "Game_SpeedReading\tBlitzlesen\tgrades 1, 2, 3, 4\nGame_Memory\tMerkspiel\tgrades 1, 2, 3, 4\n");
 }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <string>
 #include <filesystem>
 #include <set>
 
@@ -137,8 +137,7 @@ TEST(PuzzlePictures, PiecesOfTheBuiltPuzzlesComeInNameOrderWithoutTheFinishedPic
     const std::vector<Engine::SpritePtr> pieces = manager.GetPieces(101, Theme::Underwater);
     ASSERT_EQ(pieces.size(), static_cast<std::size_t>(PieceCount));
     for (int i = 0; i < PieceCount; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Piece_%02d", i);
+        const std::string name = std::string(i < 10 ? "Piece_0" : "Piece_") + std::to_string(i);
         EXPECT_EQ(pieces[i]->name, name);
     }
     EXPECT_NE(manager.GetImage(101, Theme::Underwater), nullptr);

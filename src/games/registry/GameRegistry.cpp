@@ -1,5 +1,7 @@
 #include "games/registry/GameRegistry.h"
 
+#include "games/bookworm/BookwormAutoPlayer.h"
+#include "games/bookworm/BookwormScene.h"
 #include "games/memory/MemoryAutoPlayer.h"
 #include "games/memory/MemoryScene.h"
 #include "games/speedreading/SpeedReadingAutoPlayer.h"
@@ -18,6 +20,7 @@ const GameRegistry& GameRegistry::BuiltIn()
     static const GameRegistry games = [] {
         GameRegistry registry;
         registry.Add({WordGrid::SCENE_NAME, WordGrid::Register, WordGrid::AddAutoPlayer});
+        registry.Add({Bookworm::SCENE_NAME, Bookworm::Register, Bookworm::AddAutoPlayer});
         registry.Add({SyllableBridge::SCENE_NAME, SyllableBridge::Register, SyllableBridge::AddAutoPlayer});
         registry.Add({SpeedReading::SCENE_NAME, SpeedReading::Register, SpeedReading::AddAutoPlayer});
         registry.Add({Memory::SCENE_NAME, Memory::Register, Memory::AddAutoPlayer});

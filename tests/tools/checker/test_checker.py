@@ -362,6 +362,43 @@ class CheckerRules(unittest.TestCase):
                 else:
                     self.assertTrue(any(message in p for p in found), f"{message!r} not in {found}")
 
+    def test_bookworm_level_data(self):
+        """Worms of the fixture's words (Koala has its clip, the sentences' words theirs)."""
+        words = {"wordsToFind": ["Koala", "Maus"], "isSentence": False, "closingSign": ""}
+        sentence = {"wordsToFind": ["Der", "Koala", "schläft", "im", "Baum"], "isSentence": True, "closingSign": "."}
+
+        def levels(change=None, theme="Jungle"):
+            data = {"levels": [{"theme": f"Bookworm_{t}", "configurations": [
+                {"difficulty": d, "worms": [dict(words) for _ in range(20)] + ([] if t == "Underwater" else [dict(sentence)])}
+                for d in (1, 2)]} for t in THEMES]}
+            if change:
+                index = THEMES.index(theme)
+                change(data["levels"][index]["configurations"][0])
+            write_json(self.assets, "GameConfigurations/Bookworm.json", data)
+
+        write_json(self.assets, "GameConfigurations/BookwormHiddenWords.json", {"words": ["KOT", "TOR"]})
+        levels()
+        self.assertEqual([p for p in self.problems() if "Bookworm" in p], [])
+        cases = [
+            ("eight words", lambda c: c["worms"][0].update(wordsToFind=["Maus"] * 8),
+             "worm 0 (Maus Maus Maus Maus Maus Maus Maus Maus): has 8 words; a worm holds at most 7", "Jungle"),
+            ("too few worms", lambda c: c.update(worms=c["worms"][:5]), "difficulty 1: has 5 worms, fewer than 20", "Jungle"),
+            ("a sentence in grade 1", lambda c: c["worms"].append(dict(sentence)), "is a sentence; grade 1 plays words only",
+             "Underwater"),
+            ("misspelled", lambda c: c["worms"][1].update(wordsToFind=["Koala", "Muas"]), "misspelled word \"Muas\"", "Jungle"),
+            ("no clip", lambda c: c["worms"][2].update(wordsToFind=["Katze"]), "Katze has no clip", "Jungle"),
+            ("banned backwards", lambda c: c["worms"][3].update(wordsToFind=["Tok"]), "Tok reads the banned word KOT", "Jungle"),
+            ("missing difficulty", lambda c: c.update(difficulty=3), "Bookworm_Space difficulty 1: has no worms", "Space"),
+        ]
+        for name, change, message, theme in cases:
+            with self.subTest(name):
+                levels(change, theme)
+                found = self.problems()
+                self.assertTrue(any(message in p and p.startswith("GameConfigurations/Bookworm.json") for p in found),
+                                f"{message!r} not in {found}")
+        os.remove(os.path.join(self.assets, "GameConfigurations/BookwormHiddenWords.json"))
+        levels()
+        self.assertIn("GameConfigurations/BookwormHiddenWords.json: (file): missing", self.problems())
     def test_syllable_bridge_content(self):
         words = ["Hund", "Maus", "Baum", "Haus", "Ball", "Bett", "Buch", "Fisch", "Hut", "Mond", "Stern", "Tisch",
                  "Zug", "Kuh", "Schaf", "Brot", "Eis", "Ei", "Hand", "Fuß", "Kopf", "Bus", "Boot", "Zelt", "Schuh",

@@ -1,0 +1,128 @@
+#include "games/bookworm/BookwormAutoPlayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/routines/Waits.h"
+#include "games/bookworm/BookwormGame.h"
+#include "games/bookworm/ChainSegment.h"
+#include "games/bookworm/FollowPathChain.h"
+#include "games/wordgrid/Letters.h"
+
+#include <string>
+#include <vector>
+
+namespace Quillet::Games::Bookworm {
+
+namespace {
+
+std::string Read(const std::vector<ChainSegment*>& tiles, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t i = from; i <= to; ++i) text += tiles[i]->Letter();
+    return text;
+}
+
+}
+
+void BookwormAutoPlayer::Start()
+{
+    _game = GetComponent<BookwormGame>();
+    if (!_game) _game = Engine::Object::FindObjectOfType<BookwormGame>();
+    StartRoutine(Play());
+}
+
+bool BookwormAutoPlayer::ReadyToPlay() const
+{
+    const FollowPathChain* chain = _game ? _game->PathChain() : nullptr;
+    return chain && _game->IsStarted() && !_game->IsPaused() && chain->isMoving && !chain->Tiles().empty();
+}
+
+Engine::Routine BookwormAutoPlayer::Play()
+{
+    while (true) {
+        co_await Engine::WaitUntil([this] { return ReadyToPlay(); });
+        co_await Engine::WaitSeconds(Engine::Random::Range(thinkMin, thinkMax));
+        if (!ReadyToPlay()) continue;
+        std::optional<Span> span;
+        if (Engine::Random::value() < missChance) span = ChooseMissSpan();
+        const bool miss = span.has_value();
+        if (!span) span = ChooseWordSpan();
+        if (!span) {
+            co_await Engine::NextFrame();
+            continue;
+        }
+        if (!miss && Engine::Random::value() < reverseChance) std::swap(span->first, span->second);
+        ++_drags;
+        if (miss) ++_misses;
+        const int found = _game->PathChain()->WordsFound();
+        co_await DragAlong(*span);
+        const FollowPathChain* chain = _game ? _game->PathChain() : nullptr;
+        if (!miss && chain && chain->WordsFound() == found) ++_misread;
+    }
+}
+
+Engine::Routine BookwormAutoPlayer::DragAlong(Span span)
+{
+    const Engine::Vec2 offset{Engine::Random::Range(-pressOffset, pressOffset), Engine::Random::Range(-pressOffset, pressOffset)};
+    Engine::Vec2 at = TilePoint(span.first, offset);
+    _finger.Press(at);
+    co_await Engine::NextFrame();
+    // The worm crawls on while the finger moves: each frame aims at where the last tile is now.
+    for (int f = 1; f <= dragFrames; ++f) {
+        const float t = static_cast<float>(f) / static_cast<float>(dragFrames);
+        at = Engine::Vec2::Lerp(TilePoint(span.first, offset), TilePoint(span.second, offset), t);
+        _finger.Move(at);
+        co_await Engine::NextFrame();
+    }
+    _finger.Release(at);
+    co_await Engine::NextFrame();
+}
+
+std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseWordSpan() const
+{
+    const FollowPathChain* chain = _game->PathChain();
+    const std::vector<ChainSegment*> tiles = chain->Tiles();
+    for (const std::string& word : chain->Round().OpenWords()) {
+        const std::size_t length = WordGrid::SplitLetters(word).size();
+        if (length == 0 || length > tiles.size()) continue;
+        const std::string upper = WordGrid::ToUpper(word);
+        for (std::size_t from = 0; from + length <= tiles.size(); ++from)
+            if (Read(tiles, from, from + length - 1) == upper) return Span{from, from + length - 1};
+    }
+    return std::nullopt;
+}
+
+std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseMissSpan() const
+{
+    const FollowPathChain* chain = _game->PathChain();
+    const std::vector<ChainSegment*> tiles = chain->Tiles();
+    if (tiles.size() < 3) return std::nullopt;
+    const std::vector<std::string> open = chain->Round().OpenWords();
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const auto from = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(tiles.size()) - 2));
+        const std::size_t to = from + static_cast<std::size_t>(Engine::Random::Range(1, 3));
+        const std::string text = Read(tiles, from, to);
+        bool right = false;
+        for (const std::string& word : open) right = right || WordGrid::ToUpper(word) == text;
+        if (!right) return Span{from, to};
+    }
+    return std::nullopt;
+}
+
+Engine::Vec2 BookwormAutoPlayer::TilePoint(std::size_t index, Engine::Vec2 offset) const
+{
+    const FollowPathChain* chain = _game ? _game->PathChain() : nullptr;
+    const std::vector<ChainSegment*> tiles = chain ? chain->Tiles() : std::vector<ChainSegment*>{};
+    if (index >= tiles.size()) return {};
+    const Engine::Rect r = tiles[index]->transform().rect();
+    const Engine::Vec2 local = r.center() + Engine::Vec2{offset.x * r.width, offset.y * r.height};
+    const Engine::Vec3 p = tiles[index]->transform().TransformPoint({local.x, local.y, 0.0f});
+    return {p.x, p.y};
+}
+
+void AddAutoPlayer(Engine::GameObject& gameRoot)
+{
+    gameRoot.AddComponent<BookwormAutoPlayer>();
+}
+
+}

@@ -1,0 +1,321 @@
+#include "games/bookworm/BookwormDesigns.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Prefab.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/bookworm/BookWormGraphicTheme.h"
+#include "games/bookworm/ChainSegment.h"
+#include "games/bookworm/FollowPathChain.h"
+#include "games/bookworm/WormCharacter.h"
+#include "games/shared/CoverBackground.h"
+#include "util/animation/CustomSpriteAnimation.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+
+namespace Quillet::Games::Bookworm {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vec2;
+
+constexpr float LANE_LEFT = -700.0f;
+constexpr float LANE_RIGHT = 840.0f;
+constexpr float LANE_TOP = 110.0f;
+constexpr float LANE_SPACING = 140.0f;
+constexpr int LANES = 4;
+constexpr float RETURN_X = -870.0f;
+constexpr float CORNER = 80.0f;
+constexpr float TILE_SIZE = 84.0f;
+constexpr float HEAD_SIZE = 150.0f;
+constexpr float TAIL_SIZE = 96.0f;
+constexpr float TRAIL_STEP = 48.0f;
+constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 170.0f};
+constexpr float TASK_PLATE_Y = 285.0f;
+constexpr int TASK_FONT_SIZE = 44;
+constexpr int LETTER_FONT_SIZE = 54;
+
+struct ThemeLook {
+    const char* id;
+    const char* folder;
+    Engine::Color tile;
+    Engine::Color plate;
+};
+
+Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 0xFF)
+{
+    return Engine::Color::FromBytes(r, g, b, a);
+}
+
+// Each worm's rings in its own colour, light enough for dark letters.
+const ThemeLook THEMES[] = {
+    {"Bookworm_Underwater", "Underwater", Rgb(0x9C, 0xE6, 0xF2), Rgb(0x08, 0x33, 0x52, 0xD0)},
+    {"Bookworm_Jungle", "Jungle", Rgb(0xC6, 0xEE, 0x8E), Rgb(0x24, 0x3E, 0x16, 0xD0)},
+    {"Bookworm_Fantasy", "Fantasy", Rgb(0xE2, 0xC4, 0xFF), Rgb(0x33, 0x1A, 0x52, 0xD0)},
+    {"Bookworm_Space", "Space", Rgb(0xB4, 0xF2, 0xDE), Rgb(0x10, 0x16, 0x36, 0xD8)},
+};
+
+void Stretch(RectTransform& t)
+{
+    t.SetAnchorMin({0.0f, 0.0f});
+    t.SetAnchorMax({1.0f, 1.0f});
+    t.SetSizeDelta({0.0f, 0.0f});
+}
+
+GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size)
+{
+    GameObject* child = GameObject::Create(name, parent);
+    child->transform().SetAnchoredPosition(position);
+    child->transform().SetSizeDelta(size);
+    return child;
+}
+
+Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name)
+{
+    const std::string folder = style.artFolder.empty() ? "Underwater" : style.artFolder;
+    return Engine::Assets::Main().LoadSprite("Textures/Bookworm/" + folder + "/" + name);
+}
+
+Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Color tint = Engine::Color::WHITE)
+{
+    auto* image = object.AddComponent<Engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetSprite(std::move(sprite));
+    image->SetColor(tint);
+    return image;
+}
+
+void Arc(std::vector<Vec2>& points, Vec2 centre, float radius, float fromDegrees, float toDegrees)
+{
+    constexpr int STEPS = 8;
+    for (int i = 1; i <= STEPS; ++i) {
+        const float t = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / STEPS) * std::numbers::pi_v<float> / 180.0f;
+        points.push_back(centre + Vec2{std::cos(t), std::sin(t)} * radius);
+    }
+}
+
+Engine::PrefabPtr TileTemplate(const DesignStyle& style)
+{
+    return std::make_shared<Engine::Prefab>("WormSegment", [style](GameObject& root) {
+        root.transform().SetSizeDelta({TILE_SIZE, TILE_SIZE});
+        auto* group = root.AddComponent<Engine::CanvasGroup>();
+        GameObject* body = Child(root, "Body", {0.0f, 0.0f}, {TILE_SIZE, TILE_SIZE});
+        Engine::Image* ring = Picture(*body, Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment"), style.tile);
+        GameObject* letter = GameObject::Create("Letter", *body);
+        Stretch(letter->transform());
+        auto* text = letter->AddComponent<Engine::Text>();
+        text->SetFontSize(LETTER_FONT_SIZE);
+        text->SetBold(true);
+        text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+        text->SetRaycastTarget(false);
+        text->SetColor(style.letter);
+        auto* segment = root.AddComponent<ChainSegment>();
+        segment->image = ring;
+        segment->textfield = text;
+        segment->canvasGroup = group;
+        segment->body = &body->transform();
+        segment->defaultColor = style.tile;
+        segment->colorPreSelected = style.tilePreSelected;
+        segment->colorSelected = style.tileSelected;
+        segment->colorTextIdle = style.letter;
+        segment->colorTextSelected = style.letter;
+    });
+}
+
+Brambly::Animation::CustomSpriteAnimation* Frames(GameObject& object, const DesignStyle& style, const std::string& name,
+                                                  Engine::Image* image, float timePerFrame)
+{
+    auto* animation = object.AddComponent<Brambly::Animation::CustomSpriteAnimation>();
+    for (int frame = 0; frame < 4; ++frame) animation->sprites.push_back(Sprite(style, name + "_" + std::to_string(frame)));
+    animation->imageComponent = image;
+    animation->timePerFrameInSeconds = timePerFrame;
+    return animation;
+}
+
+Engine::PrefabPtr TailTemplate(const DesignStyle& style)
+{
+    return std::make_shared<Engine::Prefab>("WormTail", [style](GameObject& root) {
+        root.transform().SetSizeDelta({TAIL_SIZE, TAIL_SIZE});
+        // The tail's root sits on its follower; the picture's wide end reaches under the last ring.
+        GameObject* picture = Child(root, "Picture", {-TAIL_SIZE * 0.25f, 0.0f}, {TAIL_SIZE, TAIL_SIZE});
+        Engine::Image* image = Picture(*picture, Sprite(style, "Tail_0"));
+        auto* tail = root.AddComponent<WormTailSpriteAnims>();
+        tail->spriteAnim = Frames(*picture, style, "Tail", image, 0.08f);
+    });
+}
+
+GameObject* BuildHead(GameObject& parent, const DesignStyle& style, BookWormHeadDirectionChooser*& chooser)
+{
+    GameObject* head = Child(parent, "Head", {0.0f, 0.0f}, {HEAD_SIZE, HEAD_SIZE});
+    chooser = head->AddComponent<BookWormHeadDirectionChooser>();
+    auto face = [&](const char* name, const char* sprite) {
+        GameObject* graphic = GameObject::Create(name, *head);
+        Stretch(graphic->transform());
+        Picture(*graphic, Sprite(style, sprite));
+        return graphic;
+    };
+    chooser->_headMoveRight = face("HeadRight", "Head_Right");
+    chooser->_headMoveLeft = face("HeadLeft", "Head_Left");
+    chooser->_headMoveUp = face("HeadUp", "Head_Up");
+    chooser->_headMoveDown = face("HeadDown", "Head_Down");
+    GameObject* lids = face("EyesClosed", "Lids");
+    lids->SetActive(false);
+    GameObject* mouth = face("Mouth", "Mouth_0");
+    auto* anims = head->AddComponent<WormHeadSpriteAnims>();
+    anims->eyeClosedGOs.push_back(lids);
+    anims->spriteAnim = Frames(*mouth, style, "Mouth", mouth->GetComponent<Engine::Image>(), 0.07f);
+    return head;
+}
+
+// Faint dots along the route, so a child sees where the worm will crawl.
+void BuildTrail(GameObject& parent, const std::vector<Vec2>& route)
+{
+    GameObject* trail = GameObject::Create("Trail", parent);
+    Stretch(trail->transform());
+    Engine::SpritePtr dot = Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment");
+    float travelled = 0.0f;
+    float next = 0.0f;
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        const Vec2 a = route[i];
+        const Vec2 b = route[(i + 1) % route.size()];
+        const float length = Vec2::Distance(a, b);
+        if (length <= 0.0f) continue;
+        for (; next <= travelled + length; next += TRAIL_STEP) {
+            GameObject* d = Child(*trail, "Dot", Vec2::Lerp(a, b, (next - travelled) / length), {22.0f, 22.0f});
+            Picture(*d, dot, Engine::Color(1.0f, 1.0f, 1.0f, 0.28f));
+        }
+        travelled += length;
+    }
+}
+
+Engine::AudioSource* MusicSource(GameObject& object, const std::string& id)
+{
+    Engine::AudioManager* audio = Engine::AudioManager::Main();
+    const Engine::AudioItem* item = audio && !id.empty() ? audio->FindItem(id) : nullptr;
+    if (!item) return nullptr;
+    auto* source = object.AddComponent<Engine::AudioSource>();
+    source->clip = item->clip;
+    source->category = item->category;
+    source->volume = item->volume;
+    source->loop = true;
+    return source;
+}
+
+}
+
+std::vector<Vec2> WormRoute()
+{
+    std::vector<Vec2> points{{LANE_LEFT, LANE_TOP}};
+    const float radius = LANE_SPACING * 0.5f;
+    for (int lane = 0; lane < LANES; ++lane) {
+        const float y = LANE_TOP - LANE_SPACING * static_cast<float>(lane);
+        const bool rightwards = lane % 2 == 0;
+        if (lane == LANES - 1) break;
+        points.push_back({rightwards ? LANE_RIGHT : LANE_LEFT, y});
+        // Rightwards lanes turn down on the right (clockwise), leftwards ones on the left.
+        if (rightwards) Arc(points, {LANE_RIGHT, y - radius}, radius, 90.0f, -90.0f);
+        else Arc(points, {LANE_LEFT, y - radius}, radius, 90.0f, 270.0f);
+    }
+    const float bottom = LANE_TOP - LANE_SPACING * (LANES - 1);
+    points.push_back({RETURN_X + CORNER, bottom});
+    Arc(points, {RETURN_X + CORNER, bottom + CORNER}, CORNER, 270.0f, 180.0f);
+    points.push_back({RETURN_X, LANE_TOP - CORNER});
+    Arc(points, {RETURN_X + CORNER, LANE_TOP - CORNER}, CORNER, 180.0f, 90.0f);
+    return points;
+}
+
+DesignStyle StyleFor(const std::string& designId)
+{
+    for (const ThemeLook& t : THEMES) {
+        if (designId != t.id) continue;
+        DesignStyle style;
+        style.id = t.id;
+        style.artFolder = t.folder;
+        style.background = std::string("Textures/Backgrounds/Game_") + t.folder;
+        style.tile = t.tile;
+        style.taskPlate = t.plate;
+        style.music = std::string("Music_") + t.folder;
+        return style;
+    }
+    return FallbackStyle();
+}
+
+DesignStyle FallbackStyle()
+{
+    DesignStyle style;
+    style.id = "Bookworm_Fallback";
+    return style;
+}
+
+void BuildDesign(GameObject& root, const DesignStyle& style)
+{
+    GameObject* background = GameObject::Create("Background", root);
+    Stretch(background->transform());
+    auto* picture = background->AddComponent<Engine::Image>();
+    picture->SetRaycastTarget(false);
+    if (Engine::SpritePtr sprite = style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
+        picture->SetSprite(std::move(sprite));
+        background->AddComponent<Shared::CoverBackground>();
+    } else {
+        picture->SetColor(style.plainBackground);
+    }
+    const std::vector<Vec2> route = WormRoute();
+    BuildTrail(root, route);
+
+    GameObject* plate = Child(root, "TaskPlate", {0.0f, TASK_PLATE_Y}, TASK_PLATE_SIZE);
+    auto* plateImage = Picture(*plate, Engine::Assets::Main().LoadSprite("Textures/WordGrid/Band"), style.taskPlate);
+    plateImage->SetType(Engine::Image::Type::Sliced);
+    GameObject* taskObject = Child(*plate, "Task", {0.0f, 0.0f}, TASK_PLATE_SIZE - Vec2{80.0f, 20.0f});
+    auto* task = taskObject->AddComponent<Engine::Text>();
+    task->SetFontSize(TASK_FONT_SIZE);
+    task->SetBold(true);
+    task->SetSupportRichText(true);
+    task->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    task->SetLineSpacing(0.8f);
+    task->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
+    task->SetRaycastTarget(false);
+
+    GameObject* wormObject = GameObject::Create("Worm", root);
+    Stretch(wormObject->transform());
+    GameObject* garbage = GameObject::Create("Garbage", *wormObject);
+    Stretch(garbage->transform());
+    GameObject* body = GameObject::Create("Body", *wormObject);
+    Stretch(body->transform());
+    BookWormHeadDirectionChooser* chooser = nullptr;
+    GameObject* head = BuildHead(*wormObject, style, chooser);
+    auto* chain = wormObject->AddComponent<FollowPathChain>();
+    chain->path = route;
+    chain->headGO = head;
+    chain->headDirection = chooser;
+    chain->bodyParent = &body->transform();
+    chain->wormGarbageTransform = &garbage->transform();
+    chain->tileTemplate = TileTemplate(style);
+    chain->tailTemplate = TailTemplate(style);
+    chain->distanceBetweenSegments = TILE_SIZE + 2.0f;
+    chain->distanceFirstToSecondSegment = HEAD_SIZE * 0.5f + TILE_SIZE * 0.5f;
+    chain->distanceLastToTailSegment = TILE_SIZE * 0.6f;
+
+    auto* theme = root.AddComponent<BookWormGraphicTheme>();
+    theme->pathChain = chain;
+    theme->taskTextfield = task;
+    theme->music = MusicSource(root, style.music);
+}
+
+void RegisterDesigns(Engine::PrefabRegistry& prefabs)
+{
+    for (const ThemeLook& t : THEMES) {
+        const std::string id = t.id;
+        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, StyleFor(id)); });
+    }
+}
+
+}

@@ -1,0 +1,49 @@
+#include "games/bookworm/BookwormScene.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "games/bookworm/BookWormGameController.h"
+#include "games/bookworm/BookwormDesigns.h"
+#include "games/bookworm/BookwormGame.h"
+#include "games/bookworm/WormText.h"
+
+namespace Quillet::Games::Bookworm {
+
+namespace {
+
+void Stretch(Engine::RectTransform& t)
+{
+    t.SetAnchorMin({0.0f, 0.0f});
+    t.SetAnchorMax({1.0f, 1.0f});
+    t.SetSizeDelta({0.0f, 0.0f});
+}
+
+void BuildScene(Engine::Scene& scene)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("BookWormGameController", scene);
+    Stretch(root->transform());
+    Engine::GameObject* holder = Engine::GameObject::Create("LevelDesignHolder", *root);
+    Stretch(holder->transform());
+    Engine::GameObject* fallback = Engine::GameObject::Create("Design_Fallback", *holder);
+    Stretch(fallback->transform());
+    BuildDesign(*fallback, FallbackStyle());
+
+    auto* game = root->AddComponent<BookwormGame>();
+    game->_levelDesignHolder = &holder->transform();
+    game->_gameConfig = Engine::Assets::Main().LoadText(LEVEL_DATA_PATH).value_or("");
+    game->_hiddenWords = Engine::Assets::Main().LoadText(HiddenWords::PATH).value_or("");
+    auto* controller = root->AddComponent<BookWormGameController>();
+    controller->_bookWormGame = game;
+}
+
+}
+
+void Register(Engine::SceneManager& scenes, Engine::Assets& assets)
+{
+    RegisterDesigns(assets.Prefabs());
+    scenes.RegisterScene(SCENE_NAME, BuildScene);
+}
+
+}

@@ -1,0 +1,276 @@
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Text.h"
+#include "games/bookworm/BookWormGameController.h"
+#include "games/bookworm/BookwormGame.h"
+#include "games/bookworm/BookwormScene.h"
+#include "games/bookworm/ChainSegment.h"
+#include "games/bookworm/FollowPathChain.h"
+#include "games/wordgrid/Letters.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quillet::Games::Bookworm {
+namespace {
+
+constexpr const char* LEVELS = R"({"levels": [{"theme": "Bookworm_Underwater", "configurations": [
+  {"difficulty": 1, "worms": [{"wordsToFind": ["Hund", "eis", "Bär"]}]},
+  {"difficulty": 2, "worms": [{"wordsToFind": ["Der", "Hund", "bellt"], "isSentence": true, "closingSign": "."},
+                              {"wordsToFind": ["Hut", "Ohr"]}]}]}]})";
+
+using Span = std::pair<std::size_t, std::size_t>;
+
+class BookwormGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        audio.MakeMain();
+        const std::filesystem::path assets = Engine::Assets::Main().Root();
+        audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
+    }
+
+    void Start(int difficulty, const std::string& design = "Bookworm_Underwater", bool start = true)
+    {
+        Register(app.Scenes(), Engine::Assets::Main());
+        app.Scenes().LoadScene(SCENE_NAME);
+        controller = Engine::Object::FindObjectOfType<BookWormGameController>();
+        game = Engine::Object::FindObjectOfType<BookwormGame>();
+        ASSERT_TRUE(controller && game);
+        game->_gameConfig = LEVELS;
+        controller->scoreChangedAtPositionEvent.Add(this, [this](std::int32_t p, Engine::Vec3) { points.push_back(p); });
+        controller->gamePendingStartEvent.Add(this, [this] { pending = true; });
+        auto info = std::make_shared<GameInfo>();
+        info->id = SCENE_NAME;
+        info->SelectedDifficulty = GameDifficulty{difficulty, "", 100.0f};
+        info->SelectedGraphicDesign = GameGraphicDesign{design, ""};
+        controller->InitGame(info);
+        if (start) controller->StartGame();
+        chain = game->PathChain();
+        ASSERT_NE(chain, nullptr);
+    }
+
+    std::string Letters() const
+    {
+        std::string text;
+        for (ChainSegment* tile : chain->Tiles()) text += tile->Letter();
+        return text;
+    }
+
+    std::optional<Span> SpanOf(const std::string& word) const
+    {
+        const std::vector<ChainSegment*> tiles = chain->Tiles();
+        const std::string upper = WordGrid::ToUpper(word);
+        const std::size_t length = WordGrid::SplitLetters(upper).size();
+        for (std::size_t from = 0; from + length <= tiles.size(); ++from) {
+            std::string text;
+            for (std::size_t i = from; i < from + length; ++i) text += tiles[i]->Letter();
+            if (text == upper) return Span{from, from + length - 1};
+        }
+        return std::nullopt;
+    }
+
+    // The tile's world point `offset` tile sizes off its centre.
+    Engine::Vec2 Point(std::size_t index, Engine::Vec2 offset = {}) const
+    {
+        const ChainSegment* tile = chain->Tiles().at(index);
+        const Engine::Rect r = tile->transform().rect();
+        const Engine::Vec3 p = tile->transform().TransformPoint({offset.x * r.width, offset.y * r.height, 0.0f});
+        return {p.x, p.y};
+    }
+
+    // A finger pressed off the first tile's centre, dragged to the last tile as the worm crawls, released.
+    void Drag(std::size_t from, std::size_t to, Engine::Vec2 offset = {0.2f, -0.15f})
+    {
+        finger.Press(Point(from, offset));
+        app.Step();
+        for (int f = 1; f <= 6; ++f) {
+            finger.Move(Engine::Vec2::Lerp(Point(from, offset), Point(to, offset), static_cast<float>(f) / 6.0f));
+            app.Step();
+        }
+        finger.Release(Point(to, offset));
+        app.Step();
+        // A child looks again once the worm has closed the gap a find leaves.
+        app.RunFor(0.6);
+    }
+
+    Engine::AudioManager audio;
+    Engine::Application app{Engine::ApplicationOptions::Headless(0.05)};
+    Engine::InputSystem input{app};
+    Engine::InputSimulator finger{0};
+    Engine::LogCapture log;
+    BookWormGameController* controller = nullptr;
+    BookwormGame* game = nullptr;
+    FollowPathChain* chain = nullptr;
+    std::vector<std::int32_t> points;
+    bool pending = false;
+};
+
+TEST_F(BookwormGameTest, InitialisesWithHiddenLettersAndStartsShowingTheTask)
+{
+    Start(1, "Bookworm_Underwater", false);
+    EXPECT_TRUE(pending);
+    EXPECT_EQ(controller->currentTime, 100.0f);
+    EXPECT_FALSE(chain->isMoving);
+    ASSERT_FALSE(chain->Tiles().empty());
+    EXPECT_FALSE(chain->Tiles().front()->textfield->gameObject().activeSelf()) << "letters hidden until the start";
+    EXPECT_EQ(chain->_taskTextfield->text(), "Finde die Wörter:\n\n");
+    for (const char* word : {"HUND", "EIS", "BÄR"}) EXPECT_TRUE(SpanOf(word)) << word << " in " << Letters();
+
+    controller->StartGame();
+    EXPECT_TRUE(chain->isMoving);
+    EXPECT_TRUE(chain->Tiles().front()->textfield->gameObject().activeSelf());
+    EXPECT_NE(chain->_taskTextfield->text().find("Hund"), std::string::npos);
+    const Engine::Vec2 before = chain->MemberPosition(0);
+    app.RunFor(1.0);
+    EXPECT_GT(Engine::Vec2::Distance(before, chain->MemberPosition(0)), 10.0f) << "the worm crawls";
+}
+
+TEST_F(BookwormGameTest, DraggingAWordEitherWayFindsItThroughTheFinger)
+{
+    Start(1);
+    app.Step();
+    const std::size_t tilesBefore = chain->Tiles().size();
+    const auto hund = SpanOf("Hund");
+    ASSERT_TRUE(hund);
+    Drag(hund->second, hund->first);  // from the last letter to the first
+    EXPECT_EQ(points, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(chain->Tiles().size(), tilesBefore - 4);
+    EXPECT_EQ(chain->_taskTextfield->text().find("Hund"), std::string::npos) << "a found word leaves the task";
+
+    const auto eis = SpanOf("eis");
+    ASSERT_TRUE(eis);
+    Drag(eis->first, eis->second);
+    EXPECT_EQ(points, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_FALSE(chain->HasSelection());
+}
+
+TEST_F(BookwormGameTest, FillersAroundAWordCostAPointAndATapIsNoMove)
+{
+    Start(1);
+    app.Step();
+    const auto bar = SpanOf("Bär");
+    ASSERT_TRUE(bar);
+    const std::size_t last = chain->Tiles().size() - 1;
+    const Span wider = bar->first > 0 ? Span{bar->first - 1, bar->second} : Span{bar->first, std::min(bar->second + 1, last)};
+    finger.Press(Point(bar->first));
+    app.Step();
+    finger.Release(Point(bar->first));
+    app.Step();
+    EXPECT_TRUE(points.empty()) << "a single letter";
+    Drag(wider.first, wider.second);
+    EXPECT_EQ(points, (std::vector<std::int32_t>{-1}));
+    EXPECT_EQ(chain->Round().currentPointsToGetPerCorrectWord, 1);
+}
+
+TEST_F(BookwormGameTest, PauseHidesTheLettersAndStopsTheWorm)
+{
+    Start(1);
+    app.Step();
+    controller->PauseGame();
+    Engine::Time::SetTimeScale(0.0f);
+    const Engine::Vec2 before = chain->MemberPosition(0);
+    app.RunFor(0.5);
+    EXPECT_EQ(chain->MemberPosition(0), before);
+    EXPECT_FALSE(chain->Tiles().front()->textfield->gameObject().activeSelf());
+    Engine::Time::SetTimeScale(1.0f);
+    controller->ResumeGame();
+    EXPECT_TRUE(chain->Tiles().front()->textfield->gameObject().activeSelf());
+}
+
+TEST_F(BookwormGameTest, AMissingDesignOrConfigurationFallsBackWithoutWorms)
+{
+    Start(1, "Bookworm_Nowhere");
+    EXPECT_TRUE(log.Contains("Kann GraphicTheme nicht aufbauen, kein Theme vorhanden! Nutze Fallback!"));
+    EXPECT_TRUE(chain->Tiles().empty());
+    EXPECT_EQ(chain->MemberCount(), 1u) << "only the head";
+    app.RunFor(1.0);
+    EXPECT_TRUE(points.empty());
+}
+
+TEST_F(BookwormGameTest, ASecondSetUpFindsTheWormsAgain)
+{
+    Start(1);
+    game->SetDifficulty(1);
+    EXPECT_FALSE(chain->Tiles().empty());
+    EXPECT_EQ(chain->Pool().WormsToPlay().size(), 1u);
+}
+
+// Seeded random play of whole rounds: right words (in order for the sentence), wrong drags, taps, pauses
+// and crawling. Afterwards the worm shows exactly the words still to find, the score is what the rules give,
+// and no selection or hidden letter is left behind.
+TEST_F(BookwormGameTest, RandomRoundsSettleInAConsistentState)
+{
+    Engine::Random::InitState(2026);
+    Start(2);
+    app.Step();
+    int expected = 0;
+    int raise = 1;
+    int wormsCompleted = 0;
+    for (int action = 0; action < 120; ++action) {
+        const int kind = Engine::Random::Range(0, 10);
+        const std::vector<std::string> open = chain->Round().OpenWords();
+        if (kind < 5 && !open.empty()) {
+            const auto span = SpanOf(open[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(open.size())))]);
+            ASSERT_TRUE(span) << Letters();
+            const int built = chain->WormsBuilt();
+            if (Engine::Random::value() < 0.5f) Drag(span->first, span->second);
+            else Drag(span->second, span->first);
+            expected += raise++;
+            if (chain->WormsBuilt() != built) ++wormsCompleted;
+        } else if (kind < 7 && chain->Tiles().size() >= 3) {
+            // Two filler-side letters never spell a word of these worms.
+            const std::string text = chain->Tiles()[0]->Letter() + chain->Tiles()[1]->Letter();
+            bool word = false;
+            for (const std::string& w : open) word = word || WordGrid::ToUpper(w) == text;
+            Drag(0, 1);
+            if (!word) {
+                expected -= 1;
+                raise = 1;
+            } else {
+                expected += raise++;
+            }
+        } else if (kind == 7 && !chain->Tiles().empty()) {
+            finger.Press(Point(0));
+            app.Step();
+            finger.Release(Point(0));
+            app.Step();
+        } else if (kind == 8) {
+            controller->PauseGame();
+            controller->ResumeGame();
+        } else {
+            app.RunFor(0.3);
+        }
+        int score = 0;
+        for (int p : points) score += p;
+        ASSERT_EQ(score, expected) << "action " << action;
+    }
+    app.RunFor(1.0);
+    EXPECT_GT(wormsCompleted, 3);
+    EXPECT_FALSE(chain->HasSelection());
+    std::string letters = Letters();
+    const WormRound& round = chain->Round();
+    const std::size_t first = round.ModeFindInOrder() ? static_cast<std::size_t>(round.CurrentWordIndexToFind()) : 0;
+    for (std::size_t i = first; i < round.CurrentWordList().size(); ++i) {
+        const std::string& word = round.CurrentWordList()[i];
+        EXPECT_NE(letters.find(WordGrid::ToUpper(word)), std::string::npos) << word;
+    }
+    for (ChainSegment* tile : chain->Tiles()) EXPECT_TRUE(tile->textfield->gameObject().activeSelf());
+    EXPECT_EQ(chain->_taskTextfield->text(), chain->Round().Task());
+}
+
+}
+}

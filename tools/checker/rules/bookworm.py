@@ -1,0 +1,103 @@
+"""The bookworm's level data: every catalogue design and difficulty has its worms (enough for a run without
+repeats), no worm holds more than 7 words (a worm has eight filler runs and uses one more than it has
+words), grade 1 plays no sentences, every word is spelled right, written without ß, can be heard (its clip
+exists) and reads no banned word forwards or backwards; the list of words the fillers must not spell is
+there."""
+import os
+import sys
+
+LEVELS = "GameConfigurations/Bookworm.json"
+HIDDEN = "GameConfigurations/BookwormHiddenWords.json"
+WORDS = "GameConfigurations/Words.json"
+SENTENCES = "GameConfigurations/Sentences.json"
+MIN_WORMS = 20
+MAX_WORDS = 7
+CLOSING_SIGNS = (".", "!", "?")
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.abspath(os.path.join(TOOLS, "common")))
+
+import readable_words  # noqa: E402
+
+
+def _expected(ctx):
+    catalogue = ctx.load_json("GameInfo/GameInfoList.json", required=False) or []
+    for entry in catalogue if isinstance(catalogue, list) else []:
+        if isinstance(entry, dict) and entry.get("id") == "Game_Bookworm":
+            for design in entry.get("graphicDesigns", []):
+                for difficulty in entry.get("difficulties", []):
+                    yield design.get("id"), difficulty.get("id")
+
+
+def _grade(design_id):
+    themes = ("Underwater", "Jungle", "Fantasy", "Space")
+    theme = str(design_id).split("_", 1)[-1]
+    return themes.index(theme) + 1 if theme in themes else None
+
+
+def _clips(ctx):
+    """Every word's clip, from the words file and the graded sentences."""
+    clips = {}
+    for entry in ctx.load_json(WORDS, required=False) or []:
+        if isinstance(entry, dict) and entry.get("audio"):
+            clips[entry.get("word")] = entry["audio"]
+    for sentence in ctx.load_json(SENTENCES, required=False) or []:
+        if isinstance(sentence, dict):
+            for word, clip in zip(sentence.get("words", []), sentence.get("wordAudios", [])):
+                clips.setdefault(word, clip)
+    return clips
+
+
+def _check_worm(ctx, banned, clips, label, worm, grade):
+    words = worm.get("wordsToFind", [])
+    if not words:
+        ctx.problem(LEVELS, label, "has no words")
+    if len(words) > MAX_WORDS:
+        ctx.problem(LEVELS, label, f"has {len(words)} words; a worm holds at most {MAX_WORDS}")
+    if worm.get("isSentence"):
+        if grade == 1:
+            ctx.problem(LEVELS, label, "is a sentence; grade 1 plays words only")
+        if worm.get("closingSign") not in CLOSING_SIGNS:
+            ctx.problem(LEVELS, label, f"sentence has the closing sign {worm.get('closingSign')!r}")
+    for word in words:
+        if "ß" in word:
+            ctx.problem(LEVELS, label, f"{word} has ß, which the worms leave out")
+        elif not ctx.speller.correct(word):
+            ctx.problem(LEVELS, label, f"misspelled word \"{word}\"")
+        upper = readable_words.letters(word)
+        for text in (upper, upper[::-1]):
+            for _, hit in banned.in_text(text) if banned else []:
+                ctx.problem(LEVELS, label, f"{word} reads the banned word {hit}")
+        clip = clips.get(word)
+        if not clip or not ctx.resolves(clip):
+            ctx.problem(LEVELS, label, f"{word} has no clip")
+
+
+def check(ctx):
+    levels = ctx.load_json(LEVELS, required=False)
+    if levels is None:
+        return
+    hidden = ctx.load_json(HIDDEN)
+    if hidden is not None and not (isinstance(hidden, dict) and hidden.get("words")):
+        ctx.problem(HIDDEN, "(file)", "lists no words")
+    try:
+        banned = readable_words.banned_words(ctx.source)
+    except OSError as error:
+        ctx.problem(LEVELS, "(lists)", f"cannot read the banned words: {error}")
+        banned = None
+    clips = _clips(ctx)
+    configurations = {}
+    for level in levels.get("levels", []) if isinstance(levels, dict) else []:
+        for configuration in level.get("configurations", []):
+            configurations.setdefault((level.get("theme"), configuration.get("difficulty", 1)), configuration)
+    for design, difficulty in _expected(ctx):
+        configuration = configurations.get((design, difficulty))
+        entry = f"{design} difficulty {difficulty}"
+        if configuration is None:
+            ctx.problem(LEVELS, entry, "has no worms")
+            continue
+        worms = configuration.get("worms", [])
+        if len(worms) < MIN_WORMS:
+            ctx.problem(LEVELS, entry, f"has {len(worms)} worms, fewer than {MIN_WORMS}")
+        for index, worm in enumerate(worms):
+            label = f"{entry} worm {index} ({' '.join(worm.get('wordsToFind', []))})"
+            _check_worm(ctx, banned, clips, label, worm, _grade(design))
