@@ -50,6 +50,18 @@ SessionOptions TestSession()
     return options;
 }
 
+// A minute of game time played by the game's autoplayer on the grade and difficulty.
+PlayRequest AutoplayedMinute(const std::string& gameId, int grade, int difficulty)
+{
+    PlayRequest request;
+    request.gameId = gameId;
+    request.grade = grade;
+    request.difficulty = difficulty;
+    request.autoplay = true;
+    request.seconds = 60.0;
+    return request;
+}
+
 // A minute of game time played by the word grid's autoplayer through the session, the game service and
 // the real input path, with the games taken from the registry as the program takes them: on the straight
 // words of grade 1 and on the diagonals, bends and backwards words of the later grades.
@@ -64,12 +76,7 @@ TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry)
             Session session(app, TestSession());
             ASSERT_TRUE(session.Ready());
             session.RegisterGames(Games::GameRegistry::BuiltIn());
-            PlayRequest request;
-            request.gameId = "Game_WordGrid";
-            request.grade = grade;
-            request.difficulty = difficulty;
-            request.autoplay = true;
-            request.seconds = 60.0;
+            const PlayRequest request = AutoplayedMinute("Game_WordGrid", grade, difficulty);
             const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
             EXPECT_EQ(result.error, "");
             EXPECT_TRUE(result.started);
@@ -101,12 +108,7 @@ TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade)
             Session session(app, TestSession());
             ASSERT_TRUE(session.Ready());
             session.RegisterGames(Games::GameRegistry::BuiltIn());
-            PlayRequest request;
-            request.gameId = "Game_Bookworm";
-            request.grade = grade;
-            request.difficulty = difficulty;
-            request.autoplay = true;
-            request.seconds = 60.0;
+            const PlayRequest request = AutoplayedMinute("Game_Bookworm", grade, difficulty);
             const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
             EXPECT_EQ(result.error, "");
             EXPECT_GT(result.score, 0);
@@ -136,12 +138,7 @@ TEST(Session, PlaysAnAutoplayedSyllableBridgeRunOfTheRegistry)
             Session session(app, TestSession());
             ASSERT_TRUE(session.Ready());
             session.RegisterGames(Games::GameRegistry::BuiltIn());
-            PlayRequest request;
-            request.gameId = "Game_SyllableBridge";
-            request.grade = grade;
-            request.difficulty = difficulty;
-            request.autoplay = true;
-            request.seconds = 60.0;
+            const PlayRequest request = AutoplayedMinute("Game_SyllableBridge", grade, difficulty);
             const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
             EXPECT_EQ(result.error, "");
             EXPECT_TRUE(result.started);
@@ -171,12 +168,7 @@ TEST(Session, PlaysAnAutoplayedMemoryRun)
             Session session(app, TestSession());
             ASSERT_TRUE(session.Ready());
             session.RegisterGames(Games::GameRegistry::BuiltIn());
-            PlayRequest request;
-            request.gameId = "Game_Memory";
-            request.grade = grade;
-            request.difficulty = difficulty;
-            request.autoplay = true;
-            request.seconds = 60.0;
+            const PlayRequest request = AutoplayedMinute("Game_Memory", grade, difficulty);
             const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
             EXPECT_EQ(result.error, "");
             EXPECT_GT(result.score, 0);
@@ -205,12 +197,7 @@ TEST(Session, PlaysAnAutoplayedSpeedReadingRun)
             Session session(app, TestSession());
             ASSERT_TRUE(session.Ready());
             session.RegisterGames(Games::GameRegistry::BuiltIn());
-            PlayRequest request;
-            request.gameId = "Game_SpeedReading";
-            request.grade = grade;
-            request.difficulty = difficulty;
-            request.autoplay = true;
-            request.seconds = 60.0;
+            const PlayRequest request = AutoplayedMinute("Game_SpeedReading", grade, difficulty);
             const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
             EXPECT_EQ(result.error, "");
             EXPECT_GT(result.score, 0);
