@@ -174,7 +174,12 @@ TEST(Session, PlaysAnAutoplayedMemoryRun)
             EXPECT_GT(result.score, 0);
             const auto* game = Engine::Object::FindObjectOfType<Games::Memory::MemoryController>();
             ASSERT_NE(game, nullptr);
-            EXPECT_EQ(game->Cards().size(), difficulty == 1 ? 12u : 16u);
+            // The time may run out while a new set is being dealt card by card: then no pair is found yet.
+            const std::size_t fullDeal = difficulty == 1 ? 12u : 16u;
+            if (game->Cards().size() != fullDeal) {
+                EXPECT_LT(game->Cards().size(), fullDeal);
+                EXPECT_EQ(game->FoundPairs(), 0) << "only a deal in progress holds fewer cards";
+            }
             const auto* player = Engine::Object::FindObjectOfType<Games::Memory::MemoryAutoPlayer>();
             ASSERT_NE(player, nullptr);
             EXPECT_GT(player->taps(), 2 * result.score) << "a child turns some cards that do not match";

@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from svgart import svg  # noqa: E402
 from svgpng import render  # noqa: E402
 
 OUTLINE = "#3d2c4f"
@@ -30,11 +31,6 @@ SIZE = 240
 # Where the pupils look, per direction.
 LOOK = {"Right": (7, 0), "Left": (-7, 0), "Up": (0, -7), "Down": (0, 6)}
 EYES = ((92, 104), (148, 104))
-
-
-def svg(width, height, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"><defs>{defs}</defs>{body}</svg>\n')
 
 
 def gradient(name, top, bottom):

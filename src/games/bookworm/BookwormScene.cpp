@@ -8,17 +8,13 @@
 #include "games/bookworm/BookwormDesigns.h"
 #include "games/bookworm/BookwormGame.h"
 #include "games/bookworm/WormText.h"
+#include "games/shared/Stretch.h"
 
 namespace Quillet::Games::Bookworm {
 
 namespace {
 
-void Stretch(Engine::RectTransform& t)
-{
-    t.SetAnchorMin({0.0f, 0.0f});
-    t.SetAnchorMax({1.0f, 1.0f});
-    t.SetSizeDelta({0.0f, 0.0f});
-}
+using Shared::Stretch;
 
 void BuildScene(Engine::Scene& scene)
 {
