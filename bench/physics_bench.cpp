@@ -39,7 +39,8 @@ void BM_FixedStep_200FloatingBodies(benchmark::State& state) {
     for (int i = 0; i < BODIES; ++i) {
         GameObject* ball = GameObject::Create("Ball");
         ball->transform().SetSizeDelta({80, 80});
-        ball->transform().SetPosition(Vec3(Random::Range(100.0f, AREA.x - 100.0f), Random::Range(100.0f, AREA.y - 100.0f), 0.0f));
+        ball->transform().SetPosition(
+            Vec3(Random::Range(100.0f, AREA.x - 100.0f), Random::Range(100.0f, AREA.y - 100.0f), 0.0f));
         ball->AddComponent<CircleCollider2D>()->SetRadius(40.0f);
         auto* body = ball->AddComponent<Rigidbody2D>();
         body->SetDrag(0.5f);
@@ -51,8 +52,8 @@ void BM_FixedStep_200FloatingBodies(benchmark::State& state) {
     for (auto _ : state) {
         for (Rigidbody2D* body : bodies) {
             const Vec2 local = body->position() - centre;
-            if (local.x > centre.x - EDGE_MARGIN || local.x < EDGE_MARGIN - centre.x || local.y > centre.y - EDGE_MARGIN ||
-                local.y < EDGE_MARGIN - centre.y) {
+            if (local.x > centre.x - EDGE_MARGIN || local.x < EDGE_MARGIN - centre.x ||
+                local.y > centre.y - EDGE_MARGIN || local.y < EDGE_MARGIN - centre.y) {
                 body->AddForce(-local.normalized() * 100.0f);
                 const Vec2 v = body->velocity();
                 if (v.sqrMagnitude() > 150.0f * 150.0f) body->SetVelocity(v.normalized() * 150.0f);

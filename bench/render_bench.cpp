@@ -106,8 +106,14 @@ static void BM_TurnedFullScreenPicture(benchmark::State& state) {
     RenderVertex corners[4];
     const float local[4][2] = {{-640, -360}, {640, -360}, {640, 360}, {-640, 360}};
     for (int k = 0; k < 4; ++k) {
-        corners[k] = {640 + local[k][0] * c - local[k][1] * s, 360 + local[k][0] * s + local[k][1] * c, 255, 255, 255, 255,
-                      local[k][0] > 0 ? 1.0f : 0.0f, local[k][1] > 0 ? 1.0f : 0.0f};
+        corners[k] = {640 + local[k][0] * c - local[k][1] * s,
+                      360 + local[k][0] * s + local[k][1] * c,
+                      255,
+                      255,
+                      255,
+                      255,
+                      local[k][0] > 0 ? 1.0f : 0.0f,
+                      local[k][1] > 0 ? 1.0f : 0.0f};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     for (auto _ : state) {

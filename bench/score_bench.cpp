@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 
 // A table of `state.range(0)` entries in a store file; each iteration adds one run and writes it back, as
 // the result screen does. Nothing trims a table, so a long-played game grows one this large.
-void AddScoreToLongTable(benchmark::State& state)
-{
+void AddScoreToLongTable(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / ("quillet-score-bench-" + std::to_string(getpid()));
     fs::remove_all(folder);
     auto store = std::make_unique<Engine::KeyValueStore>((folder / Engine::KeyValueStore::FILE_NAME).string());
@@ -26,8 +25,8 @@ void AddScoreToLongTable(benchmark::State& state)
     const Engine::DateTime now = Engine::DateTime::Now();
     std::string stored = "[";
     for (std::int64_t i = 0; i < state.range(0); ++i) {
-        stored += std::string(i > 0 ? "," : "") + R"({"name":"Jörg","scorePoints":)" + std::to_string(1000 - i / 10)
-                  + R"(,"timeStamp":"2021-03-04T15:06:07.25+01:00"})";
+        stored += std::string(i > 0 ? "," : "") + R"({"name":"Jörg","scorePoints":)" + std::to_string(1000 - i / 10) +
+                  R"(,"timeStamp":"2021-03-04T15:06:07.25+01:00"})";
     }
     store->SetString("scores_WordGrid_Default_Jungle_1", stored + "]");
     std::int32_t points = 0;

@@ -19,8 +19,7 @@ void BM_TweenPhase_10000FloatTweens(benchmark::State& state) {
     Application app(ApplicationOptions::Headless());
     std::vector<float> values(TWEENS, 0.0f);
     for (float& v : values) {
-        Tweens::To<float>([&v] { return v; }, [&v](const float& x) { v = x; }, 1.0f, 2.0f)
-            .SetLoops(-1, LoopType::Yoyo);
+        Tweens::To<float>([&v] { return v; }, [&v](const float& x) { v = x; }, 1.0f, 2.0f).SetLoops(-1, LoopType::Yoyo);
     }
     TweenManager& manager = TweenManager::Current();
     for (auto _ : state) {

@@ -23,8 +23,10 @@ constexpr int HEIGHT = 360;
 fs::path MakeClip(const fs::path& dir) {
     fs::create_directories(dir);
     const fs::path file = dir / "muster.mp4";
-    const std::string command = "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=s=640x360:r=25:d=10 "
-                                "-c:v libx264 -pix_fmt yuv420p '" + file.string() + "'";
+    const std::string command =
+        "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=s=640x360:r=25:d=10 "
+        "-c:v libx264 -pix_fmt yuv420p '" +
+        file.string() + "'";
     return std::system(command.c_str()) == 0 ? file : fs::path();
 }
 

@@ -40,14 +40,16 @@ public:
 
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
         const std::filesystem::path file = _dir / name;
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file;
     }
 
     // Removes everything a run left, so each input starts from the same folder.
     void Clear() const {
         std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(_dir, ignored)) std::filesystem::remove_all(entry.path(), ignored);
+        for (const auto& entry : std::filesystem::directory_iterator(_dir, ignored))
+            std::filesystem::remove_all(entry.path(), ignored);
     }
 
 private:

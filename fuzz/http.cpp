@@ -26,7 +26,8 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(_listen, 8) != 0) std::abort();
+        if (::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(_listen, 8) != 0)
+            std::abort();
         socklen_t length = sizeof address;
         ::getsockname(_listen, reinterpret_cast<sockaddr*>(&address), &length);
         _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/daten";
@@ -79,7 +80,8 @@ Engine::HttpClient* client = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::QuietLog();
     // Only the loopback: no proxy from the environment.
-    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) unsetenv(name);
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        unsetenv(name);
     server = new HostileServer();
     client = new Engine::HttpClient();
     return 0;
@@ -97,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (request->data().size() > BODY_LIMIT) std::abort();
     if (request->isHttpError()) {
         const std::string& error = request->error();
-        if (std::any_of(error.begin(), error.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) std::abort();
+        if (std::any_of(error.begin(), error.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+            std::abort();
     }
     return 0;
 }

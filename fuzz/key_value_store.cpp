@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)store.HasKey("Puzzle_1_PieceState_0");
         store.SetInt("CurrentTheme", 3);
         store.SetString("lastUsedScoreName", "Ida");
-        if (store.IsPersistent() && (store.GetInt("CurrentTheme") != 3 || store.GetString("lastUsedScoreName") != "Ida")) {
+        if (store.IsPersistent() &&
+            (store.GetInt("CurrentTheme") != 3 || store.GetString("lastUsedScoreName") != "Ida")) {
             std::abort();
         }
         store.DeleteKey("CurrentTheme");

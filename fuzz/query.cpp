@@ -20,15 +20,28 @@ bool IsText(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text[i]);
         int tail = 0;
         unsigned char low = 0x80, high = 0xBF;
-        if (lead < 0x80) tail = 0;
-        else if (lead >= 0xC2 && lead <= 0xDF) tail = 1;
-        else if (lead == 0xE0) { tail = 2; low = 0xA0; }
-        else if (lead == 0xED) { tail = 2; high = 0x9F; }
-        else if (lead >= 0xE1 && lead <= 0xEF) tail = 2;
-        else if (lead == 0xF0) { tail = 3; low = 0x90; }
-        else if (lead == 0xF4) { tail = 3; high = 0x8F; }
-        else if (lead >= 0xF1 && lead <= 0xF3) tail = 3;
-        else return false;
+        if (lead < 0x80)
+            tail = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            tail = 1;
+        else if (lead == 0xE0) {
+            tail = 2;
+            low = 0xA0;
+        } else if (lead == 0xED) {
+            tail = 2;
+            high = 0x9F;
+        } else if (lead >= 0xE1 && lead <= 0xEF)
+            tail = 2;
+        else if (lead == 0xF0) {
+            tail = 3;
+            low = 0x90;
+        } else if (lead == 0xF4) {
+            tail = 3;
+            high = 0x8F;
+        } else if (lead >= 0xF1 && lead <= 0xF3)
+            tail = 3;
+        else
+            return false;
         if (text.size() - i <= static_cast<std::size_t>(tail)) return false;
         for (int k = 1; k <= tail; ++k) {
             const auto byte = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
@@ -56,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)parameters.GetValue<double>(key);
             (void)parameters.GetValue<bool>(key);
             (void)parameters.GetValue<std::string>(key);
-        } catch (const ParameterConversionError&) {
-        }
+        } catch (const ParameterConversionError&) {}
     }
     // The query form of text reads back as the same entries.
     const ParameterList again(parameters.ToString());

@@ -27,7 +27,8 @@ struct Stage {
     Stage() {
         std::filesystem::create_directories(scratch.dir() / "Textures");
         std::vector<std::uint8_t> pixels(24 * 16 * 4, 0xff);
-        if (!PngFile::Save(Texture(24, 16, std::move(pixels)), (scratch.dir() / "Textures/Panel.png").string())) std::abort();
+        if (!PngFile::Save(Texture(24, 16, std::move(pixels)), (scratch.dir() / "Textures/Panel.png").string()))
+            std::abort();
         app = std::make_unique<Application>(ApplicationOptions::Headless());
         SdlRendererOptions options;
         options.width = 96;

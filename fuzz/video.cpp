@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::optional<Engine::VideoFrame> frame = decoder.Next();
             if (!frame) break;
             const Engine::Texture& picture = *frame->texture;
-            if (picture.Pixels().size() != static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4) {
+            if (picture.Pixels().size() !=
+                static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4) {
                 std::abort();
             }
         }

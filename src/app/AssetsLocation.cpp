@@ -50,7 +50,8 @@ AssetsLocation LocateAssets(const fs::path& explicitFolder, const fs::path& exec
 AssetsLocation LocateProgramAssets(const fs::path& explicitFolder) {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return LocateAssets(explicitFolder, error ? fs::path() : executable, {QUILLET_INSTALLED_ASSETS, QUILLET_BUILD_DIR, QUILLET_ASSETS_DIR});
+    return LocateAssets(explicitFolder, error ? fs::path() : executable,
+                        {QUILLET_INSTALLED_ASSETS, QUILLET_BUILD_DIR, QUILLET_ASSETS_DIR});
 }
 
 std::string DescribeMissingAssets(const AssetsLocation& location) {

@@ -31,8 +31,7 @@ bool ParseWindow(const std::string& text, ProgramOptions& options) {
            ParseNumber(text.substr(x + 1), options.windowHeight, 1, MAX_WINDOW_SIDE);
 }
 
-bool ParseSeconds(const std::string& text, std::optional<double>& seconds)
-{
+bool ParseSeconds(const std::string& text, std::optional<double>& seconds) {
     try {
         std::size_t used = 0;
         const double value = std::stod(text, &used);
@@ -51,10 +50,11 @@ bool ParseRenderer(const std::string& text, Engine::RendererKind& kind) {
 }
 
 bool ParseLogLevel(const std::string& text, Engine::LogLevel& level) {
-    static const std::map<std::string, Engine::LogLevel> levels = {
-        {"info", Engine::LogLevel::Info},   {"warning", Engine::LogLevel::Warning},
-        {"error", Engine::LogLevel::Error}, {"exception", Engine::LogLevel::Exception},
-        {"none", Engine::LogLevel::None}};
+    static const std::map<std::string, Engine::LogLevel> levels = {{"info", Engine::LogLevel::Info},
+                                                                   {"warning", Engine::LogLevel::Warning},
+                                                                   {"error", Engine::LogLevel::Error},
+                                                                   {"exception", Engine::LogLevel::Exception},
+                                                                   {"none", Engine::LogLevel::None}};
     auto found = levels.find(text);
     if (found == levels.end()) return false;
     level = found->second;
@@ -72,22 +72,50 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--fps", [&](const std::string& v) { return ParseNumber(v, o.frameRate, 1, MAX_FRAME_RATE); }},
         {"--renderer", [&](const std::string& v) { return ParseRenderer(v, o.renderer); }},
         {"--frames", [&](const std::string& v) { return ParseNumber(v, o.frames.emplace(), 1); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
-        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
-        {"--assets", [&](const std::string& v) { o.assetsDir = v; return !v.empty(); }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--assets",
+         [&](const std::string& v) {
+             o.assetsDir = v;
+             return !v.empty();
+         }},
         {"--seed", [&](const std::string& v) { return ParseNumber(v, o.seed.emplace(), std::uint64_t{0}); }},
         {"--log-level", [&](const std::string& v) { return ParseLogLevel(v, o.logLevel); }},
-        {"--out", [&](const std::string& v) { o.outDir = v; return !v.empty(); }},
-        {"--play", [&](const std::string& v) { o.play = v; return !v.empty(); }},
+        {"--out",
+         [&](const std::string& v) {
+             o.outDir = v;
+             return !v.empty();
+         }},
+        {"--play",
+         [&](const std::string& v) {
+             o.play = v;
+             return !v.empty();
+         }},
         {"--grade", [&](const std::string& v) { return ParseNumber(v, o.grade, 1) && o.grade <= 4; }},
         {"--difficulty", [&](const std::string& v) { return ParseNumber(v, o.difficulty, 1); }},
         {"--seconds", [&](const std::string& v) { return ParseSeconds(v, o.seconds); }},
-        {"--record-tutorial", [&](const std::string& v) { o.recordTutorial = v; return !v.empty(); }},
-        {"--caption", [&](const std::string& v) { o.caption = v; return true; }},
+        {"--record-tutorial",
+         [&](const std::string& v) {
+             o.recordTutorial = v;
+             return !v.empty();
+         }},
+        {"--caption",
+         [&](const std::string& v) {
+             o.caption = v;
+             return true;
+         }},
     };
     const std::map<std::string, bool*> flags = {
-        {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless}, {"--demo", &o.demo}, {"--help", &o.help},
-        {"--autoplay", &o.autoplay}, {"--list-games", &o.listGames}, {"--gallery", &o.gallery}};
+        {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless},    {"--demo", &o.demo},      {"--help", &o.help},
+        {"--autoplay", &o.autoplay},     {"--list-games", &o.listGames}, {"--gallery", &o.gallery}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -137,7 +165,8 @@ std::string Usage() {
            "  --frames N           run N frames, then end\n"
            "  --screenshot FILE    save the last frame as PNG (after --frames N, default 1)\n"
            "  --data-dir DIR       where the player's data is kept\n"
-           "  --assets DIR         the packed assets (default: " QUILLET_INSTALLED_ASSETS " beside the program)\n"
+           "  --assets DIR         the packed assets (default: " QUILLET_INSTALLED_ASSETS
+           " beside the program)\n"
            "  --seed N             seed of the random numbers\n"
            "  --log-level LEVEL    info, warning, error, exception or none\n"
            "  --demo               walk the app headless and write a screenshot of every screen\n"

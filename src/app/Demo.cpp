@@ -35,16 +35,14 @@ constexpr const char* DEMO_GAME = "Game_WordGrid";
 constexpr double STEP_LIMIT = 20.0;
 constexpr double RUN_SECONDS = 6.0;
 
-Engine::Vec2 CenterOf(const Engine::GameObject& object)
-{
+Engine::Vec2 CenterOf(const Engine::GameObject& object) {
     const Engine::Rect rect = object.transform().rect();
     const Engine::Vec3 center = object.transform().TransformPoint({rect.center().x, rect.center().y, 0.0f});
     return {center.x, center.y};
 }
 
 template <class View>
-View* ScreenView()
-{
+View* ScreenView() {
     Engine::Component* screen = Brambly::Library::IoC::Container::Instance().ResolveNavigationScreen<View>();
     return screen ? screen->gameObject().GetComponent<View>() : nullptr;
 }
@@ -52,58 +50,50 @@ View* ScreenView()
 class Walk {
 public:
     Walk(Session& session, Engine::Display& display, std::filesystem::path out)
-        : _app(session.App()), _display(display), _out(std::move(out))
-    {
-    }
+        : _app(session.App()), _display(display), _out(std::move(out)) {}
 
     bool ok() const { return _ok; }
 
     // Waits for `reached`, then lets the screen settle (panels finish, pictures arrive) and takes its picture.
-    void Screen(const std::string& name, const std::function<bool()>& reached, double settle = 0.8)
-    {
+    void Screen(const std::string& name, const std::function<bool()>& reached, double settle = 0.8) {
         if (!_app.RunUntil(reached, STEP_LIMIT)) {
             Fail("the screen " + name + " was not reached");
             return;
         }
         Seconds(settle);
         const std::filesystem::path file = _out / (name + ".png");
-        if (_display.SaveScreenshot(file.string())) Engine::Log::Info("demo: wrote {0}", file.string());
-        else Fail("could not write " + file.string());
+        if (_display.SaveScreenshot(file.string()))
+            Engine::Log::Info("demo: wrote {0}", file.string());
+        else
+            Fail("could not write " + file.string());
     }
 
-    void Tap(const std::string& objectName)
-    {
+    void Tap(const std::string& objectName) {
         Engine::GameObject* object = Engine::GameObject::Find(objectName);
         if (!object) return Fail("nothing to tap named " + objectName);
         Tap(*object);
     }
-    void Tap(const Engine::GameObject& object)
-    {
+    void Tap(const Engine::GameObject& object) {
         _finger.Click(_app, CenterOf(object));
         Seconds(0.3);
     }
-    void Back()
-    {
+    void Back() {
         _finger.KeyPress(Engine::KeyCode::Escape);
         Seconds(0.6);
     }
-    void Swipe(Engine::Vec2 from, Engine::Vec2 to)
-    {
+    void Swipe(Engine::Vec2 from, Engine::Vec2 to) {
         _finger.Drag(_app, from, to, 8);
         Seconds(0.6);
     }
-    void LiftFinger()
-    {
+    void LiftFinger() {
         _finger.Cancel(0);
         _app.Step();
     }
-    void Seconds(double seconds)
-    {
+    void Seconds(double seconds) {
         const double end = Engine::Time::unscaledTimeAsDouble() + seconds;
         while (Engine::Time::unscaledTimeAsDouble() < end && !_app.isQuitting()) _app.Step();
     }
-    void Fail(const std::string& why)
-    {
+    void Fail(const std::string& why) {
         Engine::Log::Error("demo: " + why);
         _ok = false;
     }
@@ -116,26 +106,20 @@ private:
     bool _ok = true;
 };
 
-State NavState(Session& session)
-{
+State NavState(Session& session) {
     auto* nav = session.App().Services().TryResolve<Services::NavigationService>();
     return nav ? nav->CurrentNavigationState() : State::Undefined;
 }
 
-bool Shown(const char* name)
-{
+bool Shown(const char* name) {
     const Engine::GameObject* object = Engine::GameObject::Find(name);
     return object && object->activeInHierarchy();
 }
 
-bool LoadingGone()
-{
-    return Brambly::Library::SceneManagement::SceneLoader::Instance() == nullptr;
-}
+bool LoadingGone() { return Brambly::Library::SceneManagement::SceneLoader::Instance() == nullptr; }
 
 // The card of the demo's game in the carousel; it is brought to the middle by its page dot.
-const UI::GameSelectorView* DemoCard(int& index)
-{
+const UI::GameSelectorView* DemoCard(int& index) {
     auto* selection = ScreenView<UI::GameSelectionNavView>();
     if (!selection) return nullptr;
     for (std::size_t i = 0; i < selection->Cards().size(); ++i) {
@@ -148,20 +132,23 @@ const UI::GameSelectorView* DemoCard(int& index)
     return nullptr;
 }
 
-void PlayTheRun(Session& session, Walk& walk)
-{
+void PlayTheRun(Session& session, Walk& walk) {
     Engine::Scene* scene = session.App().Scenes().GetSceneByName(DEMO_GAME);
     const Games::GameEntry* game = Games::GameRegistry::BuiltIn().Find(DEMO_GAME);
     if (!scene || scene->GetRootGameObjects().empty() || !game || !game->addAutoPlayer)
         return walk.Fail("the word grid run has no scene to autoplay");
     game->addAutoPlayer(*scene->GetRootGameObjects().front());
-    walk.Screen("06_game_countdown", [&session] { return LoadingGone() && !session.RunStarted(); }, 0.5);
-    walk.Screen("07_game_run", [&session] { return session.RunStarted(); }, RUN_SECONDS);
+    walk.Screen(
+        "06_game_countdown", [&session] { return LoadingGone() && !session.RunStarted(); }, 0.5);
+    walk.Screen(
+        "07_game_run", [&session] { return session.RunStarted(); }, RUN_SECONDS);
     // The back key pauses the run, and in the pause menu goes on with it.
     walk.Back();
-    walk.Screen("07_pause_menu", [] { return Shown("PauseMenu"); }, 0.3);
+    walk.Screen(
+        "07_pause_menu", [] { return Shown("PauseMenu"); }, 0.3);
     walk.Back();
-    walk.Screen("07_game_continued", [] { return !Shown("PauseMenu"); }, 0.5);
+    walk.Screen(
+        "07_game_continued", [] { return !Shown("PauseMenu"); }, 0.5);
     // Home from the pause menu. The autoplayer may have paused mid-drag with its finger still down.
     walk.Back();
     walk.LiftFinger();
@@ -170,19 +157,19 @@ void PlayTheRun(Session& session, Walk& walk)
 
 }
 
-bool RunDemo(Session& session, Engine::Display& display, const std::string& outDir)
-{
+bool RunDemo(Session& session, Engine::Display& display, const std::string& outDir) {
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     Walk walk(session, display, outDir);
     auto& scenes = session.App().Scenes();
 
-    walk.Screen("01_intro", [&scenes] { return scenes.GetSceneByName("Intro") != nullptr; }, 1.0);
-    walk.Screen("02_grade_selection", [&session] {
-        return NavState(session) == State::GradeSelection && LoadingGone();
-    });
+    walk.Screen(
+        "01_intro", [&scenes] { return scenes.GetSceneByName("Intro") != nullptr; }, 1.0);
+    walk.Screen("02_grade_selection",
+                [&session] { return NavState(session) == State::GradeSelection && LoadingGone(); });
     walk.Tap("Grade_Underwater");
-    walk.Screen("03_grade_chosen", [&session] { return session.AppInfo().CurrentTheme() == Theme::Underwater; }, 0.3);
+    walk.Screen(
+        "03_grade_chosen", [&session] { return session.AppInfo().CurrentTheme() == Theme::Underwater; }, 0.3);
     walk.Tap("Confirm");
     walk.Screen("04_game_selection", [&session] { return NavState(session) == State::GameSelection; });
 
@@ -193,13 +180,15 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
         return false;
     }
     walk.Swipe({1300.0f, 540.0f}, {700.0f, 540.0f});
-    walk.Screen("05_carousel_swiped", [] { return true; }, 0.2);
+    walk.Screen(
+        "05_carousel_swiped", [] { return true; }, 0.2);
     auto* carousel = ScreenView<UI::GameSelectionNavView>()->carousel.Get();
     for (int tries = 0; tries < 16 && carousel && carousel->SnappedIndex() != index; ++tries)
         walk.Swipe({1300.0f, 540.0f}, {800.0f, 540.0f});
     walk.Tap(card->gameObject());
     auto* dialog = ScreenView<UI::DialogDifficultyNavView>();
-    walk.Screen("06_difficulty_dialog", [dialog] { return dialog && dialog->gameObject().activeInHierarchy(); }, 1.5);
+    walk.Screen(
+        "06_difficulty_dialog", [dialog] { return dialog && dialog->gameObject().activeInHierarchy(); }, 1.5);
     if (!dialog || dialog->Buttons().empty()) {
         walk.Fail("the difficulty dialog has no buttons");
         return false;
@@ -219,15 +208,19 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
     walk.Tap("Footer_About");
     walk.Screen("10_about", [&session] { return NavState(session) == State::About; });
     walk.Tap("Tab_PrivacyPolicy");
-    walk.Screen("11_about_privacy", [] { return true; }, 0.3);
+    walk.Screen(
+        "11_about_privacy", [] { return true; }, 0.3);
     walk.Back();
-    walk.Screen("12_back_key_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
+    walk.Screen(
+        "12_back_key_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
     walk.Back();
-    walk.Screen("13_back_key_to_grades", [&session] { return NavState(session) == State::GradeSelection; }, 0.3);
+    walk.Screen(
+        "13_back_key_to_grades", [&session] { return NavState(session) == State::GradeSelection; }, 0.3);
     walk.Back();
     walk.Screen("14_close_app", [] { return Shown("CloseAppDialog"); });
     walk.Tap("Stay");
-    walk.Screen("15_stayed", [] { return !Shown("CloseAppDialog"); }, 0.3);
+    walk.Screen(
+        "15_stayed", [] { return !Shown("CloseAppDialog"); }, 0.3);
     return walk.ok();
 }
 

@@ -49,7 +49,8 @@ void Stretch(GameObject& object) {
     object.transform().SetSizeDelta({0, 0});
 }
 
-Text* Label(GameObject& object, const std::string& text, int size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
+Text* Label(GameObject& object, const std::string& text, int size, Color color,
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text* label = object.AddComponent<Text>();
     label->SetText(text);
     label->SetFontSize(size);
@@ -213,8 +214,6 @@ void BuildGallery(Engine::Scene& scene) {
     StartMusic(*root, *view);
 }
 
-void RegisterGallery(Engine::SceneManager& scenes) {
-    scenes.RegisterScene(std::string(GALLERY_SCENE), BuildGallery);
-}
+void RegisterGallery(Engine::SceneManager& scenes) { scenes.RegisterScene(std::string(GALLERY_SCENE), BuildGallery); }
 
 }

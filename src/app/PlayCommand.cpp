@@ -17,23 +17,20 @@ namespace Quillet::App {
 
 namespace {
 
-std::string KnownGames(const Games::GameRegistry& games)
-{
+std::string KnownGames(const Games::GameRegistry& games) {
     std::string known;
     for (const std::string& id : games.Ids()) known += (known.empty() ? "" : ", ") + id;
     return known.empty() ? "none" : known;
 }
 
 // A run that logs an error has failed (a game without content, say) and reports it.
-std::optional<std::string> FirstError(const Engine::LogCapture& log)
-{
+std::optional<std::string> FirstError(const Engine::LogCapture& log) {
     for (const Engine::LogEntry& entry : log.entries())
         if (entry.level >= Engine::LogLevel::Error) return entry.message;
     return std::nullopt;
 }
 
-std::string Grades(const std::string& gameId, const Services::AppInfoService& appInfo)
-{
+std::string Grades(const std::string& gameId, const Services::AppInfoService& appInfo) {
     std::string grades;
     for (Theme theme : ALL_THEMES) {
         if (theme == Theme::None) continue;
@@ -49,8 +46,7 @@ std::string Grades(const std::string& gameId, const Services::AppInfoService& ap
 }
 
 PlayResult PlayGame(Session& session, Engine::Display* display, const Games::GameRegistry& games,
-                    const PlayRequest& request)
-{
+                    const PlayRequest& request) {
     PlayResult result;
     const Games::GameEntry* game = games.Find(request.gameId);
     if (!game) {
@@ -76,21 +72,21 @@ PlayResult PlayGame(Session& session, Engine::Display* display, const Games::Gam
     // An autoplayed run (a test, the demo) ends at its first error instead of playing on for minutes; a
     // child's run plays on, as the game falls back, and the error is reported when it ends.
     const bool stopOnError = request.autoplay;
-    const Autoplay::RunWatch watch{[&session] { return session.RunStarted(); }, [&session, &log, stopOnError] {
-                                       return session.RunOver() || (stopOnError && FirstError(log).has_value());
-                                   }};
+    const Autoplay::RunWatch watch{
+        [&session] { return session.RunStarted(); },
+        [&session, &log, stopOnError] { return session.RunOver() || (stopOnError && FirstError(log).has_value()); }};
     const Autoplay::DriveResult drive =
         Autoplay::DriveRun(session.App(), display, watch, {request.seconds, request.outDir, request.keepPlaying});
     result.started = drive.started;
     result.gameSeconds = drive.gameSeconds;
     result.error = drive.error;
-    if (auto error = FirstError(log); error && result.error.empty()) result.error = "the run logged an error: " + *error;
+    if (auto error = FirstError(log); error && result.error.empty())
+        result.error = "the run logged an error: " + *error;
     result.score = session.GameService().TotalScore();
     return result;
 }
 
-int RunPlay(Session& session, Engine::Display& display, const ProgramOptions& options, bool headless)
-{
+int RunPlay(Session& session, Engine::Display& display, const ProgramOptions& options, bool headless) {
     const Games::GameRegistry& games = Games::GameRegistry::BuiltIn();
     session.RegisterGames(games);
     PlayRequest request;
@@ -107,8 +103,7 @@ int RunPlay(Session& session, Engine::Display& display, const ProgramOptions& op
     return result.error.empty() ? 0 : 1;
 }
 
-void PrintGameList(const Games::GameRegistry& games, Session& session, std::ostream& out)
-{
+void PrintGameList(const Games::GameRegistry& games, Session& session, std::ostream& out) {
     for (const Games::GameEntry& entry : games.Entries()) {
         std::string title;
         for (const std::shared_ptr<GameInfo>& info : session.AppInfo().GameInfoList())

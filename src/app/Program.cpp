@@ -36,8 +36,7 @@ bool HasDisplay() {
 }
 
 // The intro's settings object: the frame rate the loop asks for, and the log level of the command line.
-Brambly::Library::Build::AppSettingsValues MakeAppSettings(const ProgramOptions& options, bool headless)
-{
+Brambly::Library::Build::AppSettingsValues MakeAppSettings(const ProgramOptions& options, bool headless) {
     Brambly::Library::Build::AppSettingsValues settings;
     settings.targetFrameRate = headless || options.frames ? 0 : options.frameRate;
     settings.buildModeLogLevels = {{settings.runtimeBuildMode, options.logLevel}};
@@ -76,7 +75,8 @@ int RunProgram(const ProgramOptions& options) {
     sessionOptions.soundDevice = !headless;
     // A recording writes down what plays, to mix it into the clips.
     auto sound = recording ? std::make_shared<Recorder::SoundTrack>() : nullptr;
-    if (sound) sessionOptions.soundBackend = [sound] { return std::make_unique<Recorder::RecordingAudioBackend>(sound); };
+    if (sound)
+        sessionOptions.soundBackend = [sound] { return std::make_unique<Recorder::RecordingAudioBackend>(sound); };
     Session session(app, sessionOptions);
     Engine::Log::Info("Assets: {0}", session.Assets().Root().string());
     if (options.listGames) {

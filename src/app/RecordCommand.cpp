@@ -18,8 +18,7 @@ constexpr double SHORT_TUTORIAL_SECONDS = 10.0;
 }
 
 int RunRecord(Session& session, Engine::Display& display, const ProgramOptions& options,
-              std::shared_ptr<Recorder::SoundTrack> sound)
-{
+              std::shared_ptr<Recorder::SoundTrack> sound) {
     if (options.play.empty()) {
         std::cerr << "quillet: --record-tutorial records a --play run\n";
         return 1;

@@ -38,16 +38,14 @@ namespace {
 // Real seconds a game scene may take to load and be set up.
 constexpr double LOAD_LIMIT = 30.0;
 
-std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, const std::string& gameId, Theme theme)
-{
+std::shared_ptr<GameInfo> FindRecord(const Services::AppInfoService& appInfo, const std::string& gameId, Theme theme) {
     for (const std::shared_ptr<GameInfo>& info : appInfo.GameInfoList())
         if (info->id == gameId && info->IsOfferedIn(theme)) return info;
     return nullptr;
 }
 
 // Held weakly: destroying one root may take others with it.
-void DestroyRoots(Engine::Scene& scene)
-{
+void DestroyRoots(Engine::Scene& scene) {
     std::vector<Engine::Ref<Engine::GameObject>> roots;
     for (Engine::GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root);
     for (const Engine::Ref<Engine::GameObject>& root : roots)
@@ -67,8 +65,7 @@ struct Session::Parts {
                                       : Engine::AudioBackend::CreateNull()),
           appInfo(store, assets),
           puzzles(store, assets),
-          installer(appInfo, dialogs, gameService)
-    {
+          installer(appInfo, dialogs, gameService) {
         // Textures and clips of an unloaded scene are let go unless something still holds them.
         assets.ReleaseAfterSceneUnloads(app);
         audio.LoadItems((assets.Root() / "Audio" / "AudioItems.json").string(), assets.Root().string());
@@ -99,8 +96,7 @@ struct Session::Parts {
 };
 
 Session::Session(Engine::Application& app, const SessionOptions& options)
-    : _app(app), _parts(std::make_unique<Parts>(app, options))
-{
+    : _app(app), _parts(std::make_unique<Parts>(app, options)) {
     Engine::DiContainer& services = app.Services();
     services.Bind(_parts->assets);
     services.Bind(_parts->store);
@@ -111,8 +107,7 @@ Session::Session(Engine::Application& app, const SessionOptions& options)
         UI::RegisterLoadingScene(app.Scenes());
 }
 
-Session::~Session()
-{
+Session::~Session() {
     _app.Scenes().sceneUnloaded.Remove(this);
     // The app's scene objects hold this session's services: they go first.
     if (_parts->appStarted) {
@@ -123,59 +118,32 @@ Session::~Session()
     if (_parts->gameScreens) Engine::Object::DestroyImmediate(_parts->gameScreens.Get());
     Engine::DiContainer& services = _app.Services();
     _parts->installer.Uninstall(services);
-    if (services.TryResolve<Puzzle::PuzzleDataManager>() == &_parts->puzzles) services.Unbind<Puzzle::PuzzleDataManager>();
+    if (services.TryResolve<Puzzle::PuzzleDataManager>() == &_parts->puzzles)
+        services.Unbind<Puzzle::PuzzleDataManager>();
     if (services.TryResolve<Engine::AudioManager>() == &_parts->audio) services.Unbind<Engine::AudioManager>();
     if (services.TryResolve<Engine::KeyValueStore>() == &_parts->store) services.Unbind<Engine::KeyValueStore>();
     if (services.TryResolve<Engine::Assets>() == &_parts->assets) services.Unbind<Engine::Assets>();
 }
 
-bool Session::Ready() const
-{
-    return _parts->installed;
-}
+bool Session::Ready() const { return _parts->installed; }
 
-Engine::Assets& Session::Assets()
-{
-    return _parts->assets;
-}
+Engine::Assets& Session::Assets() { return _parts->assets; }
 
-Engine::KeyValueStore& Session::Store()
-{
-    return _parts->store;
-}
+Engine::KeyValueStore& Session::Store() { return _parts->store; }
 
-Engine::AudioManager& Session::Audio()
-{
-    return _parts->audio;
-}
+Engine::AudioManager& Session::Audio() { return _parts->audio; }
 
-Services::AppInfoService& Session::AppInfo()
-{
-    return _parts->appInfo;
-}
+Services::AppInfoService& Session::AppInfo() { return _parts->appInfo; }
 
-Puzzle::PuzzleDataManager& Session::Puzzles()
-{
-    return _parts->puzzles;
-}
+Puzzle::PuzzleDataManager& Session::Puzzles() { return _parts->puzzles; }
 
-Services::SceneService& Session::SceneService()
-{
-    return _parts->sceneService;
-}
+Services::SceneService& Session::SceneService() { return _parts->sceneService; }
 
-Services::GameService& Session::GameService()
-{
-    return _parts->gameService;
-}
+Services::GameService& Session::GameService() { return _parts->gameService; }
 
-Services::AndroidBackButtonService& Session::BackButtonService()
-{
-    return _parts->backButtons;
-}
+Services::AndroidBackButtonService& Session::BackButtonService() { return _parts->backButtons; }
 
-void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& settings)
-{
+void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& settings) {
     Parts& p = *_parts;
     p.appStarted = true;
     UI::RegisterIntroScene(_app.Scenes(), settings);
@@ -190,13 +158,11 @@ void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& setting
     _app.Scenes().LoadScene(Services::SceneService::INTRO_SCENE);
 }
 
-void Session::RegisterGames(const Games::GameRegistry& registry)
-{
+void Session::RegisterGames(const Games::GameRegistry& registry) {
     registry.RegisterScenes(_app.Scenes(), _parts->assets);
 }
 
-std::string Session::StartRun(const RunRequest& request)
-{
+std::string Session::StartRun(const RunRequest& request) {
     Parts& p = *_parts;
     if (!p.installed) return "the game service could not be set up";
     const Theme theme = static_cast<Theme>(request.grade);
@@ -216,14 +182,8 @@ std::string Session::StartRun(const RunRequest& request)
     return {};
 }
 
-bool Session::RunStarted() const
-{
-    return _parts->gameService.IsGameStarted();
-}
+bool Session::RunStarted() const { return _parts->gameService.IsGameStarted(); }
 
-bool Session::RunOver() const
-{
-    return _parts->gameService.IsGameFinished();
-}
+bool Session::RunOver() const { return _parts->gameService.IsGameFinished(); }
 
 }

@@ -43,9 +43,7 @@ Engine::SpritePtr RoundedRectSprite(int size, int radius) {
     return MakeSprite("RoundedRect", size, static_cast<float>(radius), static_cast<float>(radius));
 }
 
-Engine::SpritePtr CircleSprite(int size) {
-    return MakeSprite("Circle", size, size * 0.5f, 0);
-}
+Engine::SpritePtr CircleSprite(int size) { return MakeSprite("Circle", size, size * 0.5f, 0); }
 
 Engine::SpritePtr SpriteOr(std::string_view path, Engine::SpritePtr fallback) {
     Engine::Assets& assets = Engine::Assets::Main();

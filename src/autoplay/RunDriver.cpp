@@ -19,8 +19,7 @@ constexpr double RESULT_SHOW_TIME = 4.0;
 constexpr double START_SHOT_AT = 1.0;
 
 // Frames until pred() holds, the program quits or `limit` real seconds have passed.
-bool FramesUntil(Engine::Application& app, const std::function<bool()>& pred, double limit)
-{
+bool FramesUntil(Engine::Application& app, const std::function<bool()>& pred, double limit) {
     const double end = Engine::Time::realtimeSinceStartup() + limit;
     while (!pred()) {
         if (app.isQuitting() || Engine::Time::realtimeSinceStartup() >= end) return false;
@@ -31,12 +30,10 @@ bool FramesUntil(Engine::Application& app, const std::function<bool()>& pred, do
 
 class Screenshots {
 public:
-    Screenshots(Engine::Display* display, const std::string& outDir) : _display(display), _dir(outDir)
-    {
+    Screenshots(Engine::Display* display, const std::string& outDir) : _display(display), _dir(outDir) {
         if (_display && !_dir.empty()) std::filesystem::create_directories(_dir, _error);
     }
-    bool Take(const std::string& name)
-    {
+    bool Take(const std::string& name) {
         if (!_display || _dir.empty()) return true;
         const std::string file = (_dir / (name + ".png")).string();
         if (_display->SaveScreenshot(file)) {
@@ -56,8 +53,7 @@ private:
 }
 
 DriveResult DriveRun(Engine::Application& app, Engine::Display* display, const RunWatch& watch,
-                     const DriveOptions& options)
-{
+                     const DriveOptions& options) {
     DriveResult result;
     Screenshots shots(display, options.outDir);
     if (!FramesUntil(app, watch.started, START_LIMIT)) {
@@ -85,7 +81,8 @@ DriveResult DriveRun(Engine::Application& app, Engine::Display* display, const R
     // A child playing in a window sees the result for a moment before the program ends.
     if (watch.over() && !options.seconds) {
         const double until = Engine::Time::realtimeSinceStartup() + RESULT_SHOW_TIME;
-        FramesUntil(app, [until] { return Engine::Time::realtimeSinceStartup() >= until; }, RESULT_SHOW_TIME + 1.0);
+        FramesUntil(
+            app, [until] { return Engine::Time::realtimeSinceStartup() >= until; }, RESULT_SHOW_TIME + 1.0);
     }
     shotsOk = shots.Take("03_end") && shotsOk;
     if (!shotsOk) result.error = "a screenshot could not be written";

@@ -7,8 +7,7 @@ namespace Quillet::Games {
 namespace {
 
 template <class... Args>
-void Replace(Engine::Event<Args...>& event, GameCallback<Args...> callback)
-{
+void Replace(Engine::Event<Args...>& event, GameCallback<Args...> callback) {
     if (!callback.invoke) return;
     // Without an owner nothing can replace or remove it: it listens as long as the game lives.
     if (callback.owner == nullptr) {
@@ -21,33 +20,27 @@ void Replace(Engine::Event<Args...>& event, GameCallback<Args...> callback)
 
 }
 
-void AbstractGameController::RegisterGameInitializedCallback(GameCallback<> callback)
-{
+void AbstractGameController::RegisterGameInitializedCallback(GameCallback<> callback) {
     Replace(gameInitializedEvent, std::move(callback));
 }
 
-void AbstractGameController::RegisterGamePendingStartCallback(GameCallback<> callback)
-{
+void AbstractGameController::RegisterGamePendingStartCallback(GameCallback<> callback) {
     Replace(gamePendingStartEvent, std::move(callback));
 }
 
-void AbstractGameController::RegisterScoreCallback(GameCallback<std::int32_t> callback)
-{
+void AbstractGameController::RegisterScoreCallback(GameCallback<std::int32_t> callback) {
     Replace(scoreChangedEvent, std::move(callback));
 }
 
-void AbstractGameController::RegisterScoreAtPositionCallback(GameCallback<std::int32_t, Engine::Vec3> callback)
-{
+void AbstractGameController::RegisterScoreAtPositionCallback(GameCallback<std::int32_t, Engine::Vec3> callback) {
     Replace(scoreChangedAtPositionEvent, std::move(callback));
 }
 
-void AbstractGameController::RegisterTimerChangedCallback(GameCallback<float> callback)
-{
+void AbstractGameController::RegisterTimerChangedCallback(GameCallback<float> callback) {
     Replace(timeChangedEvent, std::move(callback));
 }
 
-void AbstractGameController::UnregisterCallbacks(const void* owner)
-{
+void AbstractGameController::UnregisterCallbacks(const void* owner) {
     if (owner == nullptr) return;
     gameInitializedEvent.Remove(owner);
     gamePendingStartEvent.Remove(owner);
@@ -56,48 +49,34 @@ void AbstractGameController::UnregisterCallbacks(const void* owner)
     timeChangedEvent.Remove(owner);
 }
 
-void AbstractGameController::InitGame(std::shared_ptr<GameInfo> info)
-{
+void AbstractGameController::InitGame(std::shared_ptr<GameInfo> info) {
     gameInfo = std::move(info);
     if (gameInfo && gameInfo->SelectedDifficulty) currentTime = gameInfo->SelectedDifficulty->timeLimit;
 }
 
-void AbstractGameController::PauseGame()
-{
-    isPaused = true;
-}
+void AbstractGameController::PauseGame() { isPaused = true; }
 
-void AbstractGameController::ResumeGame()
-{
-    isPaused = false;
-}
+void AbstractGameController::ResumeGame() { isPaused = false; }
 
 void AbstractGameController::FinishGame() {}
 
-void AbstractGameController::PauseTimer()
-{
-    timerStopped = true;
-}
+void AbstractGameController::PauseTimer() { timerStopped = true; }
 
-void AbstractGameController::ResumeTimer()
-{
-    timerStopped = false;
-}
+void AbstractGameController::ResumeTimer() { timerStopped = false; }
 
-void AbstractGameController::ReportReady()
-{
+void AbstractGameController::ReportReady() {
     InitGameFinished();
     gamePendingStartEvent.Invoke();
 }
 
-void AbstractGameController::ReportPoints(std::int32_t points, std::optional<Engine::Vec3> at)
-{
-    if (at) scoreChangedAtPositionEvent.Invoke(points, *at);
-    else scoreChangedEvent.Invoke(points);
+void AbstractGameController::ReportPoints(std::int32_t points, std::optional<Engine::Vec3> at) {
+    if (at)
+        scoreChangedAtPositionEvent.Invoke(points, *at);
+    else
+        scoreChangedEvent.Invoke(points);
 }
 
-void AbstractGameController::Update()
-{
+void AbstractGameController::Update() {
     if (!isStarted || isPaused || timerStopped) return;
     currentTime -= Engine::Time::deltaTime();
     timeChangedEvent.Invoke(currentTime);

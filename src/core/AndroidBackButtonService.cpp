@@ -9,44 +9,35 @@
 
 namespace Quillet::Services {
 
-void AndroidBackButtonHelper::Awake()
-{
+void AndroidBackButtonHelper::Awake() {
     if (_service == nullptr) return;
     _service->RemoveListener(*this);
     _service->AddListener(*this);
 }
 
-void AndroidBackButtonHelper::OnDestroy()
-{
+void AndroidBackButtonHelper::OnDestroy() {
     if (_service != nullptr) _service->RemoveListener(*this);
 }
 
-void AndroidBackButtonService::AttachTo(Engine::Application& app)
-{
+void AndroidBackButtonService::AttachTo(Engine::Application& app) {
     std::ostringstream key;
     key << "AndroidBackButtonService@" << static_cast<const void*>(this);
     _tick = app.AddSystem(Engine::FramePhase::Update, key.str(), [this] { Tick(); });
 }
 
-void AndroidBackButtonService::Tick()
-{
+void AndroidBackButtonService::Tick() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) HandleBackButtonPress();
 }
 
-void AndroidBackButtonService::AddListener(AndroidBackButtonHelper& listener)
-{
-    _listeners.emplace_back(&listener);
-}
+void AndroidBackButtonService::AddListener(AndroidBackButtonHelper& listener) { _listeners.emplace_back(&listener); }
 
-void AndroidBackButtonService::RemoveListener(AndroidBackButtonHelper& listener)
-{
+void AndroidBackButtonService::RemoveListener(AndroidBackButtonHelper& listener) {
     std::erase_if(_listeners, [&listener](const Engine::Ref<AndroidBackButtonHelper>& entry) {
         return !entry || entry.Get() == &listener;
     });
 }
 
-AndroidBackButtonHelper* AndroidBackButtonService::HandleBackButtonPress()
-{
+AndroidBackButtonHelper* AndroidBackButtonService::HandleBackButtonPress() {
     const std::vector<Engine::Ref<AndroidBackButtonHelper>> snapshot = _listeners;
     AndroidBackButtonHelper* chosen = nullptr;
     for (const Engine::Ref<AndroidBackButtonHelper>& entry : snapshot) {

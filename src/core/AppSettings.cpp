@@ -10,45 +10,36 @@ namespace Brambly::Library::Build {
 
 namespace {
 
-Engine::Ref<AppSettings>& Current()
-{
+Engine::Ref<AppSettings>& Current() {
     static Engine::Ref<AppSettings> instance;
     return instance;
 }
 
-void RequestFrameRate(int framesPerSecond)
-{
+void RequestFrameRate(int framesPerSecond) {
     if (Engine::Application::HasCurrent()) Engine::Application::Current().SetTargetFrameRate(framesPerSecond);
 }
 
 }
 
-AppSettings* AppSettings::Instance()
-{
-    return Current().Get();
-}
+AppSettings* AppSettings::Instance() { return Current().Get(); }
 
-BuildMode AppSettings::RuntimeBuildMode()
-{
+BuildMode AppSettings::RuntimeBuildMode() {
     const AppSettings* settings = Instance();
     return settings ? settings->_runtimeBuildMode : BuildMode::RELEASE;
 }
 
-void AppSettings::ResetToDefaultFrameRate()
-{
+void AppSettings::ResetToDefaultFrameRate() {
     if (const AppSettings* settings = Instance()) RequestFrameRate(settings->_targetFrameRate);
 }
 
-void AppSettings::SetValues(const AppSettingsValues& values)
-{
+void AppSettings::SetValues(const AppSettingsValues& values) {
     _useMultiTouchDefaultValue = values.useMultiTouchDefaultValue;
     _targetFrameRate = values.targetFrameRate;
     _runtimeBuildMode = values.runtimeBuildMode;
     _buildModeLogLevels = values.buildModeLogLevels;
 }
 
-void AppSettings::Awake()
-{
+void AppSettings::Awake() {
     if (Instance() != nullptr && Instance() != this) {
         Engine::Object::Destroy(&gameObject());
         return;
@@ -65,8 +56,7 @@ void AppSettings::Awake()
     _initialized.Invoke();
 }
 
-void AppSettings::OnDestroy()
-{
+void AppSettings::OnDestroy() {
     if (Instance() == this) Current() = Engine::Ref<AppSettings>();
 }
 

@@ -2,13 +2,9 @@
 
 namespace Quillet::Games {
 
-void BasicGameController::StartGame()
-{
-    isStarted = true;
-}
+void BasicGameController::StartGame() { isStarted = true; }
 
-void BasicGameController::InitGameFinished()
-{
+void BasicGameController::InitGameFinished() {
     isInitialized = true;
     gameInitializedEvent.Invoke();
 }

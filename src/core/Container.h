@@ -52,16 +52,14 @@ private:
 };
 
 template <class T>
-T* Container::Resolve() const
-{
+T* Container::Resolve() const {
     if (T* found = TryResolve<T>()) return found;
     if (!FindLive(_instances, typeid(T))) ReportMissing(typeid(T));
     return nullptr;
 }
 
 template <class T>
-T* Container::TryResolve() const
-{
+T* Container::TryResolve() const {
     static_assert(std::is_polymorphic_v<T>, "registered objects are resolved through dynamic_cast");
     if (const Entry* exact = FindLive(_instances, typeid(T))) return dynamic_cast<T*>(exact->object.Get());
     for (const Entry& entry : _instances)
@@ -70,8 +68,7 @@ T* Container::TryResolve() const
 }
 
 template <class TView, class TScreen>
-TScreen* Container::ResolveNavigationScreen() const
-{
+TScreen* Container::ResolveNavigationScreen() const {
     static_assert(std::is_polymorphic_v<TView>, "views are matched through dynamic_cast");
     if (const Entry* exact = FindLive(_screens, typeid(TView))) return dynamic_cast<TScreen*>(exact->object.Get());
     for (const Entry& entry : _screens)

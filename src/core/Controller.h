@@ -24,16 +24,14 @@ public:
 
 protected:
     void Awake() override { RegisterAll(); }
-    void OnDestroy() override
-    {
+    void OnDestroy() override {
         Container::Reset();
         Singleton<Controller<TScreen>>::OnDestroy();
     }
 };
 
 template <class TScreen>
-void Controller<TScreen>::RegisterAll()
-{
+void Controller<TScreen>::RegisterAll() {
     Container& container = Container::Instance();
     for (const auto& component : componentsToRegister)
         if (component) container.RegisterInstance(*component.Get());

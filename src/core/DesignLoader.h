@@ -33,8 +33,7 @@ void RemoveFallback(Engine::GameObject& fallback);
 // The design component T of the requested design, else the scene's fallback T; nullptr when neither
 // exists.
 template <class T>
-T* LoadDesign(const DesignRequest& request)
-{
+T* LoadDesign(const DesignRequest& request) {
     T* fallback = request.holder ? request.holder->gameObject().template GetComponentInChildren<T>(true) : nullptr;
     Engine::GameObject* copy = detail::InstantiateDesign(request);
     T* design = copy ? copy->template GetComponentInChildren<T>(true) : nullptr;

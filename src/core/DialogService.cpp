@@ -10,52 +10,44 @@ namespace {
 
 // The view of type TView on the screen registered for it, or nullptr (the registry has logged why).
 template <class TView>
-TView* FindView()
-{
+TView* FindView() {
     Engine::Component* screen = Brambly::Library::IoC::Container::Instance().ResolveNavigationScreen<TView>();
     return screen ? screen->gameObject().GetComponent<TView>() : nullptr;
 }
 
 }
 
-void DialogService::ShowHelp()
-{
+void DialogService::ShowHelp() {
     if (auto* view = FindView<IHelpView>()) view->ShowHelp();
 }
 
-void DialogService::ShowDifficultyDialog(std::shared_ptr<GameInfo> gameInfo)
-{
+void DialogService::ShowDifficultyDialog(std::shared_ptr<GameInfo> gameInfo) {
     if (auto* view = FindView<IDifficultyDialogView>()) view->ShowDialog(std::move(gameInfo));
 }
 
-void DialogService::ShowDeleteAllDialog()
-{
+void DialogService::ShowDeleteAllDialog() {
     if (auto* view = FindView<IDeleteScoresDialogView>()) view->ShowDialog();
 }
 
-void DialogService::ShowCloseAppDialog()
-{
+void DialogService::ShowCloseAppDialog() {
     if (auto* view = FindView<ICloseAppDialogView>()) view->ShowDialog();
 }
 
-void DialogService::ShowPauseMenu()
-{
+void DialogService::ShowPauseMenu() {
     if (auto* view = FindView<IPauseMenuView>()) view->ShowPauseMenu();
 }
 
-void DialogService::ShowResultScreen(std::shared_ptr<GameInfo> gameInfo, std::int32_t score)
-{
+void DialogService::ShowResultScreen(std::shared_ptr<GameInfo> gameInfo, std::int32_t score) {
     if (auto* view = FindView<IResultScreenView>()) view->ShowResults(std::move(gameInfo), score);
 }
 
-void DialogService::ShowHighscoresInPause(std::shared_ptr<GameInfo> gameInfo)
-{
+void DialogService::ShowHighscoresInPause(std::shared_ptr<GameInfo> gameInfo) {
     if (auto* view = FindView<IHighscoreInPauseView>()) view->ShowHighscores(std::move(gameInfo));
 }
 
-void DialogService::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore)
-{
-    if (auto* view = FindView<IHighscoreInPauseView>()) view->ShowHighscoresInResults(std::move(gameInfo), std::move(newScore));
+void DialogService::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore) {
+    if (auto* view = FindView<IHighscoreInPauseView>())
+        view->ShowHighscoresInResults(std::move(gameInfo), std::move(newScore));
 }
 
 }

@@ -18,8 +18,7 @@ struct GameCallback {
     std::function<void(Args...)> invoke;
 
     template <class T, class M>
-    static GameCallback Of(T* target, M method)
-    {
+    static GameCallback Of(T* target, M method) {
         const Engine::ObjectHandle alive =
             target != nullptr ? Engine::detail::AliveHandleOf(target) : Engine::ObjectHandle{};
         return {target, [target, method, alive](Args... args) {

@@ -14,13 +14,10 @@ using Json = nlohmann::json;
 class EntryReader {
 public:
     EntryReader(const Json& object, std::string context, std::vector<std::string>& problems)
-        : _object(object), _context(std::move(context)), _problems(problems)
-    {
-    }
+        : _object(object), _context(std::move(context)), _problems(problems) {}
 
     template <class T>
-    void Read(const char* key, T& field, bool (Json::*isKind)() const noexcept, const char* kind)
-    {
+    void Read(const char* key, T& field, bool (Json::*isKind)() const noexcept, const char* kind) {
         const auto it = _object.find(key);
         if (it == _object.end()) return;
         if (!((*it).*isKind)()) {
@@ -41,8 +38,7 @@ private:
     std::vector<std::string>& _problems;
 };
 
-const Json* ArrayField(EntryReader& reader, const char* key)
-{
+const Json* ArrayField(EntryReader& reader, const char* key) {
     const auto it = reader.Object().find(key);
     if (it == reader.Object().end()) return nullptr;
     if (!it->is_array()) {
@@ -55,8 +51,7 @@ const Json* ArrayField(EntryReader& reader, const char* key)
 // Reads each object of the array under `key` into one T; elements that are no objects, or that `fill` refuses
 // (it reports why), are skipped.
 template <class T, class Fill>
-void ReadObjects(EntryReader& reader, const char* key, const char* label, std::vector<T>& out, Fill fill)
-{
+void ReadObjects(EntryReader& reader, const char* key, const char* label, std::vector<T>& out, Fill fill) {
     const Json* array = ArrayField(reader, key);
     if (!array) return;
     for (std::size_t i = 0; i < array->size(); ++i) {
@@ -72,8 +67,7 @@ void ReadObjects(EntryReader& reader, const char* key, const char* label, std::v
     }
 }
 
-bool FitsInt32(const Json& number)
-{
+bool FitsInt32(const Json& number) {
     if (number.is_number_unsigned()) return number.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
     const std::int64_t value = number.get<std::int64_t>();
     return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
@@ -81,8 +75,7 @@ bool FitsInt32(const Json& number)
 
 // A difficulty whose id does not fit would share another one's score table once narrowed, and a negative
 // or endless time limit ends the run at its first tick or never: such a difficulty is dropped.
-bool ReadDifficulty(EntryReader& item, GameDifficulty& d)
-{
+bool ReadDifficulty(EntryReader& item, GameDifficulty& d) {
     const auto id = item.Object().find("id");
     if (id != item.Object().end() && id->is_number_integer() && !FitsInt32(*id)) {
         item.Problem("id " + id->dump() + " is out of range; skipped");
@@ -100,13 +93,11 @@ bool ReadDifficulty(EntryReader& item, GameDifficulty& d)
     return true;
 }
 
-void ReadDifficulties(EntryReader& reader, GameInfo& info)
-{
+void ReadDifficulties(EntryReader& reader, GameInfo& info) {
     ReadObjects(reader, "difficulties", "difficulty", info.difficulties, &ReadDifficulty);
 }
 
-void ReadDesigns(EntryReader& reader, GameInfo& info)
-{
+void ReadDesigns(EntryReader& reader, GameInfo& info) {
     ReadObjects(reader, "graphicDesigns", "design", info.graphicDesigns, [](EntryReader& item, GameGraphicDesign& d) {
         item.Read("id", d.id, &Json::is_string, "a text");
         item.Read("title", d.title, &Json::is_string, "a text");
@@ -116,23 +107,25 @@ void ReadDesigns(EntryReader& reader, GameInfo& info)
     });
 }
 
-void ReadThemes(EntryReader& reader, GameInfo& info)
-{
+void ReadThemes(EntryReader& reader, GameInfo& info) {
     const Json* array = ArrayField(reader, "themes");
     if (!array) return;
     for (const Json& element : *array) {
         std::optional<Theme> theme;
-        if (element.is_string()) theme = ThemeFromName(element.get<std::string>());
-        else if (element.is_number_integer()) theme = ThemeFromNumber(element.get<std::int64_t>());
-        if (theme) info.themes.push_back(*theme);
-        else reader.Problem("unknown theme " + element.dump() + " skipped");
+        if (element.is_string())
+            theme = ThemeFromName(element.get<std::string>());
+        else if (element.is_number_integer())
+            theme = ThemeFromNumber(element.get<std::int64_t>());
+        if (theme)
+            info.themes.push_back(*theme);
+        else
+            reader.Problem("unknown theme " + element.dump() + " skipped");
     }
 }
 
 }
 
-GameCatalogue::Result GameCatalogue::Parse(std::string_view json)
-{
+GameCatalogue::Result GameCatalogue::Parse(std::string_view json) {
     Result result;
     const Json root = Json::parse(json, nullptr, false);
     if (root.is_discarded()) {

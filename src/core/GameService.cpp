@@ -21,14 +21,12 @@ namespace Quillet::Services {
 namespace {
 
 // Games that play their motivation when a set is complete, not at multiples of five.
-bool PlaysOwnMotivation(const std::shared_ptr<GameInfo>& info)
-{
+bool PlaysOwnMotivation(const std::shared_ptr<GameInfo>& info) {
     return info && (info->id == "Game_Packing" || info->id == "Game_Ball");
 }
 
 // Nearest integer, an exact half going to the even neighbour.
-std::int32_t RoundToEven(float value)
-{
+std::int32_t RoundToEven(float value) {
     const double rounded = std::nearbyint(static_cast<double>(value));
     if (std::isnan(rounded)) return 0;
     if (rounded <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
@@ -38,16 +36,14 @@ std::int32_t RoundToEven(float value)
 
 }
 
-GameService::~GameService()
-{
+GameService::~GameService() {
     if (_sceneService) _sceneService->GameSceneLoaded().Remove(this, &GameService::SetUpScene);
     // The game may stay loaded after its service is gone.
     if (_game) _game->UnregisterCallbacks(this);
 }
 
 void GameService::Construct(ISceneService& sceneService, AppInfoService& appInfoService, DialogService& dialogService,
-                            INavigationService& navService, Engine::AudioManager* audio)
-{
+                            INavigationService& navService, Engine::AudioManager* audio) {
     if (_sceneService) _sceneService->GameSceneLoaded().Remove(this, &GameService::SetUpScene);
     _sceneService = &sceneService;
     _appInfoService = &appInfoService;
@@ -58,43 +54,37 @@ void GameService::Construct(ISceneService& sceneService, AppInfoService& appInfo
     _sceneService->GameSceneLoaded().Add(this, &GameService::SetUpScene);
 }
 
-void GameService::Restart()
-{
+void GameService::Restart() {
     if (!_sceneService) return;
     _sceneService->UnloadGame();
     _sceneService->LoadGameScene(_currentGameInfo, false);
 }
 
-void GameService::Unload()
-{
+void GameService::Unload() {
     StopRun();
     if (_sceneService) _sceneService->UnloadGame();
     if (_navService) _navService->NavigateToGameSelection(true);
 }
 
-void GameService::PauseGame(bool pause)
-{
+void GameService::PauseGame(bool pause) {
     if (pause) {
         if (_gameFinished || _paused) return;
         _paused = true;
         if (_dialogService) _dialogService->ShowPauseMenu();
         if (_game) _game->PauseGame();
         Engine::Time::SetTimeScale(0.0f);
-    }
-    else {
+    } else {
         const bool resume = std::exchange(_paused, false) && !_gameFinished;
         if (resume && _game) _game->ResumeGame();
         Engine::Time::SetTimeScale(1.0f);
     }
 }
 
-void GameService::ShowHighscoresInPause()
-{
+void GameService::ShowHighscoresInPause() {
     if (_dialogService) _dialogService->ShowHighscoresInPause(_currentGameInfo);
 }
 
-void GameService::SetUpScene(Engine::Scene& scene, std::shared_ptr<GameInfo> gameInfo)
-{
+void GameService::SetUpScene(Engine::Scene& scene, std::shared_ptr<GameInfo> gameInfo) {
     _totalScore = 0;
     _currentGameInfo = gameInfo;
     GameSetup.Invoke();
@@ -108,13 +98,15 @@ void GameService::SetUpScene(Engine::Scene& scene, std::shared_ptr<GameInfo> gam
         _game->UnregisterCallbacks(this);
         _game.Reset();
     }
-    if (game) SetUpGame(*game, std::move(gameInfo));
-    else Engine::Log::Error("GameService: the scene \"{0}\" holds no game controller; the run cannot start", scene.name());
+    if (game)
+        SetUpGame(*game, std::move(gameInfo));
+    else
+        Engine::Log::Error("GameService: the scene \"{0}\" holds no game controller; the run cannot start",
+                           scene.name());
     GameSetupDone.Invoke();
 }
 
-void GameService::SetUpGame(Games::IGame& game, std::shared_ptr<GameInfo> gameInfo)
-{
+void GameService::SetUpGame(Games::IGame& game, std::shared_ptr<GameInfo> gameInfo) {
     _gameFinished = false;
     _gameStarted = false;
     _game = Engine::Ref<Games::IGame>(&game);
@@ -128,13 +120,11 @@ void GameService::SetUpGame(Games::IGame& game, std::shared_ptr<GameInfo> gameIn
     game.InitGame(std::move(gameInfo));
 }
 
-void GameService::GameInitialized()
-{
+void GameService::GameInitialized() {
     if (_sceneService) _sceneService->RemoveLoadingScreen();
 }
 
-void GameService::OnGamePendingStart()
-{
+void GameService::OnGamePendingStart() {
     const std::uint64_t run = _run;
     auto called = std::make_shared<bool>(false);
     ShowCountdownEvent.Invoke([this, run, called] {
@@ -144,8 +134,7 @@ void GameService::OnGamePendingStart()
     });
 }
 
-void GameService::OnCountdownDone(std::uint64_t run)
-{
+void GameService::OnCountdownDone(std::uint64_t run) {
     // A countdown that ends after its game was replaced or unloaded starts nothing.
     if (run != _run || !_game) return;
     _gameStarted = true;
@@ -153,8 +142,7 @@ void GameService::OnCountdownDone(std::uint64_t run)
     _currentGameHighestScore = 0;
 }
 
-void GameService::ScoreChange(std::int32_t change)
-{
+void GameService::ScoreChange(std::int32_t change) {
     const std::int64_t sum = static_cast<std::int64_t>(_totalScore) + change;
     _totalScore = static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
     if (_totalScore > _currentGameHighestScore) _currentGameHighestScore = _totalScore;
@@ -167,8 +155,7 @@ void GameService::ScoreChange(std::int32_t change)
     if (Engine::AudioManager* audio = Audio()) audio->Play(change > 0 ? CORRECT_CUE : WRONG_CUE);
 }
 
-void GameService::PlayMotivation()
-{
+void GameService::PlayMotivation() {
     Engine::AudioManager* audio = Audio();
     if (audio) audio->StopCategory(MOTIVATION_CATEGORY);
     int clip = 0;
@@ -179,20 +166,17 @@ void GameService::PlayMotivation()
     if (audio) audio->Play("Spielende_0" + std::to_string(clip));
 }
 
-void GameService::ScoreChangeAtPosition(std::int32_t change, Engine::Vec3 position)
-{
+void GameService::ScoreChangeAtPosition(std::int32_t change, Engine::Vec3 position) {
     ScoreChange(change);
     ScoreChangedAtPosition.Invoke(change, position);
 }
 
-void GameService::TimeChange(float newTime)
-{
+void GameService::TimeChange(float newTime) {
     TimeChanged.Invoke(RoundToEven(newTime));
     if (newTime <= 0.0f && !_gameFinished) FinishGame();
 }
 
-void GameService::FinishGame()
-{
+void GameService::FinishGame() {
     _gameFinished = true;
     if (_game) {
         _game->PauseGame();
@@ -202,8 +186,7 @@ void GameService::FinishGame()
     if (_dialogService) _dialogService->ShowResultScreen(_currentGameInfo, _totalScore);
 }
 
-void GameService::StopRun()
-{
+void GameService::StopRun() {
     _gameFinished = true;
     // A countdown still running starts nothing now.
     ++_run;
@@ -213,9 +196,6 @@ void GameService::StopRun()
     _game.Reset();
 }
 
-Engine::AudioManager* GameService::Audio() const
-{
-    return _audio ? _audio : Engine::AudioManager::Main();
-}
+Engine::AudioManager* GameService::Audio() const { return _audio ? _audio : Engine::AudioManager::Main(); }
 
 }

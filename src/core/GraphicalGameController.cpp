@@ -4,8 +4,7 @@
 
 namespace Quillet::Games {
 
-void GraphicalGameController::InitGame(std::shared_ptr<GameInfo> info)
-{
+void GraphicalGameController::InitGame(std::shared_ptr<GameInfo> info) {
     // A run needs a difficulty for its clock, its content and its score table: the easiest one serves.
     if (info && !info->SelectedDifficulty && !info->difficulties.empty()) {
         Engine::Log::Error("{0}: \"{1}\" was started without a selected difficulty; it plays \"{2}\"",
@@ -18,15 +17,15 @@ void GraphicalGameController::InitGame(std::shared_ptr<GameInfo> info)
         return;
     }
     if (!gameInfo->SelectedDifficulty) {
-        Engine::Log::Error("{0}: \"{1}\" has no difficulty to play; it is not set up", gameObject().name(), gameInfo->id);
+        Engine::Log::Error("{0}: \"{1}\" has no difficulty to play; it is not set up", gameObject().name(),
+                           gameInfo->id);
         return;
     }
     SetDifficulty(gameInfo->SelectedDifficulty->id);
     SetTheme(gameInfo->CurrentTheme);
 }
 
-void GraphicalGameController::SetDifficulty(std::int32_t difficultyId)
-{
+void GraphicalGameController::SetDifficulty(std::int32_t difficultyId) {
     if (!gameInfo) return;
     if (auto difficulty = gameInfo->GetGameDifficultyById(difficultyId)) currentDifficulty = std::move(difficulty);
 }

@@ -40,8 +40,7 @@ public:
 };
 
 template <class T>
-T* GraphicalGameController::LoadGraphicDesign()
-{
+T* GraphicalGameController::LoadGraphicDesign() {
     static_assert(std::is_base_of_v<DesignBase, T>, "designs derive from DesignBase");
     DesignRequest request;
     if (gameInfo && gameInfo->SelectedGraphicDesign) request.designId = gameInfo->SelectedGraphicDesign->id;
@@ -50,8 +49,7 @@ T* GraphicalGameController::LoadGraphicDesign()
 }
 
 template <class T>
-void GraphicalGameController::ShuffleList(std::vector<T>& list)
-{
+void GraphicalGameController::ShuffleList(std::vector<T>& list) {
     int n = static_cast<int>(list.size());
     while (n > 1) {
         const int k = rng.Range(0, n);

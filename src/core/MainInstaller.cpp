@@ -13,12 +13,9 @@
 namespace Quillet::Services {
 
 MainInstaller::MainInstaller(AppInfoService& appInfoService, DialogService& dialogService, GameService& gameService)
-    : _appInfoService(appInfoService), _dialogService(dialogService), _gameService(gameService)
-{
-}
+    : _appInfoService(appInfoService), _dialogService(dialogService), _gameService(gameService) {}
 
-bool MainInstaller::Install(Engine::DiContainer& container) const
-{
+bool MainInstaller::Install(Engine::DiContainer& container) const {
     container.Bind<AppInfoService>(_appInfoService);
     container.Bind<DialogService>(_dialogService);
     container.Bind<GameService>(_gameService);
@@ -28,8 +25,7 @@ bool MainInstaller::Install(Engine::DiContainer& container) const
     return false;
 }
 
-void MainInstaller::Uninstall(Engine::DiContainer& container) const
-{
+void MainInstaller::Uninstall(Engine::DiContainer& container) const {
     UnbindIfOwn<AppInfoService>(container, _appInfoService);
     UnbindIfOwn<DialogService>(container, _dialogService);
     UnbindIfOwn<GameService>(container, _gameService);

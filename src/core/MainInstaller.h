@@ -23,19 +23,12 @@ public:
 
     template <class T>
         requires std::is_base_of_v<ISceneService, T>
-    void SetSceneService(T& service)
-    {
-        BindWithInterface<ISceneService>(service);
-    }
+    void SetSceneService(T& service) { BindWithInterface<ISceneService>(service); }
     template <class T>
         requires std::is_base_of_v<INavigationService, T>
-    void SetNavigationService(T& service)
-    {
-        BindWithInterface<INavigationService>(service);
-    }
+    void SetNavigationService(T& service) { BindWithInterface<INavigationService>(service); }
 
-    void SetBackButtonService(AndroidBackButtonService& service)
-    {
+    void SetBackButtonService(AndroidBackButtonService& service) {
         _binders.push_back({[&service](Engine::DiContainer& c) { c.Bind<AndroidBackButtonService>(service); },
                             [&service](Engine::DiContainer& c) { UnbindIfOwn<AndroidBackButtonService>(c, service); }});
     }
@@ -48,8 +41,7 @@ public:
 
 private:
     template <class Interface, class T>
-    void BindWithInterface(T& service)
-    {
+    void BindWithInterface(T& service) {
         _binders.push_back({[&service](Engine::DiContainer& c) {
                                 c.Bind<T>(service);
                                 c.Bind<Interface>(service);
@@ -60,8 +52,7 @@ private:
                             }});
     }
     template <class T>
-    static void UnbindIfOwn(Engine::DiContainer& container, T& service)
-    {
+    static void UnbindIfOwn(Engine::DiContainer& container, T& service) {
         if (container.TryResolve<T>() == &service) container.Unbind<T>();
     }
 

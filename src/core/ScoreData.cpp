@@ -6,15 +6,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string_view>
 #include <limits>
+#include <string_view>
 
 namespace Quillet {
 
 namespace {
 
-std::optional<std::int32_t> ReadPoints(const nlohmann::json& item)
-{
+std::optional<std::int32_t> ReadPoints(const nlohmann::json& item) {
     if (!item.is_object()) return std::nullopt;
     const auto points = item.find("scorePoints");
     if (points == item.end() || !points->is_number_integer()) return std::nullopt;
@@ -24,8 +23,7 @@ std::optional<std::int32_t> ReadPoints(const nlohmann::json& item)
     return static_cast<std::int32_t>(value);
 }
 
-ScoreEntry ReadEntry(const nlohmann::json& item, std::int32_t points)
-{
+ScoreEntry ReadEntry(const nlohmann::json& item, std::int32_t points) {
     ScoreEntry entry;
     entry.scorePoints = points;
     const auto name = item.find("name");
@@ -43,8 +41,7 @@ struct StoredTable {
     bool whole = true;
 };
 
-StoredTable ReadTable(const Engine::KeyValueStore& store, const std::string& key)
-{
+StoredTable ReadTable(const Engine::KeyValueStore& store, const std::string& key) {
     StoredTable table;
     if (!store.HasKey(key)) return table;
     std::optional<nlohmann::json> json = Engine::Json::Parse(store.GetString(key), key);
@@ -55,16 +52,17 @@ StoredTable ReadTable(const Engine::KeyValueStore& store, const std::string& key
     }
     table.items.reserve(json->size());
     for (nlohmann::json& item : *json) {
-        if (std::optional<std::int32_t> points = ReadPoints(item)) table.items.emplace_back(*points, std::move(item));
-        else table.whole = false;
+        if (std::optional<std::int32_t> points = ReadPoints(item))
+            table.items.emplace_back(*points, std::move(item));
+        else
+            table.whole = false;
     }
     if (!table.whole) Engine::Log::Warning("ScoreData: the table \"{0}\" has entries without readable points", key);
     return table;
 }
 
 // Copies the value under a key that no other value holds, so a later write cannot lose it.
-void KeepAside(Engine::KeyValueStore& store, const std::string& key)
-{
+void KeepAside(Engine::KeyValueStore& store, const std::string& key) {
     const std::string base = key + ".unreadable";
     std::string aside = base;
     for (int n = 2; store.HasKey(aside); ++n) aside = base + "-" + std::to_string(n);
@@ -79,25 +77,24 @@ struct EntrySpan {
     std::size_t end;
 };
 
-std::size_t SkipBlanks(std::string_view text, std::size_t at)
-{
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
     return at;
 }
 
 // The end of the string starting at the quote at `at`.
-std::size_t SkipString(std::string_view text, std::size_t at)
-{
+std::size_t SkipString(std::string_view text, std::size_t at) {
     for (++at; at < text.size(); ++at) {
-        if (text[at] == '\\') ++at;
-        else if (text[at] == '"') return at + 1;
+        if (text[at] == '\\')
+            ++at;
+        else if (text[at] == '"')
+            return at + 1;
     }
     return text.size();
 }
 
 // The end of the value starting at `at`, in text that is known to be valid JSON.
-std::size_t SkipValue(std::string_view text, std::size_t at)
-{
+std::size_t SkipValue(std::string_view text, std::size_t at) {
     if (text[at] == '"') return SkipString(text, at);
     if (text[at] == '{' || text[at] == '[') {
         int depth = 0;
@@ -113,15 +110,13 @@ std::size_t SkipValue(std::string_view text, std::size_t at)
         }
         return at;
     }
-    while (at < text.size() && std::string_view(",]} \t\n\r").find(text[at]) == std::string_view::npos)
-        ++at;
+    while (at < text.size() && std::string_view(",]} \t\n\r").find(text[at]) == std::string_view::npos) ++at;
     return at;
 }
 
 // The entries of a valid JSON array of objects, each with integer points; none when any entry is something
 // else, so the caller takes the slower way that reads every field.
-std::optional<std::vector<EntrySpan>> ScanEntries(std::string_view text)
-{
+std::optional<std::vector<EntrySpan>> ScanEntries(std::string_view text) {
     std::vector<EntrySpan> spans;
     std::size_t at = SkipBlanks(text, 0);
     if (at >= text.size() || text[at] != '[') return std::nullopt;
@@ -141,8 +136,8 @@ std::optional<std::vector<EntrySpan>> ScanEntries(std::string_view text)
                 std::int64_t value = 0;
                 const auto [end, error] = std::from_chars(text.data() + at, text.data() + valueEnd, value);
                 const bool whole = error == std::errc() && end == text.data() + valueEnd;
-                points = whole && value >= std::numeric_limits<std::int32_t>::min()
-                                 && value <= std::numeric_limits<std::int32_t>::max()
+                points = whole && value >= std::numeric_limits<std::int32_t>::min() &&
+                                 value <= std::numeric_limits<std::int32_t>::max()
                              ? std::optional<std::int32_t>(static_cast<std::int32_t>(value))
                              : std::nullopt;
             }
@@ -158,29 +153,25 @@ std::optional<std::vector<EntrySpan>> ScanEntries(std::string_view text)
     return std::nullopt;
 }
 
-bool MorePoints(const std::pair<std::int32_t, nlohmann::json>& a, const std::pair<std::int32_t, nlohmann::json>& b)
-{
+bool MorePoints(const std::pair<std::int32_t, nlohmann::json>& a, const std::pair<std::int32_t, nlohmann::json>& b) {
     return a.first > b.first;
 }
 
 }
 
-std::optional<std::string> ScoreData::TableKey(const GameInfo& gameInfo, Theme theme, std::int32_t difficultyId)
-{
+std::optional<std::string> ScoreData::TableKey(const GameInfo& gameInfo, Theme theme, std::int32_t difficultyId) {
     if (gameInfo.graphicDesigns.empty()) return std::nullopt;
-    return "scores_" + gameInfo.graphicDesigns.front().id + "_" + std::string(ThemeName(theme)) + "_"
-           + std::to_string(difficultyId);
+    return "scores_" + gameInfo.graphicDesigns.front().id + "_" + std::string(ThemeName(theme)) + "_" +
+           std::to_string(difficultyId);
 }
 
-std::optional<std::string> ScoreData::TableKey(const GameInfo* gameInfo, Theme theme)
-{
+std::optional<std::string> ScoreData::TableKey(const GameInfo* gameInfo, Theme theme) {
     if (!gameInfo || !gameInfo->SelectedDifficulty) return std::nullopt;
     return TableKey(*gameInfo, theme, gameInfo->SelectedDifficulty->id);
 }
 
 std::vector<ScoreEntry> ScoreData::GetScoreList(const Engine::KeyValueStore& store, const GameInfo* gameInfo,
-                                                Theme theme)
-{
+                                                Theme theme) {
     const std::optional<std::string> key = TableKey(gameInfo, theme);
     std::vector<ScoreEntry> entries;
     if (!key) return entries;
@@ -191,15 +182,13 @@ std::vector<ScoreEntry> ScoreData::GetScoreList(const Engine::KeyValueStore& sto
 }
 
 std::optional<ScoreEntry> ScoreData::GetHighestScore(const Engine::KeyValueStore& store, const GameInfo* gameInfo,
-                                                     Theme theme)
-{
+                                                     Theme theme) {
     std::vector<ScoreEntry> table = GetScoreList(store, gameInfo, theme);
     if (table.empty()) return std::nullopt;
     return std::move(table.front());
 }
 
-void ScoreData::AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo, const ScoreEntry& entry, Theme theme)
-{
+void ScoreData::AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo, const ScoreEntry& entry, Theme theme) {
     const std::optional<std::string> key = TableKey(gameInfo, theme);
     if (!key) return;
     nlohmann::json added = {{"name", entry.name}, {"scorePoints", entry.scorePoints}, {"timeStamp", entry.timeStamp}};
@@ -210,14 +199,17 @@ void ScoreData::AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo,
         if (const std::optional<std::vector<EntrySpan>> spans = ScanEntries(stored)) {
             const auto byPoints = [](const EntrySpan& a, const EntrySpan& b) { return a.points > b.points; };
             if (std::is_sorted(spans->begin(), spans->end(), byPoints)) {
-                const auto next = std::find_if(spans->begin(), spans->end(),
-                                               [&entry](const EntrySpan& span) { return span.points < entry.scorePoints; });
+                const auto next = std::find_if(spans->begin(), spans->end(), [&entry](const EntrySpan& span) {
+                    return span.points < entry.scorePoints;
+                });
                 const std::string text = Engine::Json::Dump(added);
                 std::string table;
-                if (spans->empty()) table = "[" + text + "]";
+                if (spans->empty())
+                    table = "[" + text + "]";
                 else if (next == spans->end())
                     table = stored.substr(0, spans->back().end) + "," + text + stored.substr(spans->back().end);
-                else table = stored.substr(0, next->begin) + text + "," + stored.substr(next->begin);
+                else
+                    table = stored.substr(0, next->begin) + text + "," + stored.substr(next->begin);
                 store.SetString(*key, table);
                 return;
             }
@@ -228,7 +220,8 @@ void ScoreData::AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo,
     // Stored items are written back as they were (a field the game cannot read stays as it is); only an
     // order that is not the stored one is sorted again.
     auto& items = table.items;
-    if (!std::is_sorted(items.begin(), items.end(), MorePoints)) std::stable_sort(items.begin(), items.end(), MorePoints);
+    if (!std::is_sorted(items.begin(), items.end(), MorePoints))
+        std::stable_sort(items.begin(), items.end(), MorePoints);
     std::pair<std::int32_t, nlohmann::json> item{entry.scorePoints, std::move(added)};
     items.insert(std::upper_bound(items.begin(), items.end(), item, MorePoints), std::move(item));
     nlohmann::json list = nlohmann::json::array();
@@ -237,8 +230,7 @@ void ScoreData::AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo,
 }
 
 void ScoreData::DeleteAllScores(Engine::KeyValueStore& store, const std::vector<std::shared_ptr<GameInfo>>& allGames,
-                                Theme theme)
-{
+                                Theme theme) {
     for (const auto& game : allGames) {
         if (!game) continue;
         for (const auto& difficulty : game->difficulties) {
@@ -247,20 +239,15 @@ void ScoreData::DeleteAllScores(Engine::KeyValueStore& store, const std::vector<
     }
 }
 
-std::string ScoreData::LastUsedName(const Engine::KeyValueStore& store)
-{
-    return store.GetString(LAST_USED_NAME_KEY);
-}
+std::string ScoreData::LastUsedName(const Engine::KeyValueStore& store) { return store.GetString(LAST_USED_NAME_KEY); }
 
-void ScoreData::SetLastUsedName(Engine::KeyValueStore& store, std::string_view name)
-{
+void ScoreData::SetLastUsedName(Engine::KeyValueStore& store, std::string_view name) {
     store.SetString(LAST_USED_NAME_KEY, name);
 }
 
-std::int32_t ScoreData::NewPlace(const std::vector<ScoreEntry>& table, std::int32_t score)
-{
-    return static_cast<std::int32_t>(
-        std::count_if(table.begin(), table.end(), [score](const ScoreEntry& entry) { return entry.scorePoints >= score; }));
+std::int32_t ScoreData::NewPlace(const std::vector<ScoreEntry>& table, std::int32_t score) {
+    return static_cast<std::int32_t>(std::count_if(
+        table.begin(), table.end(), [score](const ScoreEntry& entry) { return entry.scorePoints >= score; }));
 }
 
 }

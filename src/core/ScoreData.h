@@ -37,8 +37,7 @@ public:
     // Adds the entry behind every stored one with as many points or more, and writes the table back. A
     // stored value that is no list, or holds entries without readable points, is first kept aside under a
     // key of its own, so the rewrite loses nothing.
-    static void AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo, const ScoreEntry& entry,
-                         Theme theme);
+    static void AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo, const ScoreEntry& entry, Theme theme);
     // Removes the table of every game at every one of its difficulties for this theme only.
     static void DeleteAllScores(Engine::KeyValueStore& store, const std::vector<std::shared_ptr<GameInfo>>& allGames,
                                 Theme theme);

@@ -33,25 +33,23 @@ private:
 };
 
 template <class T>
-typename Singleton<T>::State& Singleton<T>::Shared()
-{
+typename Singleton<T>::State& Singleton<T>::Shared() {
     static State state;
     return state;
 }
 
 template <class T>
-T* Singleton<T>::Instance()
-{
+T* Singleton<T>::Instance() {
     State& state = Shared();
     const std::string typeName = Engine::TypeName<T>();
     // The refusal holds for the application that quit, not for one started after it.
-    if (state.applicationIsQuitting && Engine::Application::HasCurrent()
-        && !Engine::Application::Current().isQuitting()) {
+    if (state.applicationIsQuitting && Engine::Application::HasCurrent() &&
+        !Engine::Application::Current().isQuitting()) {
         state.applicationIsQuitting = false;
     }
     if (state.applicationIsQuitting) {
-        Engine::Log::Warning("[Singleton] Instance '" + typeName
-                             + "' already destroyed on application quit. Won't create again - returning null.");
+        Engine::Log::Warning("[Singleton] Instance '" + typeName +
+                             "' already destroyed on application quit. Won't create again - returning null.");
         return nullptr;
     }
     std::lock_guard guard(state.lock);
@@ -59,18 +57,18 @@ T* Singleton<T>::Instance()
         const std::vector<T*> existing = Engine::Object::FindObjectsOfType<T>();
         state.instance = existing.empty() ? nullptr : existing.front();
         if (existing.size() > 1) {
-            Engine::Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 "
-                               "singleton! Reopening the scene might fix it.");
+            Engine::Log::Error(
+                "[Singleton] Something went really wrong  - there should never be more than 1 "
+                "singleton! Reopening the scene might fix it.");
             return state.instance.Get();
         }
         if (existing.empty()) {
             Engine::GameObject* object = Engine::GameObject::Create("(singleton) " + typeName);
             state.instance = object->AddComponent<T>();
             Engine::GameObject::DontDestroyOnLoad(*object);
-            Engine::Log::Info("[Singleton] An instance of " + typeName
-                              + " is needed in the scene, so '" + object->name() + "' was created.");
-        }
-        else {
+            Engine::Log::Info("[Singleton] An instance of " + typeName + " is needed in the scene, so '" +
+                              object->name() + "' was created.");
+        } else {
             Engine::Log::Info("[Singleton] Using instance already created: " + existing.front()->gameObject().name());
         }
     }
@@ -78,8 +76,7 @@ T* Singleton<T>::Instance()
 }
 
 template <class T>
-void Singleton<T>::OnDestroy()
-{
+void Singleton<T>::OnDestroy() {
     State& state = Shared();
     if (Engine::Application::HasCurrent() && Engine::Application::Current().isQuitting()) {
         state.applicationIsQuitting = true;

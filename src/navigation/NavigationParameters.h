@@ -19,8 +19,7 @@ public:
 
     // GetValue<T>(key), or `overrideDefaultValue` when no entry matches or its value is null.
     template <class T>
-    T GetValue(std::string_view key, T overrideDefaultValue) const
-    {
+    T GetValue(std::string_view key, T overrideDefaultValue) const {
         const ParameterValue* value = Find(key);
         return value && !value->IsNull() ? value->As<T>() : overrideDefaultValue;
     }

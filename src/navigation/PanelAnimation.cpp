@@ -8,18 +8,11 @@
 
 namespace Brambly::Library::Navigation {
 
-void PanelAnimation::DoShow(float duration, NavigationDirection)
-{
-    Drive(duration, true);
-}
+void PanelAnimation::DoShow(float duration, NavigationDirection) { Drive(duration, true); }
 
-void PanelAnimation::DoHide(float duration, NavigationDirection)
-{
-    Drive(duration, false);
-}
+void PanelAnimation::DoHide(float duration, NavigationDirection) { Drive(duration, false); }
 
-void PanelAnimation::Drive(float duration, bool open)
-{
+void PanelAnimation::Drive(float duration, bool open) {
     auto* machine = GetComponent<IAnimationStateMachine>();
     if (machine == nullptr) {
         Engine::Log::Warning("{0}: an animated panel needs an animation state machine", gameObject().name());

@@ -4,28 +4,22 @@
 
 namespace Brambly::Library::Navigation {
 
-void PanelContainer::Awake()
-{
+void PanelContainer::Awake() {
     Panel::Awake();
     if (!subPanels.empty()) return;
     for (Panel* panel : gameObject().GetComponentsInChildren<Panel>(true))
         if (panel != this) subPanels.emplace_back(panel);
 }
 
-void PanelContainer::KillTweens()
-{
-    _alphaTween.Kill();
-}
+void PanelContainer::KillTweens() { _alphaTween.Kill(); }
 
-void PanelContainer::Synchronize(Panel& subPanel)
-{
+void PanelContainer::Synchronize(Panel& subPanel) {
     if (!synchronizeTweenTimes) return;
     subPanel.SetOverrideTweenTime(true);
     subPanel.SetTweenTimeOverride(TweenTimeInUse());
 }
 
-void PanelContainer::DoShow(float duration, NavigationDirection direction)
-{
+void PanelContainer::DoShow(float duration, NavigationDirection direction) {
     SetActive(true);
     for (const auto& subPanel : std::vector<Engine::Ref<Panel>>(subPanels)) {
         if (!subPanel) continue;
@@ -35,8 +29,7 @@ void PanelContainer::DoShow(float duration, NavigationDirection direction)
     _alphaTween = FadeTo(1.0f, duration, [this] { RaiseShowCompleted(); });
 }
 
-void PanelContainer::DoHide(float duration, NavigationDirection direction)
-{
+void PanelContainer::DoHide(float duration, NavigationDirection direction) {
     for (const auto& subPanel : std::vector<Engine::Ref<Panel>>(subPanels)) {
         if (!subPanel) continue;
         Synchronize(*subPanel);

@@ -2,25 +2,15 @@
 
 namespace Brambly::Library::Navigation {
 
-void PanelHardSwitch::Awake()
-{
+void PanelHardSwitch::Awake() {
     isOpenOnStart = true;
     Panel::Awake();
 }
 
-void PanelHardSwitch::KillTweens()
-{
-    CancelDeactivation();
-}
+void PanelHardSwitch::KillTweens() { CancelDeactivation(); }
 
-void PanelHardSwitch::DoShow(float, NavigationDirection)
-{
-    SetActive(true);
-}
+void PanelHardSwitch::DoShow(float, NavigationDirection) { SetActive(true); }
 
-void PanelHardSwitch::DoHide(float duration, NavigationDirection)
-{
-    DeactivateAtEndOfFrame(duration);
-}
+void PanelHardSwitch::DoHide(float duration, NavigationDirection) { DeactivateAtEndOfFrame(duration); }
 
 }

@@ -5,8 +5,7 @@
 
 namespace Brambly::Library::Navigation {
 
-void PanelMoveUp::KillTweens()
-{
+void PanelMoveUp::KillTweens() {
     PanelFadeAlpha::KillTweens();
     _moveTween.Kill();
     // A hide during the pause before a show cancels that show, so the hidden panel stays hidden.
@@ -14,8 +13,7 @@ void PanelMoveUp::KillTweens()
     _pendingShow = {};
 }
 
-void PanelMoveUp::DoShow(float duration, NavigationDirection direction)
-{
+void PanelMoveUp::DoShow(float duration, NavigationDirection direction) {
     SetActive(true);
     _pendingShow = After(SHOW_DELAY, [this, duration, direction] {
         _pendingShow = {};
@@ -23,16 +21,14 @@ void PanelMoveUp::DoShow(float duration, NavigationDirection direction)
     });
 }
 
-void PanelMoveUp::Rise(float duration, NavigationDirection direction)
-{
+void PanelMoveUp::Rise(float duration, NavigationDirection direction) {
     PanelFadeAlpha::DoShow(duration, direction);
     const float height = transform().rect().height;
     transform().SetAnchoredPosition({0.0f, -DROP_FRACTION * height});
     _moveTween = MoveAnchoredTo({0.0f, 0.0f}, duration, nullptr);
 }
 
-void PanelMoveUp::DoHide(float duration, NavigationDirection direction)
-{
+void PanelMoveUp::DoHide(float duration, NavigationDirection direction) {
     const float height = transform().rect().height;
     const Engine::Vec2 dropped{transform().anchoredPosition().x, -DROP_FRACTION * height};
     _moveTween = MoveAnchoredTo(dropped, duration, [this] {

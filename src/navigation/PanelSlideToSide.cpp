@@ -13,20 +13,13 @@ namespace Brambly::Library::Navigation {
 
 namespace {
 
-[[noreturn]] void RefuseDetached()
-{
-    throw std::logic_error("");
-}
+[[noreturn]] void RefuseDetached() { throw std::logic_error(""); }
 
 }
 
-void PanelSlideToSide::KillTweens()
-{
-    CompleteAll(_tweens);
-}
+void PanelSlideToSide::KillTweens() { CompleteAll(_tweens); }
 
-void PanelSlideToSide::DoShow(float duration, NavigationDirection direction)
-{
+void PanelSlideToSide::DoShow(float duration, NavigationDirection direction) {
     CancelDeactivation();
     SetActive(true);
     if (direction == NavigationDirection::Detached) RefuseDetached();
@@ -37,8 +30,7 @@ void PanelSlideToSide::DoShow(float duration, NavigationDirection direction)
     _tweens.push_back(MoveAnchoredTo({0.0f, position.y}, duration, [this] { RaiseShowCompleted(); }));
 }
 
-void PanelSlideToSide::DoHide(float duration, NavigationDirection direction)
-{
+void PanelSlideToSide::DoHide(float duration, NavigationDirection direction) {
     if (duration <= 0.0f) {
         DeactivateAtEndOfFrame(0.0f);
         return;
@@ -54,8 +46,7 @@ void PanelSlideToSide::DoHide(float duration, NavigationDirection direction)
     StartFader(duration);
 }
 
-void PanelSlideToSide::StartFader(float duration)
-{
+void PanelSlideToSide::StartFader(float duration) {
     Engine::GameObject* fader = Engine::GameObject::Create(FADER_NAME, transform());
     Engine::RectTransform& rect = fader->transform();
     rect.SetAnchorMin({0.0f, 0.0f});

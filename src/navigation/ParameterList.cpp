@@ -9,8 +9,7 @@ namespace Brambly::Library::Navigation {
 namespace {
 
 // Reads one UTF-8 code point at text[i], advancing i; malformed bytes read as themselves.
-std::uint32_t NextCodePoint(std::string_view text, std::size_t& i)
-{
+std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
     std::uint32_t codePoint = extra == 0 ? lead : lead & (0x3F >> extra);
@@ -19,14 +18,12 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& i)
     return codePoint;
 }
 
-bool IsWhiteSpace(std::uint32_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+bool IsWhiteSpace(std::uint32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-bool IsBlank(std::string_view text)
-{
+bool IsBlank(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size())
         if (!IsWhiteSpace(NextCodePoint(text, i))) return false;
@@ -35,8 +32,7 @@ bool IsBlank(std::string_view text)
 
 }
 
-ParameterList::ParameterList(std::string_view queryText)
-{
+ParameterList::ParameterList(std::string_view queryText) {
     if (IsBlank(queryText)) return;
     if (queryText.front() == '?') queryText.remove_prefix(1);
     while (true) {
@@ -52,32 +48,25 @@ ParameterList::ParameterList(std::string_view queryText)
     }
 }
 
-std::vector<std::string> ParameterList::Keys() const
-{
+std::vector<std::string> ParameterList::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(_entries.size());
     for (const auto& entry : _entries) keys.push_back(entry.first);
     return keys;
 }
 
-ParameterValue ParameterList::operator[](std::string_view key) const
-{
+ParameterValue ParameterList::operator[](std::string_view key) const {
     const ParameterValue* value = Find(key);
     return value ? *value : ParameterValue();
 }
 
-void ParameterList::Add(std::string key, ParameterValue value)
-{
+void ParameterList::Add(std::string key, ParameterValue value) {
     _entries.emplace_back(std::move(key), std::move(value));
 }
 
-bool ParameterList::ContainsKey(std::string_view key) const
-{
-    return Find(key) != nullptr;
-}
+bool ParameterList::ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
 
-std::string ParameterList::ToString() const
-{
+std::string ParameterList::ToString() const {
     std::string text;
     for (const auto& [key, value] : _entries) {
         text += text.empty() ? '?' : '&';
@@ -88,8 +77,7 @@ std::string ParameterList::ToString() const
     return text;
 }
 
-const ParameterValue* ParameterList::Find(std::string_view key) const
-{
+const ParameterValue* ParameterList::Find(std::string_view key) const {
     for (const auto& [entryKey, value] : _entries)
         if (entryKey == key) return &value;
     return nullptr;

@@ -26,15 +26,13 @@ public:
     bool ContainsKey(std::string_view key) const;
 
     template <class T>
-    T GetValue(std::string_view key) const
-    {
+    T GetValue(std::string_view key) const {
         const ParameterValue* value = Find(key);
         return value ? value->As<T>() : T{};
     }
 
     template <class T>
-    bool TryGetValue(std::string_view key, T& value) const
-    {
+    bool TryGetValue(std::string_view key, T& value) const {
         const ParameterValue* found = Find(key);
         if (!found) {
             value = T{};
@@ -45,8 +43,7 @@ public:
     }
 
     template <class T>
-    std::vector<T> GetValues(std::string_view key) const
-    {
+    std::vector<T> GetValues(std::string_view key) const {
         std::vector<T> values;
         for (const auto& entry : _entries)
             if (entry.first == key) values.push_back(entry.second.As<T>());

@@ -17,8 +17,7 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-std::string_view Trimmed(std::string_view text)
-{
+std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\n\v\f\r";
     const auto first = text.find_first_not_of(BLANKS);
     if (first == std::string_view::npos) return {};
@@ -26,8 +25,7 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -36,19 +34,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-[[noreturn]] void FailFormat(std::string_view text, const char* target)
-{
+[[noreturn]] void FailFormat(std::string_view text, const char* target) {
     throw ParameterConversionError("the text \"" + std::string(text) + "\" is not a valid " + target);
 }
 
-[[noreturn]] void FailOverflow(const char* target)
-{
+[[noreturn]] void FailOverflow(const char* target) {
     throw ParameterConversionError(std::string("the value is out of range for ") + target);
 }
 
 // Reals become integers by rounding half to even, as the general conversion does.
-double RoundedIntegral(double value, const char* target)
-{
+double RoundedIntegral(double value, const char* target) {
     if (!std::isfinite(value)) FailOverflow(target);
     return std::nearbyint(value);
 }
@@ -58,8 +53,7 @@ struct ParsedInteger {
     std::uint64_t magnitude = 0;
 };
 
-ParsedInteger ParseInteger(std::string_view raw, const char* target)
-{
+ParsedInteger ParseInteger(std::string_view raw, const char* target) {
     std::string_view text = Trimmed(raw);
     ParsedInteger parsed;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -75,8 +69,7 @@ ParsedInteger ParseInteger(std::string_view raw, const char* target)
 
 }
 
-bool ParameterScalarConversion::ToBool(const ParameterScalar& value)
-{
+bool ParameterScalarConversion::ToBool(const ParameterScalar& value) {
     return std::visit(Overloaded{
                           [](bool b) { return b; },
                           [](std::int64_t i) { return i != 0; },
@@ -89,11 +82,10 @@ bool ParameterScalarConversion::ToBool(const ParameterScalar& value)
                               FailFormat(s, "truth value");
                           },
                       },
-        value);
+                      value);
 }
 
-std::int64_t ParameterScalarConversion::ToSigned(const ParameterScalar& value, std::int64_t min, std::int64_t max)
-{
+std::int64_t ParameterScalarConversion::ToSigned(const ParameterScalar& value, std::int64_t min, std::int64_t max) {
     constexpr const char* TARGET = "integer";
     const auto checked = [&](std::int64_t v) {
         if (v < min || v > max) FailOverflow(TARGET);
@@ -113,21 +105,22 @@ std::int64_t ParameterScalarConversion::ToSigned(const ParameterScalar& value, s
                           },
                           [&](const std::string& s) {
                               const auto parsed = ParseInteger(s, TARGET);
-                              constexpr auto LIMIT = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+                              constexpr auto LIMIT =
+                                  static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
                               if (parsed.negative) {
                                   if (parsed.magnitude > LIMIT + 1) FailOverflow(TARGET);
-                                  if (parsed.magnitude == LIMIT + 1) return checked(std::numeric_limits<std::int64_t>::min());
+                                  if (parsed.magnitude == LIMIT + 1)
+                                      return checked(std::numeric_limits<std::int64_t>::min());
                                   return checked(-static_cast<std::int64_t>(parsed.magnitude));
                               }
                               if (parsed.magnitude > LIMIT) FailOverflow(TARGET);
                               return checked(static_cast<std::int64_t>(parsed.magnitude));
                           },
                       },
-        value);
+                      value);
 }
 
-std::uint64_t ParameterScalarConversion::ToUnsigned(const ParameterScalar& value, std::uint64_t max)
-{
+std::uint64_t ParameterScalarConversion::ToUnsigned(const ParameterScalar& value, std::uint64_t max) {
     constexpr const char* TARGET = "unsigned integer";
     const auto checked = [&](std::uint64_t v) {
         if (v > max) FailOverflow(TARGET);
@@ -151,11 +144,10 @@ std::uint64_t ParameterScalarConversion::ToUnsigned(const ParameterScalar& value
                               return checked(parsed.magnitude);
                           },
                       },
-        value);
+                      value);
 }
 
-double ParameterScalarConversion::ToReal(const ParameterScalar& value)
-{
+double ParameterScalarConversion::ToReal(const ParameterScalar& value) {
     return std::visit(Overloaded{
                           [](bool b) { return b ? 1.0 : 0.0; },
                           [](std::int64_t i) { return static_cast<double>(i); },
@@ -171,11 +163,10 @@ double ParameterScalarConversion::ToReal(const ParameterScalar& value)
                               return result;
                           },
                       },
-        value);
+                      value);
 }
 
-std::string ParameterScalarConversion::ToText(const ParameterScalar& value)
-{
+std::string ParameterScalarConversion::ToText(const ParameterScalar& value) {
     return std::visit(Overloaded{
                           [](bool b) { return std::string(b ? "true" : "false"); },
                           [](std::int64_t i) { return std::to_string(i); },
@@ -187,7 +178,7 @@ std::string ParameterScalarConversion::ToText(const ParameterScalar& value)
                           },
                           [](const std::string& s) { return s; },
                       },
-        value);
+                      value);
 }
 
 }

@@ -38,8 +38,7 @@ struct PointerLike<std::shared_ptr<X>> : std::true_type {
     using Pointee = X;
     static X* Get(const std::shared_ptr<X>& p) { return p.get(); }
     static std::shared_ptr<X> Make(X* p, const std::shared_ptr<void>& owner) { return std::shared_ptr<X>(owner, p); }
-    static std::shared_ptr<void> Owner(const std::shared_ptr<X>& p)
-    {
+    static std::shared_ptr<void> Owner(const std::shared_ptr<X>& p) {
         return std::const_pointer_cast<void>(std::static_pointer_cast<const void>(p));
     }
 };
@@ -54,28 +53,36 @@ struct PointerLike<Engine::Ref<X>> : std::true_type {
 
 // The engine object behind a pointer-like value, so a request can be matched against its run-time type.
 template <class U>
-const Engine::Object* EngineObjectOf(const U& value)
-{
+const Engine::Object* EngineObjectOf(const U& value) {
     if constexpr (PointerLike<U>::value) {
         using Pointee = std::remove_cv_t<typename PointerLike<U>::Pointee>;
         const auto* pointee = PointerLike<U>::Get(value);
-        if constexpr (std::is_base_of_v<Engine::Object, Pointee>) return pointee;
-        else if constexpr (std::is_polymorphic_v<Pointee>) return dynamic_cast<const Engine::Object*>(pointee);
-        else return nullptr;
-    }
-    else return nullptr;
+        if constexpr (std::is_base_of_v<Engine::Object, Pointee>)
+            return pointee;
+        else if constexpr (std::is_polymorphic_v<Pointee>)
+            return dynamic_cast<const Engine::Object*>(pointee);
+        else
+            return nullptr;
+    } else
+        return nullptr;
 }
 
 template <class U>
-std::optional<ParameterScalar> ScalarOf(const U& value)
-{
-    if constexpr (std::is_same_v<U, bool>) return ParameterScalar(value);
-    else if constexpr (std::is_enum_v<U>) return ScalarOf(static_cast<std::underlying_type_t<U>>(value));
-    else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>) return ParameterScalar(static_cast<std::int64_t>(value));
-    else if constexpr (std::is_integral_v<U>) return ParameterScalar(static_cast<std::uint64_t>(value));
-    else if constexpr (std::is_floating_point_v<U>) return ParameterScalar(static_cast<double>(value));
-    else if constexpr (std::is_same_v<U, std::string>) return ParameterScalar(value);
-    else return std::nullopt;
+std::optional<ParameterScalar> ScalarOf(const U& value) {
+    if constexpr (std::is_same_v<U, bool>)
+        return ParameterScalar(value);
+    else if constexpr (std::is_enum_v<U>)
+        return ScalarOf(static_cast<std::underlying_type_t<U>>(value));
+    else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>)
+        return ParameterScalar(static_cast<std::int64_t>(value));
+    else if constexpr (std::is_integral_v<U>)
+        return ParameterScalar(static_cast<std::uint64_t>(value));
+    else if constexpr (std::is_floating_point_v<U>)
+        return ParameterScalar(static_cast<double>(value));
+    else if constexpr (std::is_same_v<U, std::string>)
+        return ParameterScalar(value);
+    else
+        return std::nullopt;
 }
 
 std::string FloatText(float value);
@@ -91,18 +98,15 @@ public:
     ParameterValue(std::string_view text) : ParameterValue(std::string(text)) {}
 
     template <class U>
-        requires(!std::is_same_v<std::decay_t<U>, ParameterValue> && !std::is_same_v<std::decay_t<U>, std::nullptr_t>
-            && !std::is_same_v<std::decay_t<U>, const char*> && !std::is_same_v<std::decay_t<U>, char*>
-            && !std::is_same_v<std::decay_t<U>, std::string_view> && !std::is_array_v<std::remove_reference_t<U>>)
-    ParameterValue(U&& value) : _holder(std::make_shared<Holder<std::decay_t<U>>>(std::forward<U>(value)))
-    {
-    }
+        requires(!std::is_same_v<std::decay_t<U>, ParameterValue> && !std::is_same_v<std::decay_t<U>, std::nullptr_t> &&
+                 !std::is_same_v<std::decay_t<U>, const char*> && !std::is_same_v<std::decay_t<U>, char*> &&
+                 !std::is_same_v<std::decay_t<U>, std::string_view> && !std::is_array_v<std::remove_reference_t<U>>)
+    ParameterValue(U&& value) : _holder(std::make_shared<Holder<std::decay_t<U>>>(std::forward<U>(value))) {}
 
     bool IsNull() const { return _holder == nullptr; }
     // True when the value's own type is exactly T.
     template <class T>
-    bool Is() const
-    {
+    bool Is() const {
         return _holder && _holder->Type() == typeid(T);
     }
     // The text written into the query form: plain values as text, null and other objects as the empty text.
@@ -131,34 +135,33 @@ private:
     template <class U>
     struct Holder final : HolderBase {
         template <class V>
-        explicit Holder(V&& v) : value(std::forward<V>(v))
-        {
-        }
+        explicit Holder(V&& v) : value(std::forward<V>(v)) {}
         const std::type_info& Type() const override { return typeid(U); }
         const void* Address() const override { return &value; }
         std::optional<ParameterScalar> Scalar() const override { return detail::ScalarOf(value); }
-        std::string Text() const override
-        {
-            if constexpr (std::is_same_v<U, float>) return detail::FloatText(value);
+        std::string Text() const override {
+            if constexpr (std::is_same_v<U, float>)
+                return detail::FloatText(value);
             else {
                 const auto scalar = detail::ScalarOf(value);
                 return scalar ? ParameterScalarConversion::ToText(*scalar) : std::string();
             }
         }
-        void ThrowPointee() const override
-        {
+        void ThrowPointee() const override {
             if constexpr (detail::PointerLike<U>::value) throw detail::PointerLike<U>::Get(value);
         }
-        std::shared_ptr<void> Owner() const override
-        {
-            if constexpr (detail::PointerLike<U>::value) return detail::PointerLike<U>::Owner(value);
-            else return {};
+        std::shared_ptr<void> Owner() const override {
+            if constexpr (detail::PointerLike<U>::value)
+                return detail::PointerLike<U>::Owner(value);
+            else
+                return {};
         }
         const Engine::Object* EngineObject() const override { return detail::EngineObjectOf(value); }
-        bool PointsNowhere() const override
-        {
-            if constexpr (detail::PointerLike<U>::value) return detail::PointerLike<U>::Get(value) == nullptr;
-            else return false;
+        bool PointsNowhere() const override {
+            if constexpr (detail::PointerLike<U>::value)
+                return detail::PointerLike<U>::Get(value) == nullptr;
+            else
+                return false;
         }
         U value;
     };
@@ -171,18 +174,14 @@ private:
 };
 
 template <class T>
-T ParameterValue::CastPointer() const
-{
+T ParameterValue::CastPointer() const {
     using Traits = detail::PointerLike<T>;
     if (_holder->PointsNowhere()) return T{};
     try {
         _holder->ThrowPointee();
-    }
-    catch (typename Traits::Pointee* pointee) {
+    } catch (typename Traits::Pointee* pointee) {
         return Traits::Make(pointee, _holder->Owner());
-    }
-    catch (...) {
-    }
+    } catch (...) {}
     using Pointee = std::remove_cv_t<typename Traits::Pointee>;
     if constexpr (std::is_polymorphic_v<Pointee>) {
         // An engine object held through one of its bases is taken by what it really is.
@@ -195,39 +194,32 @@ T ParameterValue::CastPointer() const
 }
 
 template <class T>
-T ParameterValue::As() const
-{
+T ParameterValue::As() const {
     if (!_holder) return T{};
     if (_holder->Type() == typeid(T)) return *static_cast<const T*>(_holder->Address());
     if constexpr (detail::PointerLike<T>::value) {
         return CastPointer<T>();
-    }
-    else {
+    } else {
         std::optional<ParameterScalar> storage;
         if constexpr (std::is_same_v<T, bool>) {
             return ParameterScalarConversion::ToBool(RequireScalar(storage));
-        }
-        else if constexpr (std::is_enum_v<T>) {
+        } else if constexpr (std::is_enum_v<T>) {
             using Range = EnumRange<T>;
             return static_cast<T>(ParameterScalarConversion::ToSigned(RequireScalar(storage),
                                                                       static_cast<std::int64_t>(Range::first),
                                                                       static_cast<std::int64_t>(Range::last)));
-        }
-        else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
             return static_cast<T>(ParameterScalarConversion::ToSigned(
                 RequireScalar(storage), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-        }
-        else if constexpr (std::is_integral_v<T>) {
-            return static_cast<T>(ParameterScalarConversion::ToUnsigned(RequireScalar(storage), std::numeric_limits<T>::max()));
-        }
-        else if constexpr (std::is_floating_point_v<T>) {
+        } else if constexpr (std::is_integral_v<T>) {
+            return static_cast<T>(
+                ParameterScalarConversion::ToUnsigned(RequireScalar(storage), std::numeric_limits<T>::max()));
+        } else if constexpr (std::is_floating_point_v<T>) {
             return static_cast<T>(ParameterScalarConversion::ToReal(RequireScalar(storage)));
-        }
-        else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, std::string>) {
             RequireScalar(storage);
             return _holder->Text();
-        }
-        else {
+        } else {
             throw ParameterConversionError("no conversion to " + Engine::TypeName<T>());
         }
     }

@@ -23,8 +23,7 @@ constexpr float TRAY_COLUMN_X[] = {820.0f, 590.0f};
 constexpr float TRAY_ROW_Y[] = {330.0f, 110.0f, -110.0f, -330.0f};
 
 // Places left and right of the grid, alternating sides so a half-earned puzzle spreads over both.
-std::array<Vec2, PieceCount> TrayPlaces()
-{
+std::array<Vec2, PieceCount> TrayPlaces() {
     std::array<Vec2, PieceCount> places{};
     int n = 0;
     for (const float y : TRAY_ROW_Y)
@@ -34,8 +33,7 @@ std::array<Vec2, PieceCount> TrayPlaces()
     return places;
 }
 
-GameObject& Centred(const char* name, GameObject& parent, Vec2 position, Vec2 size)
-{
+GameObject& Centred(const char* name, GameObject& parent, Vec2 position, Vec2 size) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetAnchoredPosition(position);
     object->transform().SetSizeDelta(size);
@@ -44,8 +42,7 @@ GameObject& Centred(const char* name, GameObject& parent, Vec2 position, Vec2 si
 
 }
 
-PuzzleField* BuildPuzzleBoard(GameObject& parent)
-{
+PuzzleField* BuildPuzzleBoard(GameObject& parent) {
     GameObject& board = Centred("PuzzleField", parent, {0.0f, 0.0f}, {0.0f, 0.0f});
     board.transform().SetAnchorMin({0.0f, 0.0f});
     board.transform().SetAnchorMax({1.0f, 1.0f});

@@ -11,45 +11,38 @@
 namespace Quillet::Puzzle {
 
 PuzzleDataManager::PuzzleDataManager(Engine::KeyValueStore& store, Engine::Assets& assets)
-    : _store(store), _assets(assets)
-{
+    : _store(store), _assets(assets) {
     if (const std::optional<std::string> text = assets.LoadText(PuzzleInfoList::ASSET_PATH))
         _infos = PuzzleInfoList::Parse(*text);
     else
         Engine::Log::Error("PuzzleDataManager: \"{0}\" is missing; there are no puzzles", PuzzleInfoList::ASSET_PATH);
 }
 
-std::string PuzzleDataManager::PieceStateKey(std::int32_t puzzleId, int pieceIndex)
-{
+std::string PuzzleDataManager::PieceStateKey(std::int32_t puzzleId, int pieceIndex) {
     return Engine::Format("Puzzle_{0}_PieceState_{1}", puzzleId, pieceIndex);
 }
 
-std::string PuzzleDataManager::HasNewKey(std::int32_t puzzleId)
-{
+std::string PuzzleDataManager::HasNewKey(std::int32_t puzzleId) {
     return Engine::Format("Puzzle_{0}_HasNew", puzzleId);
 }
 
-std::string PuzzleDataManager::GetMascotFolderName(Theme theme)
-{
+std::string PuzzleDataManager::GetMascotFolderName(Theme theme) {
     return theme == Theme::None ? std::string() : std::string(ThemeName(theme));
 }
 
-const PuzzleInfoContainer* PuzzleDataManager::Container(Theme theme) const
-{
+const PuzzleInfoContainer* PuzzleDataManager::Container(Theme theme) const {
     const auto it = std::ranges::find(_infos, theme, &PuzzleInfoContainer::theme);
     return it == _infos.end() ? nullptr : &*it;
 }
 
-const PuzzleInfo* PuzzleDataManager::Info(std::int32_t puzzleId) const
-{
+const PuzzleInfo* PuzzleDataManager::Info(std::int32_t puzzleId) const {
     for (const PuzzleInfoContainer& container : _infos)
         for (const PuzzleInfo& puzzle : container.puzzles)
             if (puzzle.id == puzzleId) return &puzzle;
     return nullptr;
 }
 
-std::string PuzzleDataManager::PiecesFolder(std::int32_t puzzleId, Theme theme) const
-{
+std::string PuzzleDataManager::PiecesFolder(std::int32_t puzzleId, Theme theme) const {
     const PuzzleInfoContainer* container = Container(theme);
     if (!container) return {};
     const auto it = std::ranges::find(container->puzzles, puzzleId, &PuzzleInfo::id);
@@ -57,8 +50,7 @@ std::string PuzzleDataManager::PiecesFolder(std::int32_t puzzleId, Theme theme) 
     return "Textures/Puzzles/" + GetMascotFolderName(theme) + "/" + it->piecesPath;
 }
 
-std::vector<Engine::SpritePtr> PuzzleDataManager::GetPieces(std::int32_t puzzleId, Theme theme)
-{
+std::vector<Engine::SpritePtr> PuzzleDataManager::GetPieces(std::int32_t puzzleId, Theme theme) {
     const std::string folder = PiecesFolder(puzzleId, theme);
     if (folder.empty()) {
         Engine::Log::Error("PuzzleDataManager: puzzle {0} is no puzzle of {1}", puzzleId, ThemeName(theme));
@@ -72,21 +64,18 @@ std::vector<Engine::SpritePtr> PuzzleDataManager::GetPieces(std::int32_t puzzleI
     return pictures;
 }
 
-Engine::SpritePtr PuzzleDataManager::GetImage(std::int32_t puzzleId, Theme theme)
-{
+Engine::SpritePtr PuzzleDataManager::GetImage(std::int32_t puzzleId, Theme theme) {
     const std::string folder = PiecesFolder(puzzleId, theme);
     if (folder.empty()) return nullptr;
     return _assets.LoadSprite(folder + "/" + Info(puzzleId)->fullImage);
 }
 
-Engine::SpritePtr PuzzleDataManager::GetPreviewImage(std::int32_t puzzleId, Theme theme)
-{
+Engine::SpritePtr PuzzleDataManager::GetPreviewImage(std::int32_t puzzleId, Theme theme) {
     if (PiecesFolder(puzzleId, theme).empty()) return nullptr;
     return _assets.LoadSprite("Textures/Puzzles/Preview/" + Info(puzzleId)->previewImage);
 }
 
-void PuzzleDataManager::EnsureStates()
-{
+void PuzzleDataManager::EnsureStates() {
     if (_statesLoaded) return;
     _pieceStates.clear();
     for (const PuzzleInfoContainer& container : _infos) {
@@ -98,8 +87,7 @@ void PuzzleDataManager::EnsureStates()
     _statesLoaded = true;
 }
 
-void PuzzleDataManager::EnsureFlags()
-{
+void PuzzleDataManager::EnsureFlags() {
     if (_newPieceLoaded) return;
     _hasNewPiece.clear();
     for (const PuzzleInfoContainer& container : _infos)
@@ -108,67 +96,57 @@ void PuzzleDataManager::EnsureFlags()
     _newPieceLoaded = true;
 }
 
-void PuzzleDataManager::SaveStates()
-{
+void PuzzleDataManager::SaveStates() {
     for (const auto& [id, states] : _pieceStates)
         for (int i = 0; i < PieceCount; ++i) _store.SetInt(PieceStateKey(id, i), states[i]);
 }
 
-void PuzzleDataManager::SaveFlags()
-{
+void PuzzleDataManager::SaveFlags() {
     for (const auto& [id, flag] : _hasNewPiece) _store.SetInt(HasNewKey(id), flag ? 1 : 0);
 }
 
-PieceStates* PuzzleDataManager::GetPieceStates(std::int32_t puzzleId)
-{
+PieceStates* PuzzleDataManager::GetPieceStates(std::int32_t puzzleId) {
     EnsureStates();
     const auto it = _pieceStates.find(puzzleId);
     return it == _pieceStates.end() ? nullptr : &it->second;
 }
 
-void PuzzleDataManager::SetPieceStates(std::int32_t puzzleId, const PieceStates& states)
-{
+void PuzzleDataManager::SetPieceStates(std::int32_t puzzleId, const PieceStates& states) {
     EnsureStates();
     _pieceStates[puzzleId] = states;
     SaveStates();
 }
 
-bool PuzzleDataManager::IsLocked(std::int32_t puzzleId)
-{
+bool PuzzleDataManager::IsLocked(std::int32_t puzzleId) {
     const PieceStates* states = GetPieceStates(puzzleId);
     return !states || std::ranges::none_of(*states, [](std::int32_t s) { return s > PIECE_HIDDEN; });
 }
 
-bool PuzzleDataManager::IsComplete(std::int32_t puzzleId)
-{
+bool PuzzleDataManager::IsComplete(std::int32_t puzzleId) {
     const PieceStates* states = GetPieceStates(puzzleId);
     return states && std::ranges::all_of(*states, [](std::int32_t s) { return s > PIECE_HIDDEN; });
 }
 
-bool PuzzleDataManager::IsSolved(std::int32_t puzzleId)
-{
+bool PuzzleDataManager::IsSolved(std::int32_t puzzleId) {
     const PieceStates* states = GetPieceStates(puzzleId);
     return states && std::ranges::all_of(*states, [](std::int32_t s) { return s == PIECE_PLACED; });
 }
 
-std::optional<bool> PuzzleDataManager::IsNewPieceIn(std::int32_t puzzleId)
-{
+std::optional<bool> PuzzleDataManager::IsNewPieceIn(std::int32_t puzzleId) {
     EnsureFlags();
     const auto it = _hasNewPiece.find(puzzleId);
     if (it == _hasNewPiece.end()) return std::nullopt;
     return it->second;
 }
 
-bool PuzzleDataManager::HasNewPiece(Theme theme)
-{
+bool PuzzleDataManager::HasNewPiece(Theme theme) {
     const PuzzleInfoContainer* container = Container(theme);
     if (!container) return false;
     EnsureFlags();
     return std::ranges::any_of(container->puzzles, [this](const PuzzleInfo& p) { return _hasNewPiece[p.id]; });
 }
 
-void PuzzleDataManager::SeenPieceIn(std::int32_t puzzleId)
-{
+void PuzzleDataManager::SeenPieceIn(std::int32_t puzzleId) {
     EnsureFlags();
     const auto it = _hasNewPiece.find(puzzleId);
     if (it == _hasNewPiece.end()) return;
@@ -176,8 +154,7 @@ void PuzzleDataManager::SeenPieceIn(std::int32_t puzzleId)
     SaveFlags();
 }
 
-bool PuzzleDataManager::AddNewPiece(Theme theme)
-{
+bool PuzzleDataManager::AddNewPiece(Theme theme) {
     EnsureFlags();
     const PuzzleInfoContainer* container = Container(theme);
     if (!container) {
@@ -187,8 +164,7 @@ bool PuzzleDataManager::AddNewPiece(Theme theme)
     return std::ranges::any_of(container->puzzles, [this](const PuzzleInfo& p) { return GrantIn(p); });
 }
 
-bool PuzzleDataManager::GrantIn(const PuzzleInfo& puzzle)
-{
+bool PuzzleDataManager::GrantIn(const PuzzleInfo& puzzle) {
     PieceStates& states = *GetPieceStates(puzzle.id);
     std::vector<int> missing;
     for (int i = 0; i < PieceCount; ++i)
@@ -201,8 +177,7 @@ bool PuzzleDataManager::GrantIn(const PuzzleInfo& puzzle)
     return true;
 }
 
-void PuzzleDataManager::Delete(Theme theme)
-{
+void PuzzleDataManager::Delete(Theme theme) {
     const PuzzleInfoContainer* container = Container(theme);
     if (!container) {
         Engine::Log::Warning("PuzzleDataManager: {0} has no puzzles to delete", ThemeName(theme));

@@ -27,14 +27,12 @@ constexpr int CELEBRATION_STARS = 18;
 
 }
 
-void PuzzleField::Construct(PuzzleDataManager& puzzles, Services::AppInfoService& appInfo)
-{
+void PuzzleField::Construct(PuzzleDataManager& puzzles, Services::AppInfoService& appInfo) {
     _puzzles = &puzzles;
     _appInfo = &appInfo;
 }
 
-void PuzzleField::Setup(const Parts& parts)
-{
+void PuzzleField::Setup(const Parts& parts) {
     _parts = parts;
     for (int i = 0; i < PieceCount; ++i)
         if (_parts.pieces[i]) _piecePositions[i] = _parts.pieces[i]->transform().anchoredPosition();
@@ -42,8 +40,7 @@ void PuzzleField::Setup(const Parts& parts)
     if (_parts.shuffleButton) _parts.shuffleButton->onClick.Add(this, &PuzzleField::ResetPuzzle);
 }
 
-void PuzzleField::InitPuzzle(std::int32_t puzzleId)
-{
+void PuzzleField::InitPuzzle(std::int32_t puzzleId) {
     if (!_puzzles || !_appInfo) {
         Engine::Log::Error("PuzzleField: the puzzle store is not bound; no puzzle opens");
         return;
@@ -79,8 +76,7 @@ void PuzzleField::InitPuzzle(std::int32_t puzzleId)
     FinishIfSolved(false);
 }
 
-void PuzzleField::ResetPuzzle()
-{
+void PuzzleField::ResetPuzzle() {
     if (_parts.shuffleButton) _parts.shuffleButton->gameObject().SetActive(false);
     if (_parts.solution) {
         _parts.solution->SetSprite(nullptr);
@@ -96,8 +92,7 @@ void PuzzleField::ResetPuzzle()
     ApplyStates();
 }
 
-void PuzzleField::ClearGrid()
-{
+void PuzzleField::ClearGrid() {
     for (auto& column : _grid)
         for (Engine::Ref<PuzzleSocket>& socket : column) {
             if (socket) Engine::Object::DestroyImmediate(&socket->gameObject());
@@ -105,8 +100,7 @@ void PuzzleField::ClearGrid()
         }
 }
 
-void PuzzleField::BuildGrid()
-{
+void PuzzleField::BuildGrid() {
     ClearGrid();
     if (!_parts.socketTemplate) return;
     const Engine::Vec2 cell = _parts.socketTemplate->rect().size();
@@ -123,8 +117,7 @@ void PuzzleField::BuildGrid()
     }
 }
 
-PuzzleSocket* PuzzleField::CreateSocket(const std::string& identifier, Engine::Vec2 offset)
-{
+PuzzleSocket* PuzzleField::CreateSocket(const std::string& identifier, Engine::Vec2 offset) {
     Engine::RectTransform& model = *_parts.socketTemplate;
     Engine::GameObject* object = Engine::GameObject::Create("Socket", *model.parent());
     Engine::RectTransform& placed = object->transform();
@@ -146,8 +139,7 @@ PuzzleSocket* PuzzleField::CreateSocket(const std::string& identifier, Engine::V
     return socket;
 }
 
-Engine::RectTransform* PuzzleField::SocketFor(const PuzzlePiece& piece) const
-{
+Engine::RectTransform* PuzzleField::SocketFor(const PuzzlePiece& piece) const {
     const int column = piece.Index() / ROWS;
     const int row = piece.Index() % ROWS;
     const PuzzleSocket* socket = _grid[column][row].Get();
@@ -156,14 +148,12 @@ Engine::RectTransform* PuzzleField::SocketFor(const PuzzlePiece& piece) const
     return &socket->transform();
 }
 
-void PuzzleField::PutPiecesOnTray()
-{
+void PuzzleField::PutPiecesOnTray() {
     for (int i = 0; i < PieceCount; ++i)
         if (_parts.pieces[i]) _parts.pieces[i]->transform().SetAnchoredPosition(_piecePositions[i]);
 }
 
-void PuzzleField::ShufflePieces()
-{
+void PuzzleField::ShufflePieces() {
     for (int i = 0; i < PieceCount; ++i) {
         const int k = Engine::Random::Range(0, PieceCount);
         if (!_parts.pieces[i] || !_parts.pieces[k]) continue;
@@ -175,8 +165,7 @@ void PuzzleField::ShufflePieces()
     }
 }
 
-void PuzzleField::ApplyStates()
-{
+void PuzzleField::ApplyStates() {
     for (int i = 0; i < PieceCount; ++i) {
         PuzzlePiece* piece = _parts.pieces[i];
         if (!piece) continue;
@@ -192,26 +181,22 @@ void PuzzleField::ApplyStates()
     }
 }
 
-void PuzzleField::UpdatePieceState(PuzzlePiece& piece)
-{
+void PuzzleField::UpdatePieceState(PuzzlePiece& piece) {
     if (!_pieceStates) return;
     (*_pieceStates)[piece.Index()] = piece.GetState();
     Save();
     FinishIfSolved(true);
 }
 
-void PuzzleField::Save()
-{
+void PuzzleField::Save() {
     if (_pieceStates && _puzzles) _puzzles->SetPieceStates(_puzzleID, *_pieceStates);
 }
 
-bool PuzzleField::Solved() const
-{
+bool PuzzleField::Solved() const {
     return _pieceStates && std::ranges::all_of(*_pieceStates, [](std::int32_t s) { return s == PIECE_PLACED; });
 }
 
-void PuzzleField::FinishIfSolved(bool celebrate)
-{
+void PuzzleField::FinishIfSolved(bool celebrate) {
     if (!Solved()) return;
     if (_parts.solution) {
         _parts.solution->SetSprite(_puzzles->GetImage(_puzzleID, _appInfo->CurrentTheme()));
@@ -230,8 +215,7 @@ void PuzzleField::FinishIfSolved(bool celebrate)
     _hiding = StartRoutine(HidePieces());
 }
 
-Engine::Routine PuzzleField::HidePieces()
-{
+Engine::Routine PuzzleField::HidePieces() {
     for (PuzzlePiece* piece : _parts.pieces) {
         if (!piece) continue;
         piece->gameObject().SetActive(false);

@@ -11,21 +11,18 @@ namespace Quillet::Puzzle {
 
 namespace {
 
-std::optional<Theme> ReadTheme(const nlohmann::json& value)
-{
+std::optional<Theme> ReadTheme(const nlohmann::json& value) {
     if (value.is_string()) return ThemeFromName(value.get<std::string>());
     if (value.is_number_integer()) return ThemeFromNumber(value.get<std::int64_t>());
     return std::nullopt;
 }
 
-std::string ReadText(const nlohmann::json& record, const char* key)
-{
+std::string ReadText(const nlohmann::json& record, const char* key) {
     const auto it = record.find(key);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::optional<PuzzleInfo> ReadPuzzle(const nlohmann::json& record)
-{
+std::optional<PuzzleInfo> ReadPuzzle(const nlohmann::json& record) {
     if (!record.is_object()) return std::nullopt;
     const auto id = record.find("id");
     if (id == record.end() || !id->is_number_integer()) return std::nullopt;
@@ -40,8 +37,7 @@ std::optional<PuzzleInfo> ReadPuzzle(const nlohmann::json& record)
 
 }
 
-std::vector<PuzzleInfoContainer> PuzzleInfoList::Parse(std::string_view json)
-{
+std::vector<PuzzleInfoContainer> PuzzleInfoList::Parse(std::string_view json) {
     std::vector<PuzzleInfoContainer> containers;
     const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     if (!document.is_array()) {

@@ -23,24 +23,21 @@ constexpr float SPACING = 600.0f;
 // The previews are 5 : 3 like the finished pictures.
 constexpr Vec2 PICTURE{520.0f, 312.0f};
 
-GameObject& Child(const char* name, GameObject& parent, Vec2 position, Vec2 size)
-{
+GameObject& Child(const char* name, GameObject& parent, Vec2 position, Vec2 size) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetAnchoredPosition(position);
     object->transform().SetSizeDelta(size);
     return *object;
 }
 
-Engine::Image& Picture(GameObject& object, const char* sprite)
-{
+Engine::Image& Picture(GameObject& object, const char* sprite) {
     auto* image = object.AddComponent<Engine::Image>();
     if (sprite) image->SetSprite(Engine::Assets::Main().LoadSprite(sprite));
     image->SetRaycastTarget(false);
     return *image;
 }
 
-PuzzleSelector::PuzzleButtonParts PuzzleCard(GameObject& parent, int index)
-{
+PuzzleSelector::PuzzleButtonParts PuzzleCard(GameObject& parent, int index) {
     PuzzleSelector::PuzzleButtonParts parts;
     GameObject& card = Child("Puzzle", parent, {SPACING * (index - 1), 0.0f}, PICTURE + Vec2{40.0f, 130.0f});
     card.SetName("Puzzle_" + std::to_string(index));
@@ -75,8 +72,7 @@ PuzzleSelector::PuzzleButtonParts PuzzleCard(GameObject& parent, int index)
 
 }
 
-PuzzleSelector* BuildPuzzleOverview(GameObject& parent)
-{
+PuzzleSelector* BuildPuzzleOverview(GameObject& parent) {
     GameObject& screen = Child("PuzzleOverview", parent, {0.0f, 0.0f}, {0.0f, 0.0f});
     screen.transform().SetAnchorMin({0.0f, 0.0f});
     screen.transform().SetAnchorMax({1.0f, 1.0f});

@@ -22,8 +22,7 @@ constexpr float HELD_SCALE = 1.08f;
 
 }
 
-void PuzzlePiece::Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image)
-{
+void PuzzlePiece::Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image) {
     _index = index;
     _identifier = std::to_string(index / PuzzleField::ROWS) + std::to_string(index % PuzzleField::ROWS);
     gameObject().SetName(_identifier + "_Piece");
@@ -32,8 +31,7 @@ void PuzzlePiece::Setup(int index, Engine::RectTransform& upperLayer, Engine::Im
     _image = &image;
 }
 
-void PuzzlePiece::Initialize(Engine::SpritePtr picture, PuzzleField& field, float scale)
-{
+void PuzzlePiece::Initialize(Engine::SpritePtr picture, PuzzleField& field, float scale) {
     _field = &field;
     if (!_image) return;
     const Engine::Vec2 size = picture ? picture->size() * scale : Engine::Vec2{};
@@ -41,36 +39,33 @@ void PuzzlePiece::Initialize(Engine::SpritePtr picture, PuzzleField& field, floa
     transform().SetSizeDelta(size);
 }
 
-std::int32_t PuzzlePiece::GetState() const
-{
+std::int32_t PuzzlePiece::GetState() const {
     if (!gameObject().activeSelf()) return PIECE_HIDDEN;
     return _snappedInSocket ? PIECE_PLACED : PIECE_LOOSE;
 }
 
-void PuzzlePiece::SetState(std::int32_t state)
-{
+void PuzzlePiece::SetState(std::int32_t state) {
     switch (state) {
-    case PIECE_HIDDEN:
-        gameObject().SetActive(false);
-        _snappedInSocket = false;
-        _hoversAboveSocket = false;
-        break;
-    case PIECE_LOOSE:
-        gameObject().SetActive(true);
-        _snappedInSocket = false;
-        _hoversAboveSocket = false;
-        break;
-    case PIECE_PLACED:
-        gameObject().SetActive(true);
-        break;
-    default:
-        Engine::Log::Error("Unexpected Case");
-        break;
+        case PIECE_HIDDEN:
+            gameObject().SetActive(false);
+            _snappedInSocket = false;
+            _hoversAboveSocket = false;
+            break;
+        case PIECE_LOOSE:
+            gameObject().SetActive(true);
+            _snappedInSocket = false;
+            _hoversAboveSocket = false;
+            break;
+        case PIECE_PLACED:
+            gameObject().SetActive(true);
+            break;
+        default:
+            Engine::Log::Error("Unexpected Case");
+            break;
     }
 }
 
-void PuzzlePiece::PlaceQuietly()
-{
+void PuzzlePiece::PlaceQuietly() {
     if (Engine::RectTransform* socket = _field ? _field->SocketFor(*this) : nullptr)
         transform().SetPosition(socket->position());
     _snappedInSocket = true;
@@ -78,8 +73,7 @@ void PuzzlePiece::PlaceQuietly()
     if (_parent) transform().SetAsFirstSibling();
 }
 
-void PuzzlePiece::OnBeginDrag(Engine::PointerEventData& eventData)
-{
+void PuzzlePiece::OnBeginDrag(Engine::PointerEventData& eventData) {
     if (_snappedInSocket) return;
     _dragging = true;
     if (_upperLayer) transform().SetParent(*_upperLayer, true);
@@ -90,16 +84,14 @@ void PuzzlePiece::OnBeginDrag(Engine::PointerEventData& eventData)
     transform().SetLocalScale({HELD_SCALE, HELD_SCALE, 1.0f});
 }
 
-void PuzzlePiece::OnDrag(Engine::PointerEventData& eventData)
-{
+void PuzzlePiece::OnDrag(Engine::PointerEventData& eventData) {
     if (_snappedInSocket || !_dragging) return;
     const Engine::Vec2 to = eventData.position - _dragOffset;
     transform().SetPosition({to.x, to.y, transform().position().z});
     UpdateHover();
 }
 
-void PuzzlePiece::UpdateHover()
-{
+void PuzzlePiece::UpdateHover() {
     const Engine::RectTransform* socket = _field ? _field->SocketFor(*this) : nullptr;
     if (!socket) {
         _hoversAboveSocket = false;
@@ -112,8 +104,7 @@ void PuzzlePiece::UpdateHover()
     _hoversAboveSocket = std::abs(here.x - there.x) <= cell.x * reach && std::abs(here.y - there.y) <= cell.y * reach;
 }
 
-void PuzzlePiece::OnEndDrag(Engine::PointerEventData&)
-{
+void PuzzlePiece::OnEndDrag(Engine::PointerEventData&) {
     if (!_dragging) return;
     _dragging = false;
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -122,8 +113,7 @@ void PuzzlePiece::OnEndDrag(Engine::PointerEventData&)
     if (_snappedInSocket) transform().SetAsFirstSibling();
 }
 
-void PuzzlePiece::SnapIn()
-{
+void PuzzlePiece::SnapIn() {
     if (!_snappedInSocket)
         if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play("switch");
     if (Engine::RectTransform* socket = _field->SocketFor(*this)) transform().SetPosition(socket->position());

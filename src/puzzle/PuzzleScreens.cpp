@@ -8,8 +8,7 @@
 namespace Quillet::Puzzle {
 
 void ConnectPuzzleScreens(Services::PuzzleOverviewNavView& overviewView, PuzzleSelector& selector,
-                          Services::PuzzleNavView& boardView, PuzzleField& field)
-{
+                          Services::PuzzleNavView& boardView, PuzzleField& field) {
     overviewView.onNavigatedToEvent.Remove(&selector, &PuzzleSelector::UpdatePuzzleButtons);
     overviewView.onNavigatedToEvent.Add(&selector, &PuzzleSelector::UpdatePuzzleButtons);
     boardView.onNavigatedToEvent.Remove(&field, &PuzzleField::InitPuzzle);

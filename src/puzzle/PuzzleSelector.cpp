@@ -15,8 +15,7 @@
 namespace Quillet::Puzzle {
 
 void PuzzleSelector::Construct(PuzzleDataManager& puzzles, Services::AppInfoService& appInfo,
-                               Services::NavigationService* navService)
-{
+                               Services::NavigationService* navService) {
     _puzzles = &puzzles;
     _appInfo = &appInfo;
     _navService = navService;
@@ -25,13 +24,9 @@ void PuzzleSelector::Construct(PuzzleDataManager& puzzles, Services::AppInfoServ
     _appInfo->HighscoresDeleted.Add(this, &PuzzleSelector::UpdatePuzzleButtons);
 }
 
-void PuzzleSelector::Setup(std::vector<PuzzleButtonParts> buttons)
-{
-    _buttons = std::move(buttons);
-}
+void PuzzleSelector::Setup(std::vector<PuzzleButtonParts> buttons) { _buttons = std::move(buttons); }
 
-void PuzzleSelector::UpdatePuzzleButtons()
-{
+void PuzzleSelector::UpdatePuzzleButtons() {
     if (const PuzzleInfoContainer* container = _puzzles->Container(_appInfo->CurrentTheme())) _current = container;
     if (!_current) {
         Engine::Log::Error("Theme could not be found!");
@@ -62,8 +57,7 @@ void PuzzleSelector::UpdatePuzzleButtons()
     }
 }
 
-void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId)
-{
+void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     if (audio) audio->Play("switch");
     if (_puzzles->IsLocked(puzzleId)) {

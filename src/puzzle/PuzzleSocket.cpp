@@ -4,8 +4,7 @@
 
 namespace Quillet::Puzzle {
 
-void PuzzleSocket::Initialize(std::string identifier)
-{
+void PuzzleSocket::Initialize(std::string identifier) {
     _identifier = std::move(identifier);
     gameObject().SetName(_identifier + "_Socket");
 }

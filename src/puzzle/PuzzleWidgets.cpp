@@ -15,8 +15,7 @@ const Engine::Color INK = Engine::Color::FromBytes(0x3D, 0x2C, 0x4F);
 }
 
 Engine::Text* Label(Engine::GameObject& parent, const char* name, const std::string& text, Engine::Vec2 position,
-                    Engine::Vec2 size, int fontSize)
-{
+                    Engine::Vec2 size, int fontSize) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     object->transform().SetAnchoredPosition(position);
     object->transform().SetSizeDelta(size);
@@ -31,8 +30,7 @@ Engine::Text* Label(Engine::GameObject& parent, const char* name, const std::str
 }
 
 Engine::Button* LabelButton(Engine::GameObject& parent, const char* name, const std::string& label,
-                            Engine::Vec2 position, Engine::Vec2 size)
-{
+                            Engine::Vec2 position, Engine::Vec2 size) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     object->transform().SetAnchoredPosition(position);
     object->transform().SetSizeDelta(size);
@@ -45,8 +43,7 @@ Engine::Button* LabelButton(Engine::GameObject& parent, const char* name, const 
     return button;
 }
 
-void ThemeBackground(Engine::GameObject& parent, const std::string& themeName)
-{
+void ThemeBackground(Engine::GameObject& parent, const std::string& themeName) {
     Engine::GameObject* object = Engine::GameObject::Create("Background", parent);
     object->transform().SetAnchorMin({0.0f, 0.0f});
     object->transform().SetAnchorMax({1.0f, 1.0f});

@@ -20,8 +20,7 @@ const Engine::Color COLOURS[] = {Engine::Color::FromBytes(0xFF, 0xD1, 0x4A), Eng
 
 }
 
-void StarBurst(Engine::GameObject& parent, Engine::Vec2 centre, int count)
-{
+void StarBurst(Engine::GameObject& parent, Engine::Vec2 centre, int count) {
     const Engine::SpritePtr star = Engine::Assets::Main().LoadSprite("Textures/UI/Star");
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* object = Engine::GameObject::Create("Star", parent);
@@ -33,8 +32,8 @@ void StarBurst(Engine::GameObject& parent, Engine::Vec2 centre, int count)
         image->SetSprite(star);
         image->SetColor(COLOURS[i % std::size(COLOURS)]);
         image->SetRaycastTarget(false);
-        const float angle = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + Engine::Random::Range(0.0f, 0.6f))
-                          / static_cast<float>(count);
+        const float angle = 2.0f * std::numbers::pi_v<float> *
+                            (static_cast<float>(i) + Engine::Random::Range(0.0f, 0.6f)) / static_cast<float>(count);
         const float reach = Engine::Random::Range(380.0f, 620.0f);
         Engine::Tweens::MoveAnchored(at, centre + Engine::Vec2{std::cos(angle), std::sin(angle)} * reach, FLIGHT);
         Engine::Tweens::RotateZ(at, Engine::Random::Range(-240.0f, 240.0f), FLIGHT);

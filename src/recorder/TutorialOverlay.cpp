@@ -28,8 +28,8 @@ constexpr float BAND_SIDE_MARGIN = 80.0f;
 constexpr float LABEL_SIDE_PADDING = 30.0f;
 constexpr int CAPTION_FONT_SIZE = 44;
 
-Engine::Image* Picture(Engine::Assets& assets, GameObject& parent, const char* name, const char* sprite, Engine::Vec2 size,
-                       Engine::Vec2 pivot) {
+Engine::Image* Picture(Engine::Assets& assets, GameObject& parent, const char* name, const char* sprite,
+                       Engine::Vec2 size, Engine::Vec2 pivot) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetAnchorMin({0.0f, 0.0f});
     object->transform().SetAnchorMax({0.0f, 0.0f});
@@ -117,7 +117,8 @@ void TutorialOverlay::LateUpdate() {
         _liftedFor = 0.0f;
     } else {
         _liftedFor += Engine::Time::unscaledDeltaTime();
-        if (_liftedFor > LIFT_HOLD) _handAlpha = std::max(0.0f, _handAlpha - Engine::Time::unscaledDeltaTime() / LIFT_FADE);
+        if (_liftedFor > LIFT_HOLD)
+            _handAlpha = std::max(0.0f, _handAlpha - Engine::Time::unscaledDeltaTime() / LIFT_FADE);
     }
     const float scale = pressed ? PRESSED_SCALE : 1.0f;
     _hand->transform().SetLocalScale({scale, scale, 1.0f});

@@ -15,9 +15,9 @@
 
 namespace Quillet::Recorder {
 
-TutorialRecorder* TutorialRecorder::Create(Engine::Display& display, Engine::Assets& assets, std::vector<TutorialClip> clips,
-                                           const std::string& instruction, std::shared_ptr<SoundTrack> sound,
-                                           Engine::VideoEncoderSettings settings) {
+TutorialRecorder* TutorialRecorder::Create(Engine::Display& display, Engine::Assets& assets,
+                                           std::vector<TutorialClip> clips, const std::string& instruction,
+                                           std::shared_ptr<SoundTrack> sound, Engine::VideoEncoderSettings settings) {
     TutorialOverlay* overlay = TutorialOverlay::Create(assets);
     auto* recorder = overlay->gameObject().AddComponent<TutorialRecorder>();
     recorder->_display = &display;
@@ -68,9 +68,8 @@ void TutorialRecorder::Begin() {
 }
 
 bool TutorialRecorder::Done() const {
-    return std::all_of(_takes.begin(), _takes.end(), [](const Take& t) {
-        return t.encoder && t.encoder->frameCount() >= t.framesNeeded;
-    });
+    return std::all_of(_takes.begin(), _takes.end(),
+                       [](const Take& t) { return t.encoder && t.encoder->frameCount() >= t.framesNeeded; });
 }
 
 // The caption of the coming frame, set before it is drawn.
@@ -114,7 +113,8 @@ bool TutorialRecorder::Finish() {
         std::vector<Brambly::Media::Subtitle> captions;
         for (const Brambly::Media::Subtitle& caption : _captions)
             if (caption.startTime < take.clip.seconds)
-                captions.push_back({caption.text, caption.startTime, std::min(caption.endTime, float(take.clip.seconds))});
+                captions.push_back(
+                    {caption.text, caption.startTime, std::min(caption.endTime, float(take.clip.seconds))});
         std::filesystem::path srt = take.clip.file;
         srt.replace_extension(".srt");
         std::ofstream out(srt, std::ios::binary);

@@ -15,8 +15,7 @@ constexpr const char* CAPTION_NONE = "Punkte erzielt. Schade.";
 }
 
 ResultOutcome EvaluateResult(const std::vector<ScoreEntry>& table, std::int32_t score,
-                             Services::AppInfoService& appInfo, Puzzle::PuzzleDataManager& puzzles)
-{
+                             Services::AppInfoService& appInfo, Puzzle::PuzzleDataManager& puzzles) {
     using Placement = UI::ResultPlacementHelperBase::Placement;
     ResultOutcome outcome;
     outcome.newPlace = ScoreData::NewPlace(table, score);
@@ -34,8 +33,7 @@ ResultOutcome EvaluateResult(const std::vector<ScoreEntry>& table, std::int32_t 
     return outcome;
 }
 
-void DeleteGradeProgress(Services::AppInfoService& appInfo, Puzzle::PuzzleDataManager& puzzles)
-{
+void DeleteGradeProgress(Services::AppInfoService& appInfo, Puzzle::PuzzleDataManager& puzzles) {
     const Theme theme = appInfo.CurrentTheme();
     appInfo.DeleteAllScores();
     puzzles.Delete(theme);

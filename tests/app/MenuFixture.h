@@ -33,8 +33,7 @@ using Strings = std::vector<std::string>;
 // 20 frames a second, up to the grade selection with the loading screen gone.
 class MenuFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Brambly::Library::SceneManagement::SceneLoader::ResetClassState();
         session.RegisterGames(Quillet::Games::GameRegistry::BuiltIn());
         Brambly::Library::Build::AppSettingsValues settings;
@@ -43,51 +42,46 @@ protected:
         session.StartApp(settings);
         ASSERT_TRUE(app.RunUntil([this] { return Nav().IsInitialized() && LoadingGone(); }, 20.0));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Brambly::Library::SceneManagement::SceneLoader::ResetClassState();
         Engine::Input::Reset();
     }
 
-    Quillet::Services::NavigationService& Nav() { return *app.Services().TryResolve<Quillet::Services::NavigationService>(); }
+    Quillet::Services::NavigationService& Nav() {
+        return *app.Services().TryResolve<Quillet::Services::NavigationService>();
+    }
     Quillet::Services::AppInfoService& Info() { return session.AppInfo(); }
     State Current() { return Nav().CurrentNavigationState(); }
     static bool LoadingGone() { return Brambly::Library::SceneManagement::SceneLoader::Instance() == nullptr; }
 
     template <class View>
-    static View* ScreenView()
-    {
+    static View* ScreenView() {
         Engine::Component* screen = Brambly::Library::IoC::Container::Instance().ResolveNavigationScreen<View>();
         return screen ? screen->gameObject().GetComponent<View>() : nullptr;
     }
     template <class T>
-    static T* Find()
-    {
+    static T* Find() {
         return Engine::Object::FindObjectOfType<T>(true);
     }
 
-    void Seconds(double seconds)
-    {
+    void Seconds(double seconds) {
         const double end = Engine::Time::unscaledTimeAsDouble() + seconds;
         while (Engine::Time::unscaledTimeAsDouble() < end) app.Step();
     }
 
-    Strings LoadedScenes()
-    {
+    Strings LoadedScenes() {
         Strings names;
         for (int i = 0; i < app.Scenes().sceneCount(); ++i) names.push_back(app.Scenes().GetSceneAt(i).name());
         return names;
     }
 
-    std::shared_ptr<Quillet::GameInfo> Record(const std::string& id, Quillet::Theme theme)
-    {
+    std::shared_ptr<Quillet::GameInfo> Record(const std::string& id, Quillet::Theme theme) {
         for (const auto& info : Info().GameInfoList())
             if (info->id == id && info->IsOfferedIn(theme)) return info;
         return nullptr;
     }
 
-    std::size_t GamesOf(Quillet::Theme theme)
-    {
+    std::size_t GamesOf(Quillet::Theme theme) {
         std::size_t count = 0;
         for (const auto& info : Info().GameInfoList()) count += info->IsOfferedIn(theme) ? 1 : 0;
         return count;

@@ -13,8 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Quillet::App::AssetsLocation;
 using Quillet::App::AssetsLayout;
+using Quillet::App::AssetsLocation;
 using Quillet::App::LocateAssets;
 
 // A prefix with an installed binary, a build tree with its binary and assets, and a folder given by hand.
@@ -51,7 +51,14 @@ TEST_F(AssetsLocationTest, FindsTheFirstFolderThatHoldsAssets) {
     const Case cases[] = {
         {"installed beside the binary", true, true, false, false, false, {installed}, installed},
         {"installed binary ignores the build tree", false, true, false, false, false, {installed}, std::nullopt},
-        {"built binary falls back on its build tree", false, true, false, false, true, {_root / "share" / "quillet", layout.buildAssets}, layout.buildAssets},
+        {"built binary falls back on its build tree",
+         false,
+         true,
+         false,
+         false,
+         true,
+         {_root / "share" / "quillet", layout.buildAssets},
+         layout.buildAssets},
         {"an explicit folder wins", true, true, true, true, false, {chosen}, chosen},
         {"a missing explicit folder is not replaced", true, true, false, true, false, {chosen}, std::nullopt},
     };

@@ -7,9 +7,10 @@ namespace {
 using Quillet::App::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto line = ParseCommandLine({"--window", "800x600", "--fullscreen", "--headless", "--fps=30", "--frames", "5",
-                                  "--screenshot", "shot.png", "--data-dir", "/tmp/q", "--assets=/a", "--seed", "42",
-                                  "--log-level", "warning", "--demo", "--out", "demo", "--renderer", "software"});
+    auto line = ParseCommandLine({"--window", "800x600",      "--fullscreen", "--headless", "--fps=30", "--frames",
+                                  "5",        "--screenshot", "shot.png",     "--data-dir", "/tmp/q",   "--assets=/a",
+                                  "--seed",   "42",           "--log-level",  "warning",    "--demo",   "--out",
+                                  "demo",     "--renderer",   "software"});
     ASSERT_EQ(line.error, "");
     const auto& o = line.options;
     EXPECT_EQ(o.windowWidth, 800);
@@ -31,8 +32,8 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, ReadsTheRecordingOptions) {
-    auto line = ParseCommandLine({"--play", "Game_WordGrid", "--record-tutorial", "out/WordGrid", "--caption",
-                                  "Findest du alle Wörter?"});
+    auto line = ParseCommandLine(
+        {"--play", "Game_WordGrid", "--record-tutorial", "out/WordGrid", "--caption", "Findest du alle Wörter?"});
     ASSERT_EQ(line.error, "");
     EXPECT_EQ(line.options.recordTutorial, "out/WordGrid");
     EXPECT_EQ(line.options.caption, "Findest du alle Wörter?");
@@ -46,12 +47,22 @@ TEST(CommandLine, ScreenshotWithoutFramesTakesTheFirstFrame) {
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--window", "800"}, {"--window", "0x600"}, {"--window", "30000x30000"}, {"--window", "1280x8193"},
-        {"--fps", "fast"}, {"--fps", "100000"}, {"--frames", "0"}, {"--frames"},
-        {"--play", "Game_WordGrid", "--frames", "10"}, {"--play=Game_WordGrid", "--screenshot", "a.png"},
-        {"--log-level", "loud"}, {"--renderer", "vulkan"}, {"--renderer", "GL"}, {"--seed", "-1"}, {"--colour"},
-        {"--demo=yes"}};
+    const std::vector<std::vector<std::string>> bad = {{"--window", "800"},
+                                                       {"--window", "0x600"},
+                                                       {"--window", "30000x30000"},
+                                                       {"--window", "1280x8193"},
+                                                       {"--fps", "fast"},
+                                                       {"--fps", "100000"},
+                                                       {"--frames", "0"},
+                                                       {"--frames"},
+                                                       {"--play", "Game_WordGrid", "--frames", "10"},
+                                                       {"--play=Game_WordGrid", "--screenshot", "a.png"},
+                                                       {"--log-level", "loud"},
+                                                       {"--renderer", "vulkan"},
+                                                       {"--renderer", "GL"},
+                                                       {"--seed", "-1"},
+                                                       {"--colour"},
+                                                       {"--demo=yes"}};
     for (const auto& args : bad) EXPECT_NE(ParseCommandLine(args).error, "") << args[0] << " " << args.back();
     EXPECT_EQ(ParseCommandLine({"--window", "8192x8192", "--fps", "1000"}).error, "");
 }

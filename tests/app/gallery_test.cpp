@@ -1,6 +1,6 @@
 #include "app/Gallery.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/assets/Texture.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSimulator.h"
@@ -71,8 +71,8 @@ protected:
 };
 
 TEST_F(GalleryTest, RendersTitleInkAndSavesAScreenshot) {
-    std::filesystem::path file = std::filesystem::temp_directory_path()
-                                 / ("quillet_gallery_test_" + std::to_string(getpid()) + ".png");
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quillet_gallery_test_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     ASSERT_TRUE(display->SaveScreenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);

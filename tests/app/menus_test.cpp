@@ -38,41 +38,35 @@ protected:
     DialogDifficultyNavView* Difficulty() { return ScreenView<DialogDifficultyNavView>(); }
     MainMenuFooterButtons* Footer() { return Find<MainMenuFooterButtons>(); }
 
-    void ChooseGrade(Theme theme)
-    {
+    void ChooseGrade(Theme theme) {
         for (const auto& button : Grades()->gradeButtons)
             if (button->theme == theme) button->menuButton->button()->Press();
         Seconds(0.1);
     }
-    void ToGames(Theme theme)
-    {
+    void ToGames(Theme theme) {
         ChooseGrade(theme);
         Grades()->confirmButton->Press();
         Seconds(1.0);
     }
-    void BackKey()
-    {
+    void BackKey() {
         session.BackButtonService().HandleBackButtonPress();
         Seconds(0.8);
     }
-    Strings SelectedGrades()
-    {
+    Strings SelectedGrades() {
         Strings selected;
         for (const auto& button : Grades()->gradeButtons)
             if (button->menuButton->ViewModel()->GetButtonState() == ButtonState::Selected)
                 selected.emplace_back(Quillet::ThemeName(button->theme));
         return selected;
     }
-    std::size_t GameSceneLoads()
-    {
+    std::size_t GameSceneLoads() {
         std::size_t count = 0;
         for (const std::string& scene : LoadedScenes()) count += scene.starts_with("Game_") ? 1 : 0;
         return count;
     }
 };
 
-TEST_F(Menus, StartUpEndsOnTheGradeSelectionAndAFreshInstallHasNoGradeUntilOneIsTapped)
-{
+TEST_F(Menus, StartUpEndsOnTheGradeSelectionAndAFreshInstallHasNoGradeUntilOneIsTapped) {
     EXPECT_EQ(LoadedScenes(), Strings{"MainMenu"}) << "the intro and the loading screen are gone";
     EXPECT_EQ(Current(), State::GradeSelection);
     EXPECT_TRUE(Shown(&Grades()->gameObject()));
@@ -88,8 +82,7 @@ TEST_F(Menus, StartUpEndsOnTheGradeSelectionAndAFreshInstallHasNoGradeUntilOneIs
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
 }
 
-TEST_F(Menus, TheCarouselHoldsTheGradesGamesInCatalogueOrderAndIsRebuiltWhenTheGradeChangesElsewhere)
-{
+TEST_F(Menus, TheCarouselHoldsTheGradesGamesInCatalogueOrderAndIsRebuiltWhenTheGradeChangesElsewhere) {
     ToGames(Theme::Underwater);
     EXPECT_EQ(Current(), State::GameSelection);
     auto cardIds = [this] {
@@ -134,8 +127,7 @@ TEST_F(Menus, TheCarouselHoldsTheGradesGamesInCatalogueOrderAndIsRebuiltWhenTheG
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
 }
 
-TEST_F(Menus, ADoubleTapOnTheDifficultiesStartsOneRunAndAnUnknownDifficultyIsLogged)
-{
+TEST_F(Menus, ADoubleTapOnTheDifficultiesStartsOneRunAndAnUnknownDifficultyIsLogged) {
     ToGames(Theme::Underwater);
     auto record = Record("Game_WordGrid", Theme::Underwater);
     ASSERT_NE(record, nullptr);
@@ -166,8 +158,7 @@ TEST_F(Menus, ADoubleTapOnTheDifficultiesStartsOneRunAndAnUnknownDifficultyIsLog
     EXPECT_EQ(Current(), State::GameSelection);
 }
 
-TEST_F(Menus, HelpFromARunShowsThatRunsGameWithoutButtonsAndTheNextDialogShowsThemAgain)
-{
+TEST_F(Menus, HelpFromARunShowsThatRunsGameWithoutButtonsAndTheNextDialogShowsThemAgain) {
     ToGames(Theme::Jungle);
     auto shownLast = Record("Game_Memory", Theme::Jungle);
     auto running = Record("Game_WordGrid", Theme::Jungle);
@@ -195,8 +186,7 @@ TEST_F(Menus, HelpFromARunShowsThatRunsGameWithoutButtonsAndTheNextDialogShowsTh
     EXPECT_TRUE(Shown(Difficulty()->fader.Get()));
 }
 
-TEST_F(Menus, TheFirstVisitTutorialCountsAsHeardAfterFiveSecondsOnly)
-{
+TEST_F(Menus, TheFirstVisitTutorialCountsAsHeardAfterFiveSecondsOnly) {
     Engine::AudioManager& audio = session.Audio();
     ToGames(Theme::Underwater);
     EXPECT_TRUE(audio.IsPlaying(GameSelectionNavView::FIRST_START_TUTORIAL));
@@ -215,15 +205,13 @@ TEST_F(Menus, TheFirstVisitTutorialCountsAsHeardAfterFiveSecondsOnly)
     EXPECT_FALSE(audio.IsPlaying(GameSelectionNavView::FIRST_START_TUTORIAL));
 }
 
-TEST_F(Menus, TheFirstVisitTutorialHeardForFiveSecondsIsNotPlayedAgain)
-{
+TEST_F(Menus, TheFirstVisitTutorialHeardForFiveSecondsIsNotPlayedAgain) {
     ToGames(Theme::Underwater);
     Seconds(5.5);
     EXPECT_EQ(session.Store().GetInt(GameSelectionNavView::FIRST_START_KEY, 0), 1);
 }
 
-TEST_F(Menus, TheFooterFollowsTheNavigationStateFromItsFirstOne)
-{
+TEST_F(Menus, TheFooterFollowsTheNavigationStateFromItsFirstOne) {
     auto footerShown = [this] { return Shown(&Footer()->highscoreButton->gameObject()); };
     auto backTakesTaps = [this] {
         auto* group = Footer()->backButton->GetComponent<Engine::CanvasGroup>();
@@ -271,8 +259,7 @@ TEST_F(Menus, TheFooterFollowsTheNavigationStateFromItsFirstOne)
     EXPECT_EQ(Footer()->highscoreButton->ViewModel()->GetDotState(), DotState::Off);
 }
 
-TEST_F(Menus, TheBackKeyClosesTheTopDialogOrLeavesTheScreenForItsParent)
-{
+TEST_F(Menus, TheBackKeyClosesTheTopDialogOrLeavesTheScreenForItsParent) {
     BackKey();
     auto* closeApp = ScreenView<DialogCloseAppNavView>();
     EXPECT_TRUE(Shown(&closeApp->gameObject())) << "back on the grade selection asks before closing";
@@ -300,29 +287,50 @@ TEST_F(Menus, TheBackKeyClosesTheTopDialogOrLeavesTheScreenForItsParent)
 // Random taps and back presses over the menu; whatever the order, once the panels have settled the
 // navigation state names the one screen shown, the footer shows exactly in its states, and at most one
 // dialog is open.
-TEST_F(Menus, RandomMenuNavigationSettlesIntoAConsistentState)
-{
+TEST_F(Menus, RandomMenuNavigationSettlesIntoAConsistentState) {
     Engine::RandomGenerator random(20261224);
     const Theme grades[] = {Theme::Underwater, Theme::Jungle, Theme::Fantasy, Theme::Space};
     auto noDialog = [this] {
-        return !Shown(&Difficulty()->gameObject()) && !Shown(&ScreenView<HelpNavView>()->gameObject())
-               && !Shown(&ScreenView<DialogCloseAppNavView>()->gameObject());
+        return !Shown(&Difficulty()->gameObject()) && !Shown(&ScreenView<HelpNavView>()->gameObject()) &&
+               !Shown(&ScreenView<DialogCloseAppNavView>()->gameObject());
     };
     auto footer = [&] { return noDialog() && Shown(&Footer()->highscoreButton->gameObject()); };
     const std::vector<std::pair<const char*, std::function<void()>>> actions = {
-        {"grade", [&] { if (noDialog() && Current() == State::GradeSelection) ChooseGrade(grades[random.Range(0, 4)]); }},
-        {"confirm", [&] { if (noDialog() && Current() == State::GradeSelection) Grades()->confirmButton->Press(); }},
+        {"grade",
+         [&] {
+             if (noDialog() && Current() == State::GradeSelection) ChooseGrade(grades[random.Range(0, 4)]);
+         }},
+        {"confirm",
+         [&] {
+             if (noDialog() && Current() == State::GradeSelection) Grades()->confirmButton->Press();
+         }},
         {"back", [&] { session.BackButtonService().HandleBackButtonPress(); }},
-        {"home", [&] { if (footer()) Footer()->OnHome(); }},
-        {"about", [&] { if (footer()) Footer()->OnAbout(); }},
-        {"help", [&] { if (footer()) Footer()->OnHelp(); }},
-        {"grades", [&] { if (footer()) Footer()->OnBackToGradeSelection(); }},
-        {"card", [&] {
+        {"home",
+         [&] {
+             if (footer()) Footer()->OnHome();
+         }},
+        {"about",
+         [&] {
+             if (footer()) Footer()->OnAbout();
+         }},
+        {"help",
+         [&] {
+             if (footer()) Footer()->OnHelp();
+         }},
+        {"grades",
+         [&] {
+             if (footer()) Footer()->OnBackToGradeSelection();
+         }},
+        {"card",
+         [&] {
              const auto& cards = Games()->Cards();
              if (noDialog() && Current() == State::GameSelection && !cards.empty())
                  cards[static_cast<std::size_t>(random.Range(0, static_cast<int>(cards.size())))]->OnClick();
          }},
-        {"swipe", [&] { if (noDialog() && Current() == State::GameSelection) Games()->carousel->MoveToNextAnimated(); }},
+        {"swipe",
+         [&] {
+             if (noDialog() && Current() == State::GameSelection) Games()->carousel->MoveToNextAnimated();
+         }},
     };
     std::string trail;
     for (int step = 0; step < 80; ++step) {
@@ -341,8 +349,8 @@ TEST_F(Menus, RandomMenuNavigationSettlesIntoAConsistentState)
         EXPECT_EQ(onGrades, Current() == State::GradeSelection);
         EXPECT_EQ(onGames, Current() == State::GameSelection);
         EXPECT_EQ(Shown(&Footer()->highscoreButton->gameObject()), !onGrades);
-        const int dialogsOpen = Shown(&Difficulty()->gameObject()) + Shown(&ScreenView<HelpNavView>()->gameObject())
-                                + Shown(&ScreenView<DialogCloseAppNavView>()->gameObject());
+        const int dialogsOpen = Shown(&Difficulty()->gameObject()) + Shown(&ScreenView<HelpNavView>()->gameObject()) +
+                                Shown(&ScreenView<DialogCloseAppNavView>()->gameObject());
         EXPECT_LE(dialogsOpen, 1);
         EXPECT_EQ(GameSceneLoads(), 0u);
     }

@@ -1,5 +1,5 @@
-#include "app/PlayCommand.h"
 #include "app/Session.h"
+#include "app/PlayCommand.h"
 #include "core/AppInfoService.h"
 #include "core/GameService.h"
 #include "core/INavigationService.h"
@@ -9,21 +9,21 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
-#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
-#include "games/registry/GameRegistry.h"
-#include "games/memory/MemoryAutoPlayer.h"
-#include "games/memory/MemoryController.h"
-#include "games/speedreading/SpeedReadingAutoPlayer.h"
-#include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
-#include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/bookworm/BookwormAutoPlayer.h"
 #include "games/bookworm/BookwormGame.h"
 #include "games/bookworm/FollowPathChain.h"
+#include "games/memory/MemoryAutoPlayer.h"
+#include "games/memory/MemoryController.h"
+#include "games/registry/GameRegistry.h"
+#include "games/speedreading/SpeedReadingAutoPlayer.h"
+#include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
+#include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridGame.h"
 
@@ -43,16 +43,14 @@
 namespace Quillet::App {
 namespace {
 
-SessionOptions TestSession()
-{
+SessionOptions TestSession() {
     SessionOptions options;
     options.assetsDir = QUILLET_ASSETS_DIR;
     return options;
 }
 
 // A minute of game time played by the game's autoplayer on the grade and difficulty.
-PlayRequest AutoplayedMinute(const std::string& gameId, int grade, int difficulty)
-{
+PlayRequest AutoplayedMinute(const std::string& gameId, int grade, int difficulty) {
     PlayRequest request;
     request.gameId = gameId;
     request.grade = grade;
@@ -65,8 +63,7 @@ PlayRequest AutoplayedMinute(const std::string& gameId, int grade, int difficult
 // A minute of game time played by the word grid's autoplayer through the session, the game service and
 // the real input path, with the games taken from the registry as the program takes them: on the straight
 // words of grade 1 and on the diagonals, bends and backwards words of the later grades.
-TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry)
-{
+TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry) {
     for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{4, 2}}) {
         SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
         Engine::Application app{Engine::ApplicationOptions::Headless()};
@@ -97,8 +94,7 @@ TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry)
 
 // A minute of the bookworm played by its autoplayer through the session and the real input path, on every
 // grade: the short words of grade 1 and the sentences, found in order, of the later grades.
-TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade)
-{
+TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade) {
     for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 1}, std::pair{4, 2}}) {
         SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
         Engine::Application app{Engine::ApplicationOptions::Headless()};
@@ -127,8 +123,7 @@ TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade)
 
 // The syllable bridge's autoplayer through the session: the two-tile tasks of grade 1 and the four-tile
 // tasks with five-syllable words of grade 3.
-TEST(Session, PlaysAnAutoplayedSyllableBridgeRunOfTheRegistry)
-{
+TEST(Session, PlaysAnAutoplayedSyllableBridgeRunOfTheRegistry) {
     for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{3, 2}}) {
         SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
         Engine::Application app{Engine::ApplicationOptions::Headless()};
@@ -157,8 +152,7 @@ TEST(Session, PlaysAnAutoplayedSyllableBridgeRunOfTheRegistry)
 
 // A minute of memory played by its autoplayer through the session and the real input path: picture cards
 // in grade 1, word pairs on sixteen cards in grade 4.
-TEST(Session, PlaysAnAutoplayedMemoryRun)
-{
+TEST(Session, PlaysAnAutoplayedMemoryRun) {
     for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{4, 2}}) {
         SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
         Engine::Application app{Engine::ApplicationOptions::Headless()};
@@ -191,8 +185,7 @@ TEST(Session, PlaysAnAutoplayedMemoryRun)
 
 // A minute of speed reading played by its autoplayer: fish in grade 1, reused chests on five answers in
 // grade 2, saucers in grade 4.
-TEST(Session, PlaysAnAutoplayedSpeedReadingRun)
-{
+TEST(Session, PlaysAnAutoplayedSpeedReadingRun) {
     for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 1}}) {
         SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
         Engine::Application app{Engine::ApplicationOptions::Headless()};
@@ -220,19 +213,21 @@ TEST(Session, PlaysAnAutoplayedSpeedReadingRun)
 class AssetsWithoutLevels {
 public:
     explicit AssetsWithoutLevels(bool truncated)
-        : _root(std::filesystem::temp_directory_path() / ("quillet-nolevels-" + std::to_string(::getpid())))
-    {
+        : _root(std::filesystem::temp_directory_path() / ("quillet-nolevels-" + std::to_string(::getpid()))) {
         namespace fs = std::filesystem;
         const fs::path real = QUILLET_ASSETS_DIR;
         fs::create_directories(_root / "GameConfigurations");
         for (const fs::directory_entry& entry : fs::directory_iterator(real))
-            if (entry.path().filename() != "GameConfigurations") fs::create_directory_symlink(entry.path(), _root / entry.path().filename());
+            if (entry.path().filename() != "GameConfigurations")
+                fs::create_directory_symlink(entry.path(), _root / entry.path().filename());
         for (const fs::directory_entry& entry : fs::directory_iterator(real / "GameConfigurations"))
-            if (entry.path().stem() != "WordGrid") fs::create_symlink(entry.path(), _root / "GameConfigurations" / entry.path().filename());
+            if (entry.path().stem() != "WordGrid")
+                fs::create_symlink(entry.path(), _root / "GameConfigurations" / entry.path().filename());
         if (truncated) {
             std::ifstream in(real / "GameConfigurations/WordGrid.json", std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(in)), {});
-            std::ofstream(_root / "GameConfigurations/WordGrid.json", std::ios::binary) << text.substr(0, text.size() / 2);
+            std::ofstream(_root / "GameConfigurations/WordGrid.json", std::ios::binary)
+                << text.substr(0, text.size() / 2);
         }
     }
     ~AssetsWithoutLevels() { std::filesystem::remove_all(_root); }
@@ -244,8 +239,7 @@ private:
 
 // Without its level file the game has nothing to play: it says so once, and the run fails at once
 // instead of running its minute with an empty board and a score of 0 reported as success.
-TEST(Session, MissingOrTruncatedLevelsFailTheRun)
-{
+TEST(Session, MissingOrTruncatedLevelsFailTheRun) {
     for (bool truncated : {false, true}) {
         SCOPED_TRACE(truncated ? "truncated" : "missing");
         AssetsWithoutLevels assets(truncated);
@@ -268,7 +262,8 @@ TEST(Session, MissingOrTruncatedLevelsFailTheRun)
         EXPECT_NE(result.error, "");
         EXPECT_LT(result.gameSeconds, 5.0);
         std::size_t noGrids = 0;
-        for (const std::string& line : log.Lines(Engine::LogLevel::Error)) noGrids += line == "No WordGrids to play !!!";
+        for (const std::string& line : log.Lines(Engine::LogLevel::Error))
+            noGrids += line == "No WordGrids to play !!!";
         EXPECT_LE(noGrids, 1u);
         const char* reason = truncated ? "malformed 'word grid level data'" : "No WordGrids to play !!!";
         EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
@@ -278,8 +273,7 @@ TEST(Session, MissingOrTruncatedLevelsFailTheRun)
 
 // A scene unloaded in the middle of a drag takes its autoplayer along; the finger it held down must be
 // lifted, or a single-touch screen takes no further tap.
-TEST(Session, AnAutoplayerThatGoesMidDragLiftsItsFinger)
-{
+TEST(Session, AnAutoplayerThatGoesMidDragLiftsItsFinger) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::InputSystem input{app};
     Engine::LogCapture log;
@@ -302,20 +296,16 @@ TEST(Session, AnAutoplayerThatGoesMidDragLiftsItsFinger)
 
 // A restart makes a new session on the same application: nothing it resolves may be left from the first,
 // and after the last one goes the container hands out none of their services.
-TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
-{
+TEST(Session, ASecondSessionFindsNoServiceOfTheFirst) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::LogCapture log;
     Engine::DiContainer& services = app.Services();
     const auto bound = [&services] {
-        return std::vector<const void*>{services.TryResolve<Services::GameService>(),
-                                        services.TryResolve<Services::ISceneService>(),
-                                        services.TryResolve<Services::INavigationService>(),
-                                        services.TryResolve<Services::AppInfoService>(),
-                                        services.TryResolve<Engine::KeyValueStore>(),
-                                        services.TryResolve<Engine::AudioManager>(),
-                                        services.TryResolve<Puzzle::PuzzleDataManager>(),
-                                        services.TryResolve<Engine::Assets>()};
+        return std::vector<const void*>{
+            services.TryResolve<Services::GameService>(),        services.TryResolve<Services::ISceneService>(),
+            services.TryResolve<Services::INavigationService>(), services.TryResolve<Services::AppInfoService>(),
+            services.TryResolve<Engine::KeyValueStore>(),        services.TryResolve<Engine::AudioManager>(),
+            services.TryResolve<Puzzle::PuzzleDataManager>(),    services.TryResolve<Engine::Assets>()};
     };
     std::vector<const void*> first;
     {
@@ -337,22 +327,24 @@ TEST(Session, ASecondSessionFindsNoServiceOfTheFirst)
     for (const void* service : bound()) EXPECT_EQ(service, nullptr);
 }
 
-TEST(Session, UnknownGamesAreNamedWithTheKnownOnes)
-{
+TEST(Session, UnknownGamesAreNamedWithTheKnownOnes) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::LogCapture log;
     Session session(app, TestSession());
     PlayRequest request;
     request.gameId = "Game_Nope";
     const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-    EXPECT_EQ(result.error, "unknown game Game_Nope; the known games are Game_WordGrid, Game_Bookworm, Game_SyllableBridge, Game_SpeedReading, Game_Memory");
+    EXPECT_EQ(result.error,
+              "unknown game Game_Nope; the known games are Game_WordGrid, Game_Bookworm, Game_SyllableBridge, "
+              "Game_SpeedReading, Game_Memory");
     EXPECT_FALSE(result.started);
 
     std::ostringstream list;
     PrintGameList(Games::GameRegistry::BuiltIn(), session, list);
-    EXPECT_EQ(list.str(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Bookworm\tBücherwurm\tgrades 1, 2, 3, 4\n"
-                          "Game_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n"
-                          "Game_SpeedReading\tBlitzlesen\tgrades 1, 2, 3, 4\nGame_Memory\tMerkspiel\tgrades 1, 2, 3, 4\n");
+    EXPECT_EQ(list.str(),
+              "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Bookworm\tBücherwurm\tgrades 1, 2, 3, 4\n"
+              "Game_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n"
+              "Game_SpeedReading\tBlitzlesen\tgrades 1, 2, 3, 4\nGame_Memory\tMerkspiel\tgrades 1, 2, 3, 4\n");
 }
 
 }

@@ -9,14 +9,12 @@ namespace QuilletTest {
 // A mini-game that sets itself up at once and reports what the test tells it to.
 class TestMiniGame : public Quillet::Games::BasicGameController {
 public:
-    void InitGame(std::shared_ptr<Quillet::GameInfo> info) override
-    {
+    void InitGame(std::shared_ptr<Quillet::GameInfo> info) override {
         BasicGameController::InitGame(std::move(info));
         ++initCalls;
         ReportReady();
     }
-    void StartGame() override
-    {
+    void StartGame() override {
         BasicGameController::StartGame();
         ++startCalls;
     }

@@ -20,21 +20,18 @@ const std::filesystem::path FIXTURES = std::filesystem::path(QUILLET_TEST_FIXTUR
 
 class AppInfoServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        _folder = std::filesystem::temp_directory_path()
-            / ("quillet_app_info_" + std::to_string(getpid()) + "_"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        _folder =
+            std::filesystem::temp_directory_path() / ("quillet_app_info_" + std::to_string(getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         Reopen();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         store.reset();
         std::filesystem::remove_all(_folder);
     }
-    void Reopen()
-    {
+    void Reopen() {
         store.reset();
         store = std::make_unique<Engine::KeyValueStore>((_folder / "store.db").string());
     }
@@ -49,8 +46,7 @@ private:
 
 }
 
-TEST_F(AppInfoServiceTest, FreshInstallationWritesNothingUntilAGradeIsPicked)
-{
+TEST_F(AppInfoServiceTest, FreshInstallationWritesNothingUntilAGradeIsPicked) {
     AppInfoService service(*store, catalogue);
     EXPECT_EQ(service.CurrentTheme(), Theme::None);
     EXPECT_FALSE(service.NewHighscoreAvailableForCurrentTheme());
@@ -63,12 +59,12 @@ TEST_F(AppInfoServiceTest, FreshInstallationWritesNothingUntilAGradeIsPicked)
     EXPECT_FALSE(service.CurrentGameInfo());
 }
 
-TEST_F(AppInfoServiceTest, ThemeAndFlagRaiseTheirEventBeforeTheyAreWrittenEvenWhenUnchanged)
-{
+TEST_F(AppInfoServiceTest, ThemeAndFlagRaiseTheirEventBeforeTheyAreWrittenEvenWhenUnchanged) {
     AppInfoService service(*store, catalogue);
     std::vector<int> storedThemeSeenByHandler;
     std::vector<int> storedFlagSeenByHandler;
-    auto themeToken = service.ThemeChanged.Add([&] { storedThemeSeenByHandler.push_back(store->GetInt("CurrentTheme", -1)); });
+    auto themeToken =
+        service.ThemeChanged.Add([&] { storedThemeSeenByHandler.push_back(store->GetInt("CurrentTheme", -1)); });
     auto flagToken = service.NewHighscoreChanged.Add(
         [&] { storedFlagSeenByHandler.push_back(store->GetInt("NewHighscoreFor_Jungle", -1)); });
 
@@ -86,8 +82,7 @@ TEST_F(AppInfoServiceTest, ThemeAndFlagRaiseTheirEventBeforeTheyAreWrittenEvenWh
     service.NewHighscoreChanged.Remove(flagToken);
 }
 
-TEST_F(AppInfoServiceTest, FlagsArePerThemeAndSurviveAReopenedStore)
-{
+TEST_F(AppInfoServiceTest, FlagsArePerThemeAndSurviveAReopenedStore) {
     {
         AppInfoService service(*store, catalogue);
         service.SetCurrentTheme(Theme::Jungle);
@@ -110,8 +105,7 @@ TEST_F(AppInfoServiceTest, FlagsArePerThemeAndSurviveAReopenedStore)
     EXPECT_FALSE(restored.NewHighscoreAvailableForCurrentTheme());
 }
 
-TEST_F(AppInfoServiceTest, StoredThemeOutsideTheEnumerationIsIgnored)
-{
+TEST_F(AppInfoServiceTest, StoredThemeOutsideTheEnumerationIsIgnored) {
     store->SetInt("CurrentTheme", 9);
     Engine::LogCapture log;
     AppInfoService service(*store, catalogue);
@@ -119,14 +113,14 @@ TEST_F(AppInfoServiceTest, StoredThemeOutsideTheEnumerationIsIgnored)
     EXPECT_TRUE(log.Contains("9", Engine::LogLevel::Warning));
 }
 
-TEST_F(AppInfoServiceTest, DeleteAllScoresRemovesOnlyTheCurrentThemesTables)
-{
+TEST_F(AppInfoServiceTest, DeleteAllScoresRemovesOnlyTheCurrentThemesTables) {
     AppInfoService service(*store, catalogue);
     const GameInfo& memory = *service.GameInfoList()[0];
     const GameInfo& ball = *service.GameInfoList()[1];
     const std::string kept = *ScoreData::TableKey(memory, Theme::Space, 1);
-    for (const auto& key : {*ScoreData::TableKey(memory, Theme::Jungle, 1), *ScoreData::TableKey(memory, Theme::Jungle, 2),
-                            *ScoreData::TableKey(ball, Theme::Jungle, 1), kept})
+    for (const auto& key :
+         {*ScoreData::TableKey(memory, Theme::Jungle, 1), *ScoreData::TableKey(memory, Theme::Jungle, 2),
+          *ScoreData::TableKey(ball, Theme::Jungle, 1), kept})
         store->SetString(key, "[]");
     EXPECT_EQ(ScoreData::TableKey(memory, Theme::Jungle, 2), "scores_Memory_Animals_Jungle_2");
 
@@ -142,8 +136,7 @@ TEST_F(AppInfoServiceTest, DeleteAllScoresRemovesOnlyTheCurrentThemesTables)
     service.HighscoresDeleted.Remove(token);
 }
 
-TEST_F(AppInfoServiceTest, MissingOrBrokenCatalogueIsLoggedAndLeavesItEmpty)
-{
+TEST_F(AppInfoServiceTest, MissingOrBrokenCatalogueIsLoggedAndLeavesItEmpty) {
     for (const char* folder : {"empty", "broken"}) {
         Engine::Assets assets(FIXTURES / folder);
         Engine::LogCapture log;

@@ -18,16 +18,14 @@ using Quillet::Services::AndroidBackButtonService;
 
 class BackButtonTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         app.Services().Bind(service);
         app.Scenes().RegisterScene("Menu", [](Engine::Scene&) {});
         app.Scenes().LoadScene("Menu");
         service.AttachTo(app);
     }
 
-    AndroidBackButtonHelper* Handler(const std::string& name, int priority, bool active = true)
-    {
+    AndroidBackButtonHelper* Handler(const std::string& name, int priority, bool active = true) {
         Engine::GameObject* object = Engine::GameObject::Create(name);
         auto* helper = object->AddComponent<AndroidBackButtonHelper>();
         helper->priority = priority;
@@ -44,8 +42,7 @@ protected:
 };
 
 // Each row builds its handlers in registration order and presses once: exactly the named one hears it.
-TEST_F(BackButtonTest, OnePressReachesTheNewestActiveHandlerOfTheHighestPriority)
-{
+TEST_F(BackButtonTest, OnePressReachesTheNewestActiveHandlerOfTheHighestPriority) {
     struct Row {
         const char* what;
         std::vector<std::pair<int, bool>> handlers;  // priority, active
@@ -71,8 +68,7 @@ TEST_F(BackButtonTest, OnePressReachesTheNewestActiveHandlerOfTheHighestPriority
     }
 }
 
-TEST_F(BackButtonTest, ADestroyedHandlerIsNeverCalledAndAHandlerMayDestroyOthersMidDispatch)
-{
+TEST_F(BackButtonTest, ADestroyedHandlerIsNeverCalledAndAHandlerMayDestroyOthersMidDispatch) {
     Handler("screen", 0);
     AndroidBackButtonHelper* dialog = Handler("dialog", 10);
     Engine::Object::DestroyImmediate(&dialog->gameObject());
@@ -93,8 +89,7 @@ TEST_F(BackButtonTest, ADestroyedHandlerIsNeverCalledAndAHandlerMayDestroyOthers
     EXPECT_EQ(heard, (std::vector<std::string>{"upper", "screen"}));
 }
 
-TEST_F(BackButtonTest, EscapeIsReadOncePerPressAndTheOnScreenButtonDispatchesTheSameWay)
-{
+TEST_F(BackButtonTest, EscapeIsReadOncePerPressAndTheOnScreenButtonDispatchesTheSameWay) {
     Handler("screen", 0);
     Engine::InputSimulator keys;
     keys.KeyPress(Engine::KeyCode::Escape);

@@ -9,16 +9,14 @@ using namespace Quillet;
 
 namespace {
 
-std::string ReadFixture(const std::string& relative)
-{
+std::string ReadFixture(const std::string& relative) {
     std::ifstream file(std::string(QUILLET_TEST_FIXTURES) + "/core/" + relative);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-bool Mentions(const std::vector<std::string>& problems, const std::string& part)
-{
+bool Mentions(const std::vector<std::string>& problems, const std::string& part) {
     for (const auto& problem : problems)
         if (problem.find(part) != std::string::npos) return true;
     return false;
@@ -26,8 +24,7 @@ bool Mentions(const std::vector<std::string>& problems, const std::string& part)
 
 }
 
-TEST(GameCatalogue, ReadsEntriesInFileOrderWithDefaultsForMissingKeys)
-{
+TEST(GameCatalogue, ReadsEntriesInFileOrderWithDefaultsForMissingKeys) {
     const auto result = GameCatalogue::Parse(ReadFixture("catalogue/GameInfo/GameInfoList.json"));
     ASSERT_TRUE(result.readable);
     ASSERT_EQ(result.games.size(), 3u);
@@ -63,8 +60,7 @@ TEST(GameCatalogue, ReadsEntriesInFileOrderWithDefaultsForMissingKeys)
     EXPECT_TRUE(Mentions(result.problems, "Game_NoDesign"));
 }
 
-TEST(GameCatalogue, DifficultyLookupTakesTheFirstMatch)
-{
+TEST(GameCatalogue, DifficultyLookupTakesTheFirstMatch) {
     const auto result = GameCatalogue::Parse(ReadFixture("catalogue/GameInfo/GameInfoList.json"));
     ASSERT_FALSE(result.games.empty());
     const GameInfo& memory = *result.games[0];
@@ -73,10 +69,9 @@ TEST(GameCatalogue, DifficultyLookupTakesTheFirstMatch)
     EXPECT_FALSE(memory.GetGameDifficultyById(7));
 }
 
-TEST(GameCatalogue, UnreadableTextGivesAnEmptyCatalogue)
-{
-    for (const std::string& text : {ReadFixture("broken/GameInfo/GameInfoList.json"), std::string("{\"id\": 1}"),
-                                   std::string()}) {
+TEST(GameCatalogue, UnreadableTextGivesAnEmptyCatalogue) {
+    for (const std::string& text :
+         {ReadFixture("broken/GameInfo/GameInfoList.json"), std::string("{\"id\": 1}"), std::string()}) {
         const auto result = GameCatalogue::Parse(text);
         EXPECT_FALSE(result.readable) << text;
         EXPECT_TRUE(result.games.empty()) << text;
@@ -84,8 +79,7 @@ TEST(GameCatalogue, UnreadableTextGivesAnEmptyCatalogue)
     }
 }
 
-TEST(GameCatalogue, PackedCatalogueReadsWithoutProblems)
-{
+TEST(GameCatalogue, PackedCatalogueReadsWithoutProblems) {
     std::ifstream file(std::string(QUILLET_SOURCE_DIR) + "/assets/GameInfo/GameInfoList.json");
     ASSERT_TRUE(file) << "the packed catalogue is missing";
     std::stringstream text;
@@ -100,8 +94,7 @@ TEST(GameCatalogue, PackedCatalogueReadsWithoutProblems)
     }
 }
 
-TEST(GameCatalogue, OutOfRangeDifficultiesAndDesignsWithoutIdAreReportedAndDropped)
-{
+TEST(GameCatalogue, OutOfRangeDifficultiesAndDesignsWithoutIdAreReportedAndDropped) {
     const auto result = GameCatalogue::Parse(R"([{"id": "Game_Memory",
         "difficulties": [{"id": 4294967297, "name": "Umlauf", "timeLimit": 60},
                          {"id": -2147483649, "name": "Unten", "timeLimit": 60},
@@ -113,8 +106,7 @@ TEST(GameCatalogue, OutOfRangeDifficultiesAndDesignsWithoutIdAreReportedAndDropp
         "graphicDesigns": [{"title": "Ohne Namen"}, {"id": "", "title": "Leer"}, {"id": "Memory_Animals", "title": "Tiere"}]}])");
     ASSERT_EQ(result.games.size(), 1u);
     const GameInfo& memory = *result.games[0];
-    EXPECT_EQ(memory.difficulties,
-              (std::vector<GameDifficulty>{{1, "Leicht", 60.0f}, {2147483647, "Schwer", 0.5f}}));
+    EXPECT_EQ(memory.difficulties, (std::vector<GameDifficulty>{{1, "Leicht", 60.0f}, {2147483647, "Schwer", 0.5f}}));
     EXPECT_EQ(memory.graphicDesigns, (std::vector<GameGraphicDesign>{{"Memory_Animals", "Tiere"}}));
     for (const char* reported : {"4294967297", "-2147483649", "18446744073709551615", "difficulty 4: time limit",
                                  "difficulty 5: time limit", "design 0: has no id", "design 1: has no id"})

@@ -21,8 +21,7 @@ namespace {
 
 constexpr double FRAME = 0.25;
 
-std::shared_ptr<GameInfo> Record(std::optional<float> timeLimit)
-{
+std::shared_ptr<GameInfo> Record(std::optional<float> timeLimit) {
     auto info = std::make_shared<GameInfo>();
     info->id = "Game_Test";
     info->difficulties = {{1, "Leicht", 30.0f}, {2, "Schwer", 20.0f}, {2, "Doppelt", 5.0f}};
@@ -41,8 +40,7 @@ protected:
 
 }
 
-TEST_F(GameControllerTest, ClockRunsOnlyWhileStartedUnpausedAndUnheldAndGoesBelowZero)
-{
+TEST_F(GameControllerTest, ClockRunsOnlyWhileStartedUnpausedAndUnheldAndGoesBelowZero) {
     game->InitGame(Record(0.5f));
     EXPECT_FLOAT_EQ(game->currentTime, 0.5f);
     app.Step();
@@ -71,8 +69,7 @@ TEST_F(GameControllerTest, ClockRunsOnlyWhileStartedUnpausedAndUnheldAndGoesBelo
     EXPECT_FLOAT_EQ(game->currentTime, -0.5f);
 }
 
-TEST_F(GameControllerTest, InitWithoutSelectedDifficultyKeepsTheClock)
-{
+TEST_F(GameControllerTest, InitWithoutSelectedDifficultyKeepsTheClock) {
     game->InitGame(Record(std::nullopt));
     EXPECT_FLOAT_EQ(game->currentTime, 0.0f);
     game->currentTime = 7.0f;
@@ -82,8 +79,7 @@ TEST_F(GameControllerTest, InitWithoutSelectedDifficultyKeepsTheClock)
     EXPECT_FLOAT_EQ(game->currentTime, 12.0f);
 }
 
-TEST_F(GameControllerTest, RegisteringACallbackAgainKeepsOneRegistration)
-{
+TEST_F(GameControllerTest, RegisteringACallbackAgainKeepsOneRegistration) {
     int calls = 0;
     struct Listener {
         int* calls;
@@ -98,8 +94,7 @@ TEST_F(GameControllerTest, RegisteringACallbackAgainKeepsOneRegistration)
     EXPECT_EQ(calls, 3);
 }
 
-TEST_F(GameControllerTest, CallbackOfADestroyedListenerIsNotCalled)
-{
+TEST_F(GameControllerTest, CallbackOfADestroyedListenerIsNotCalled) {
     struct ScoreListener : Engine::Component {
         int calls = 0;
         void OnScore(std::int32_t) { ++calls; }
@@ -119,8 +114,7 @@ TEST_F(GameControllerTest, CallbackOfADestroyedListenerIsNotCalled)
     EXPECT_EQ(survivorCalls, 2) << "the listener's death stops only its own callback";
 }
 
-TEST_F(GameControllerTest, CallbackWithoutOwnerIsKeptForTheGamesLife)
-{
+TEST_F(GameControllerTest, CallbackWithoutOwnerIsKeptForTheGamesLife) {
     int ownerless = 0;
     int owned = 0;
     struct Listener {
@@ -149,8 +143,7 @@ public:
 
 }
 
-TEST_F(GameControllerTest, GraphicalInitSelectsTheFirstDifficultyWithTheIdAndAppliesTheTheme)
-{
+TEST_F(GameControllerTest, GraphicalInitSelectsTheFirstDifficultyWithTheIdAndAppliesTheTheme) {
     auto* graphical = Engine::GameObject::Create("Graphical")->AddComponent<TestGraphicalGame>();
     auto info = Record(20.0f);
     info->SelectedDifficulty = GameDifficulty{2, "Schwer", 20.0f};
@@ -164,8 +157,7 @@ TEST_F(GameControllerTest, GraphicalInitSelectsTheFirstDifficultyWithTheIdAndApp
     EXPECT_EQ(graphical->currentDifficulty->name, "Schwer");
 }
 
-TEST_F(GameControllerTest, GraphicalInitWithoutSelectedDifficultyPlaysTheFirstOrIsNotSetUp)
-{
+TEST_F(GameControllerTest, GraphicalInitWithoutSelectedDifficultyPlaysTheFirstOrIsNotSetUp) {
     Engine::LogCapture log;
     auto* graphical = Engine::GameObject::Create("Graphical")->AddComponent<TestGraphicalGame>();
     auto info = Record(std::nullopt);
@@ -187,8 +179,7 @@ TEST_F(GameControllerTest, GraphicalInitWithoutSelectedDifficultyPlaysTheFirstOr
     EXPECT_TRUE(log.Contains("has no difficulty to play", Engine::LogLevel::Error));
 }
 
-TEST_F(GameControllerTest, DesignComesFromItsTemplateOrFallsBackToTheOneUnderTheRoot)
-{
+TEST_F(GameControllerTest, DesignComesFromItsTemplateOrFallsBackToTheOneUnderTheRoot) {
     auto* graphical = Engine::GameObject::Create("Graphical")->AddComponent<TestGraphicalGame>();
     Engine::GameObject* root = Engine::GameObject::Create("Designs", graphical->gameObject());
     Engine::GameObject* fallbackObject = Engine::GameObject::Create("Fallback", *root);
@@ -217,8 +208,7 @@ TEST_F(GameControllerTest, DesignComesFromItsTemplateOrFallsBackToTheOneUnderThe
     EXPECT_EQ(loaded->transform().parent(), &root->transform());
 }
 
-TEST_F(GameControllerTest, ShuffleListDrawsEveryPermutationAlikeAndLeavesShortListsAlone)
-{
+TEST_F(GameControllerTest, ShuffleListDrawsEveryPermutationAlikeAndLeavesShortListsAlone) {
     auto* graphical = Engine::GameObject::Create("Graphical")->AddComponent<TestGraphicalGame>();
     graphical->rng.Seed(42);
     std::vector<int> empty;

@@ -36,14 +36,13 @@ namespace {
 
 constexpr double FRAME = 0.25;
 const std::string CLIP = std::string(QUILLET_TEST_FIXTURES) + "/audio/beep.wav";
-const std::vector<std::string> CUES = {"correct", "wrong", "Spielende_01", "Spielende_02", "Spielende_03",
+const std::vector<std::string> CUES = {"correct",      "wrong",        "Spielende_01", "Spielende_02", "Spielende_03",
                                        "Spielende_04", "Spielende_05", "Spielende_06", "Spielende_07"};
 
 class RecordingSceneService : public ISceneService {
 public:
     Engine::Event<Engine::Scene&, std::shared_ptr<GameInfo>>& GameSceneLoaded() override { return _loaded; }
-    void LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) override
-    {
+    void LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) override {
         calls->push_back("load " + gameInfo->id + (showLoadingScene ? " with loading screen" : ""));
     }
     void UnloadGame() override { calls->push_back("unload"); }
@@ -57,8 +56,7 @@ private:
 
 class RecordingNavigation : public INavigationService {
 public:
-    void NavigateToGameSelection(bool animate) override
-    {
+    void NavigateToGameSelection(bool animate) override {
         calls->push_back(std::string("game selection") + (animate ? " animated" : ""));
     }
     std::vector<std::string>* calls = nullptr;
@@ -68,8 +66,7 @@ public:
 class DialogScreens : public Engine::Component, public IPauseMenuView, public IResultScreenView {
 public:
     void ShowPauseMenu() override { calls->push_back("pause menu"); }
-    void ShowResults(std::shared_ptr<GameInfo> gameInfo, std::int32_t score) override
-    {
+    void ShowResults(std::shared_ptr<GameInfo> gameInfo, std::int32_t score) override {
         calls->push_back("results " + gameInfo->id + " " + std::to_string(score));
     }
     std::vector<std::string>* calls = nullptr;
@@ -77,8 +74,7 @@ public:
 
 class GameServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::Random::InitState(7);
         for (const auto& cue : CUES)
             audio.AddItem({cue, CLIP, cue.starts_with("Spielende") ? "Motivation" : "Effects", 1.0f});
@@ -98,15 +94,13 @@ protected:
         timeToken = gameService.TimeChanged.Add([this](std::int32_t t) { shownTimes.push_back(t); });
         scoreToken = gameService.ScoreChanged.Add([this](std::int32_t c) { reportedChanges.push_back(c); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Container::Reset();
         Engine::Time::SetTimeScale(1.0f);
     }
 
     // Loads a scene whose second root object is the game, and hands it to the service like the scene service.
-    TestMiniGame* LoadRun(const std::string& id, float timeLimit)
-    {
+    TestMiniGame* LoadRun(const std::string& id, float timeLimit) {
         record = std::make_shared<GameInfo>();
         record->id = id;
         record->graphicDesigns = {{"Design", ""}};
@@ -122,8 +116,7 @@ protected:
     }
 
     // The cues playing now, then silence for the next step.
-    std::vector<std::string> TakeCues()
-    {
+    std::vector<std::string> TakeCues() {
         std::vector<std::string> playing;
         for (const auto& cue : CUES)
             if (audio.IsPlaying(cue)) playing.push_back(cue);
@@ -154,8 +147,7 @@ protected:
 
 }
 
-TEST_F(GameServiceTest, WholeRunFromSetUpToTheResultScreen)
-{
+TEST_F(GameServiceTest, WholeRunFromSetUpToTheResultScreen) {
     int setups = 0;
     int setupsDone = 0;
     auto setupToken = gameService.GameSetup.Add([&] { ++setups; });
@@ -197,8 +189,7 @@ TEST_F(GameServiceTest, WholeRunFromSetUpToTheResultScreen)
     gameService.GameSetupDone.Remove(doneToken);
 }
 
-TEST_F(GameServiceTest, ScoreNeverDropsBelowZeroAndCuesFollowNewMultiplesOfFive)
-{
+TEST_F(GameServiceTest, ScoreNeverDropsBelowZeroAndCuesFollowNewMultiplesOfFive) {
     struct Step {
         std::int32_t change;
         std::int32_t total;
@@ -206,9 +197,8 @@ TEST_F(GameServiceTest, ScoreNeverDropsBelowZeroAndCuesFollowNewMultiplesOfFive)
         const char* answer;
     };
     const Step steps[] = {
-        {3, 3, false, "correct"}, {2, 5, true, "correct"},  {-3, 2, false, "wrong"},
-        {3, 5, false, "correct"}, {5, 10, true, "correct"}, {-14, 0, false, "wrong"},
-        {0, 0, false, "wrong"},   {5, 5, false, "correct"},
+        {3, 3, false, "correct"}, {2, 5, true, "correct"},  {-3, 2, false, "wrong"}, {3, 5, false, "correct"},
+        {5, 10, true, "correct"}, {-14, 0, false, "wrong"}, {0, 0, false, "wrong"},  {5, 5, false, "correct"},
     };
     for (const char* id : {"Game_Memory", "Game_Packing", "Game_Ball"}) {
         TestMiniGame* game = LoadRun(id, 60.0f);
@@ -229,8 +219,7 @@ TEST_F(GameServiceTest, ScoreNeverDropsBelowZeroAndCuesFollowNewMultiplesOfFive)
     }
 }
 
-TEST_F(GameServiceTest, PositionedPointsCountOnceAndArePassedOn)
-{
+TEST_F(GameServiceTest, PositionedPointsCountOnceAndArePassedOn) {
     TestMiniGame* game = LoadRun("Game_Memory", 60.0f);
     countdown();
     std::vector<Engine::Vec3> places;
@@ -243,8 +232,7 @@ TEST_F(GameServiceTest, PositionedPointsCountOnceAndArePassedOn)
     gameService.ScoreChangedAtPosition.Remove(token);
 }
 
-TEST_F(GameServiceTest, ConsecutiveMotivationClipsDifferAlsoAcrossRuns)
-{
+TEST_F(GameServiceTest, ConsecutiveMotivationClipsDifferAlsoAcrossRuns) {
     std::vector<std::string> clips;
     for (int run = 0; run < 3; ++run) {
         TestMiniGame* game = LoadRun("Game_Memory", 60.0f);
@@ -260,8 +248,7 @@ TEST_F(GameServiceTest, ConsecutiveMotivationClipsDifferAlsoAcrossRuns)
     EXPECT_GT(std::set<std::string>(clips.begin(), clips.end()).size(), 4u);
 }
 
-TEST_F(GameServiceTest, PauseAndResumeLeaveTheRemainingTimeUnchanged)
-{
+TEST_F(GameServiceTest, PauseAndResumeLeaveTheRemainingTimeUnchanged) {
     TestMiniGame* game = LoadRun("Game_Memory", 10.0f);
     countdown();
     app.Step();
@@ -283,11 +270,11 @@ TEST_F(GameServiceTest, PauseAndResumeLeaveTheRemainingTimeUnchanged)
     EXPECT_FLOAT_EQ(game->currentTime, before - 0.25f);
 }
 
-TEST_F(GameServiceTest, SceneWithoutGameControllerNeverStarts)
-{
+TEST_F(GameServiceTest, SceneWithoutGameControllerNeverStarts) {
     int setupsDone = 0;
     auto token = gameService.GameSetupDone.Add([&] { ++setupsDone; });
-    app.Scenes().RegisterScene("Game_Empty", [](Engine::Scene& scene) { Engine::GameObject::Create("Nothing", scene); });
+    app.Scenes().RegisterScene("Game_Empty",
+                               [](Engine::Scene& scene) { Engine::GameObject::Create("Nothing", scene); });
     Engine::Scene* scene = app.Scenes().LoadScene("Game_Empty");
     auto info = std::make_shared<GameInfo>();
     info->id = "Game_Empty";
@@ -302,8 +289,7 @@ TEST_F(GameServiceTest, SceneWithoutGameControllerNeverStarts)
     gameService.GameSetupDone.Remove(token);
 }
 
-TEST_F(GameServiceTest, RestartAndUnloadGoThroughTheSceneService)
-{
+TEST_F(GameServiceTest, RestartAndUnloadGoThroughTheSceneService) {
     LoadRun("Game_Memory", 10.0f);
     calls.clear();
     gameService.Restart();
@@ -313,8 +299,7 @@ TEST_F(GameServiceTest, RestartAndUnloadGoThroughTheSceneService)
     EXPECT_EQ(calls, (std::vector<std::string>{"unload", "game selection animated"}));
 }
 
-TEST_F(GameServiceTest, CountdownOfAReplacedRunStartsNothing)
-{
+TEST_F(GameServiceTest, CountdownOfAReplacedRunStartsNothing) {
     LoadRun("Game_Memory", 10.0f);
     const auto staleCountdown = countdown;
     TestMiniGame* second = LoadRun("Game_Memory", 10.0f);
@@ -324,25 +309,25 @@ TEST_F(GameServiceTest, CountdownOfAReplacedRunStartsNothing)
     EXPECT_EQ(second->startCalls, 1);
 }
 
-TEST_F(GameServiceTest, UnregisteredResultScreenIsLoggedAndNothingOpens)
-{
+TEST_F(GameServiceTest, UnregisteredResultScreenIsLoggedAndNothingOpens) {
     Container::Reset();
     TestMiniGame* game = LoadRun("Game_Memory", 0.25f);
     countdown();
     app.Step();
     EXPECT_EQ(game->finishCalls, 1);
-    EXPECT_TRUE(log.Contains("Requested instance of type Quillet::Services::IResultScreenView, but no instance has "
-                             "been registered.",
-                             Engine::LogLevel::Warning));
-    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("results"); }));
+    EXPECT_TRUE(
+        log.Contains("Requested instance of type Quillet::Services::IResultScreenView, but no instance has "
+                     "been registered.",
+                     Engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        std::none_of(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("results"); }));
 }
 
 namespace {
 
 class NeedsServices : public Engine::Component {
 public:
-    void Construct(GameService& game, ISceneService& scene, INavigationService& navigation, AppInfoService& appInfo)
-    {
+    void Construct(GameService& game, ISceneService& scene, INavigationService& navigation, AppInfoService& appInfo) {
         gameService = &game;
         sceneService = &scene;
         navigationService = &navigation;
@@ -356,8 +341,7 @@ public:
 
 }
 
-TEST_F(GameServiceTest, InstallerHandsTheServicesToComponentsThatAskForThem)
-{
+TEST_F(GameServiceTest, InstallerHandsTheServicesToComponentsThatAskForThem) {
     auto* component = Engine::GameObject::Create("Asker")->AddComponent<NeedsServices>();
     EXPECT_EQ(component->gameService, &gameService);
     EXPECT_EQ(component->sceneService, &scenes);
@@ -366,8 +350,7 @@ TEST_F(GameServiceTest, InstallerHandsTheServicesToComponentsThatAskForThem)
     EXPECT_EQ(app.Services().TryResolve<RecordingSceneService>(), &scenes);
 }
 
-TEST_F(GameServiceTest, UninstallTakesBackItsOwnBindingsOnly)
-{
+TEST_F(GameServiceTest, UninstallTakesBackItsOwnBindingsOnly) {
     DialogService otherDialogs;
     app.Services().Bind(otherDialogs);
     installer.Uninstall(app.Services());
@@ -383,8 +366,7 @@ TEST_F(GameServiceTest, UninstallTakesBackItsOwnBindingsOnly)
     app.Services().Unbind<DialogService>();
 }
 
-TEST(MainInstaller, ReportsAGameServiceWithoutSceneAndNavigationService)
-{
+TEST(MainInstaller, ReportsAGameServiceWithoutSceneAndNavigationService) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::LogCapture log;
     Engine::KeyValueStore store;
@@ -400,8 +382,7 @@ TEST(MainInstaller, ReportsAGameServiceWithoutSceneAndNavigationService)
 
 // A game service that goes, or moves on to another game, leaves no callback behind in a game still loaded:
 // the game would report its clock and points into freed memory or into the next run.
-TEST(GameServiceLifetime, LetsGoOfTheGamesItNoLongerRuns)
-{
+TEST(GameServiceLifetime, LetsGoOfTheGamesItNoLongerRuns) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::LogCapture log;
     auto record = std::make_shared<GameInfo>();
@@ -415,9 +396,9 @@ TEST(GameServiceLifetime, LetsGoOfTheGamesItNoLongerRuns)
     TestMiniGame* gameA = sceneA->GetRootGameObjects().front()->GetComponent<TestMiniGame>();
     TestMiniGame* gameB = sceneB->GetRootGameObjects().front()->GetComponent<TestMiniGame>();
     auto heard = [](TestMiniGame& game) {
-        return !game.gameInitializedEvent.empty() || !game.gamePendingStartEvent.empty()
-               || !game.scoreChangedEvent.empty() || !game.scoreChangedAtPositionEvent.empty()
-               || !game.timeChangedEvent.empty();
+        return !game.gameInitializedEvent.empty() || !game.gamePendingStartEvent.empty() ||
+               !game.scoreChangedEvent.empty() || !game.scoreChangedAtPositionEvent.empty() ||
+               !game.timeChangedEvent.empty();
     };
 
     auto service = std::make_unique<GameService>();

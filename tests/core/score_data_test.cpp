@@ -17,8 +17,7 @@ using namespace Quillet;
 namespace {
 
 // A record with two designs and two difficulties; the key takes the first design.
-GameInfo Record(std::int32_t difficulty = 1)
-{
+GameInfo Record(std::int32_t difficulty = 1) {
     GameInfo info;
     info.id = "Game_Memory";
     info.graphicDesigns = {{"Memory_Animals", "Tiere"}, {"Memory_Fruit", "Obst"}};
@@ -27,15 +26,13 @@ GameInfo Record(std::int32_t difficulty = 1)
     return info;
 }
 
-ScoreEntry Entry(std::string name, std::int32_t points, int minute = 6)
-{
+ScoreEntry Entry(std::string name, std::int32_t points, int minute = 6) {
     const auto stamp = Engine::DateTime::FromLocal(2021, 3, 4, 15, minute, 7, Engine::DateTime::Ticks(2'500'000),
                                                    std::chrono::minutes(60));
     return {std::move(name), points, stamp.value()};
 }
 
-std::vector<std::int32_t> Points(const std::vector<ScoreEntry>& table)
-{
+std::vector<std::int32_t> Points(const std::vector<ScoreEntry>& table) {
     std::vector<std::int32_t> points;
     for (const ScoreEntry& entry : table) points.push_back(entry.scorePoints);
     return points;
@@ -43,16 +40,14 @@ std::vector<std::int32_t> Points(const std::vector<ScoreEntry>& table)
 
 class ScoreDataTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        _folder = std::filesystem::temp_directory_path()
-            / ("quillet_scores_" + std::to_string(getpid()) + "_"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        _folder =
+            std::filesystem::temp_directory_path() / ("quillet_scores_" + std::to_string(getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         store = std::make_unique<Engine::KeyValueStore>(File());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         store.reset();
         std::filesystem::remove_all(_folder);
     }
@@ -67,8 +62,7 @@ private:
 
 // The stored text is exactly the compact array, readable at once by another connection to the file (the
 // write is committed, not waiting for a flush), and the other tables and the other grade stay as they were.
-TEST_F(ScoreDataTest, AddScoreWritesTheCompactTableThatAnotherOpeningOfTheFileReads)
-{
+TEST_F(ScoreDataTest, AddScoreWritesTheCompactTableThatAnotherOpeningOfTheFileReads) {
     const GameInfo record = Record(2);
     store->SetString("scores_Memory_Animals_Jungle_1", "[]");
     ScoreData::AddScore(*store, &record, Entry("Lea", 7), Theme::Jungle);
@@ -89,18 +83,17 @@ TEST_F(ScoreDataTest, AddScoreWritesTheCompactTableThatAnotherOpeningOfTheFileRe
     EXPECT_FALSE(ScoreData::GetHighestScore(reader, &record, Theme::Space).has_value());
 }
 
-TEST_F(ScoreDataTest, EqualPointsKeepTheOlderEntryFirst)
-{
+TEST_F(ScoreDataTest, EqualPointsKeepTheOlderEntryFirst) {
     const GameInfo record = Record();
-    for (const auto& [name, points] : std::vector<std::pair<std::string, int>>{{"a", 9}, {"b", 12}, {"c", 9}, {"d", 12}, {"e", 0}})
+    for (const auto& [name, points] :
+         std::vector<std::pair<std::string, int>>{{"a", 9}, {"b", 12}, {"c", 9}, {"d", 12}, {"e", 0}})
         ScoreData::AddScore(*store, &record, Entry(name, points), Theme::Space);
     std::string order;
     for (const ScoreEntry& entry : ScoreData::GetScoreList(*store, &record, Theme::Space)) order += entry.name;
     EXPECT_EQ(order, "bdace");
 }
 
-TEST_F(ScoreDataTest, ARecordWithoutADifficultyOrADesignHasNoTable)
-{
+TEST_F(ScoreDataTest, ARecordWithoutADifficultyOrADesignHasNoTable) {
     GameInfo noDifficulty = Record();
     noDifficulty.SelectedDifficulty.reset();
     GameInfo noDesign = Record();
@@ -115,8 +108,7 @@ TEST_F(ScoreDataTest, ARecordWithoutADifficultyOrADesignHasNoTable)
 
 // The new entry goes into the stored text behind every entry with as many points; what the game does not
 // read (spacing, extra fields, braces inside names) stays as stored, and an unsorted table is sorted.
-TEST_F(ScoreDataTest, AddScoreKeepsTheStoredTextAroundTheNewEntry)
-{
+TEST_F(ScoreDataTest, AddScoreKeepsTheStoredTextAroundTheNewEntry) {
     const GameInfo record = Record();
     const std::string key = "scores_Memory_Animals_Jungle_1";
     const std::string added = R"({"name":"Lea","scorePoints":4,"timeStamp":"2021-03-04T15:06:07.25+01:00"})";
@@ -143,8 +135,7 @@ TEST_F(ScoreDataTest, AddScoreKeepsTheStoredTextAroundTheNewEntry)
 
 // A value that is no table, or holds entries that cannot be read, is never lost to the next add: the whole
 // text is copied aside first, and a second add keeps the first copy.
-TEST_F(ScoreDataTest, AnUnreadableTableIsKeptAsideBeforeTheNextAddRewritesIt)
-{
+TEST_F(ScoreDataTest, AnUnreadableTableIsKeptAsideBeforeTheNextAddRewritesIt) {
     const GameInfo record = Record();
     const std::string key = "scores_Memory_Animals_Fantasy_1";
     const std::string broken = R"([{"name":"Mia","scorePoints":5,"timeStamp":"2021-03-04T15:06:07+01:00"},)"
@@ -174,8 +165,7 @@ TEST_F(ScoreDataTest, AnUnreadableTableIsKeptAsideBeforeTheNextAddRewritesIt)
 }
 
 // Quotes, backslashes and tags go through the JSON writer and come back exactly as typed.
-TEST_F(ScoreDataTest, ANameWithQuotesBackslashesAndTagsIsStoredLiterally)
-{
+TEST_F(ScoreDataTest, ANameWithQuotesBackslashesAndTagsIsStoredLiterally) {
     const GameInfo record = Record();
     const std::string name = R"(<b>"Jo\"</b>)";
     ScoreData::AddScore(*store, &record, Entry(name, 3), Theme::Underwater);
@@ -184,8 +174,7 @@ TEST_F(ScoreDataTest, ANameWithQuotesBackslashesAndTagsIsStoredLiterally)
     EXPECT_EQ(ScoreData::GetScoreList(*store, &record, Theme::Underwater).at(0).name, name);
 }
 
-TEST(ScoreEntry, CleanNameStripsControlsAndCutsAfterTwentyLetters)
-{
+TEST(ScoreEntry, CleanNameStripsControlsAndCutsAfterTwentyLetters) {
     struct Case {
         std::string typed;
         std::string stored;

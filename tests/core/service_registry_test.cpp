@@ -42,8 +42,7 @@ constexpr const char* MISSING = "but no instance has been registered.";
 
 }
 
-TEST_F(RegistryTest, FirstRegistrationWinsAndUnknownTypesAreReported)
-{
+TEST_F(RegistryTest, FirstRegistrationWinsAndUnknownTypesAreReported) {
     auto* first = Engine::GameObject::Create("A")->AddComponent<Service>();
     auto* second = Engine::GameObject::Create("B")->AddComponent<Service>();
     Container& container = Container::Instance();
@@ -53,9 +52,9 @@ TEST_F(RegistryTest, FirstRegistrationWinsAndUnknownTypesAreReported)
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
 
     EXPECT_EQ(container.Resolve<OtherService>(), nullptr);
-    EXPECT_TRUE(log.Contains("Requested instance of type " + Engine::TypeName<OtherService>()
-                                 + ", but no instance has been registered.",
-                             Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains(
+        "Requested instance of type " + Engine::TypeName<OtherService>() + ", but no instance has been registered.",
+        Engine::LogLevel::Warning));
 
     Container::Reset();
     log.Clear();
@@ -63,8 +62,7 @@ TEST_F(RegistryTest, FirstRegistrationWinsAndUnknownTypesAreReported)
     EXPECT_TRUE(log.Contains(MISSING, Engine::LogLevel::Warning));
 }
 
-TEST_F(RegistryTest, EntryOfADestroyedObjectGivesWayToANewRegistration)
-{
+TEST_F(RegistryTest, EntryOfADestroyedObjectGivesWayToANewRegistration) {
     auto* first = Engine::GameObject::Create("A")->AddComponent<Service>();
     Container::Instance().RegisterInstance(*first);
     Engine::Object::DestroyImmediate(&first->gameObject());
@@ -74,8 +72,7 @@ TEST_F(RegistryTest, EntryOfADestroyedObjectGivesWayToANewRegistration)
     EXPECT_EQ(Container::Instance().Resolve<Service>(), second);
 }
 
-TEST_F(RegistryTest, ScreensAreFoundByTheirViewTypeOrAnInterfaceOfTheView)
-{
+TEST_F(RegistryTest, ScreensAreFoundByTheirViewTypeOrAnInterfaceOfTheView) {
     Engine::GameObject* object = Engine::GameObject::Create("Dialog");
     auto* screen = object->AddComponent<Screen>();
     auto* view = object->AddComponent<OpenableView>();
@@ -86,8 +83,7 @@ TEST_F(RegistryTest, ScreensAreFoundByTheirViewTypeOrAnInterfaceOfTheView)
     EXPECT_TRUE(log.Contains(MISSING, Engine::LogLevel::Warning));
 }
 
-TEST_F(RegistryTest, ControllerRegistersItsListsAndEmptiesTheRegistryWhenDestroyed)
-{
+TEST_F(RegistryTest, ControllerRegistersItsListsAndEmptiesTheRegistryWhenDestroyed) {
     auto* service = Engine::GameObject::Create("Service")->AddComponent<Service>();
     Engine::GameObject* dialog = Engine::GameObject::Create("Dialog");
     auto* screen = dialog->AddComponent<Screen>();
@@ -108,8 +104,7 @@ TEST_F(RegistryTest, ControllerRegistersItsListsAndEmptiesTheRegistryWhenDestroy
     EXPECT_TRUE(log.Contains(MISSING));
 }
 
-TEST_F(RegistryTest, ControllerRefusesAViewWithoutScreen)
-{
+TEST_F(RegistryTest, ControllerRefusesAViewWithoutScreen) {
     auto* lonelyView = Engine::GameObject::Create("Lonely")->AddComponent<OpenableView>();
     auto* controller = Engine::GameObject::Create("Wiring")->AddComponent<Controller<Screen>>();
     controller->navigationViews = {lonelyView};
@@ -122,8 +117,7 @@ class Jukebox : public Singleton<Jukebox> {};
 
 }
 
-TEST_F(RegistryTest, SingletonFindsOrMakesTheOneInstance)
-{
+TEST_F(RegistryTest, SingletonFindsOrMakesTheOneInstance) {
     Jukebox* made = Jukebox::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->gameObject().name(), "(singleton) " + Engine::TypeName<Jukebox>());
@@ -140,9 +134,10 @@ TEST_F(RegistryTest, SingletonFindsOrMakesTheOneInstance)
     Engine::GameObject::Create("Two")->AddComponent<Jukebox>();
     log.Clear();
     EXPECT_NE(Jukebox::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                             "Reopening the scene might fix it.",
-                             Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                     "Reopening the scene might fix it.",
+                     Engine::LogLevel::Error));
 }
 
 namespace {
@@ -151,16 +146,15 @@ class Radio : public Singleton<Radio> {};
 
 }
 
-TEST_F(RegistryTest, SingletonIsNotMadeAgainOnceTheApplicationQuits)
-{
+TEST_F(RegistryTest, SingletonIsNotMadeAgainOnceTheApplicationQuits) {
     Radio* radio = Radio::Instance();
     ASSERT_NE(radio, nullptr);
     app.Quit();
     Engine::Object::DestroyImmediate(&radio->gameObject());
     log.Clear();
     EXPECT_EQ(Radio::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("[Singleton] Instance '" + Engine::TypeName<Radio>()
-                                 + "' already destroyed on application quit. Won't create again - returning null.",
+    EXPECT_TRUE(log.Contains("[Singleton] Instance '" + Engine::TypeName<Radio>() +
+                                 "' already destroyed on application quit. Won't create again - returning null.",
                              Engine::LogLevel::Warning));
 }
 
@@ -171,8 +165,7 @@ class Lantern : public Singleton<Lantern> {};
 }
 
 // The refusal belongs to the application that quit: the next one (an e2e run, a repeated test) makes it again.
-TEST(SingletonTest, ANewApplicationMakesTheInstanceAgain)
-{
+TEST(SingletonTest, ANewApplicationMakesTheInstanceAgain) {
     Engine::LogCapture log;
     {
         Engine::Application quitting{Engine::ApplicationOptions::Headless()};

@@ -12,8 +12,7 @@
 namespace Brambly::Media {
 namespace {
 
-const char* const TWO_ENTRIES =
-    "1\n00:00:01,000 --> 00:00:02,500\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\nC";
+const char* const TWO_ENTRIES = "1\n00:00:01,000 --> 00:00:02,500\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\nC";
 
 std::unique_ptr<Subtitles> Parse(std::string_view text) {
     std::unique_ptr<Subtitles> parsed;
@@ -145,8 +144,8 @@ TEST_F(CueTest, EndIsInclusive) {
         cues.SetTime(t);
         steps.push_back(reports);
     }
-    EXPECT_EQ(steps, (std::vector<std::vector<std::string>>{
-                         {}, {"zeigen+"}, {"tippen+"}, {}, {"zeigen-"}, {"tippen-"}}));
+    EXPECT_EQ(steps,
+              (std::vector<std::vector<std::string>>{{}, {"zeigen+"}, {"tippen+"}, {}, {"zeigen-"}, {"tippen-"}}));
 }
 
 TEST_F(CueTest, RewritingTheListKeepsActiveCuesActive) {

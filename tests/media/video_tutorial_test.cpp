@@ -4,11 +4,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <functional>
-#include <thread>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -44,8 +44,10 @@ private:
         root = fs::temp_directory_path() / ("quillet-tutorial-" + std::to_string(::getpid()));
         const fs::path clips = root / "LoadableAssets" / "IntroVideos";
         fs::create_directories(clips);
-        const std::string command = "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=s=32x32:r=10:d=10 "
-                                    "-c:v mpeg4 -q:v 5 -pix_fmt yuv420p '" + (clips / "Zehn.mp4").string() + "'";
+        const std::string command =
+            "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=s=32x32:r=10:d=10 "
+            "-c:v mpeg4 -q:v 5 -pix_fmt yuv420p '" +
+            (clips / "Zehn.mp4").string() + "'";
         std::ofstream(clips / "Kaputt.mp4") << "kein Video, nur Text";
         made = std::system(command.c_str()) == 0 && fs::exists(clips / "Zehn.mp4");
     }
@@ -71,7 +73,8 @@ protected:
         tutorial = root->AddComponent<VideoTutorialContentController>();
         tutorial->Bind(*player, *image, *text, *play, *pause);
         tutorial->SetAssets(assets);
-        tutorial->fallbackPicture = std::make_shared<Engine::Texture>(2, 2, std::vector<std::uint8_t>(16, 200), "Daumen");
+        tutorial->fallbackPicture =
+            std::make_shared<Engine::Texture>(2, 2, std::vector<std::uint8_t>(16, 200), "Daumen");
     }
 
     // Decoding runs on the player's thread: each frame gives it a moment. The limit only guards a hang.
@@ -187,9 +190,8 @@ TEST(SimpleTimeBasedEventControllerTest, RunsItsCuesOnGameTimeWhileRunning) {
     auto* controller = Engine::GameObject::Create("Cues")->AddComponent<SimpleTimeBasedEventController>();
     controller->cues.SetEntries({{"zeigen", 0.3f, 0.5f}});
     std::vector<TimeBasedEventType> reports;
-    controller->TimeBasedEventChanged.Add(&reports, [&reports](const TimeBasedEventInfo& info) {
-        reports.push_back(info.eventType);
-    });
+    controller->TimeBasedEventChanged.Add(
+        &reports, [&reports](const TimeBasedEventInfo& info) { reports.push_back(info.eventType); });
     app.RunFor(1.0);
     EXPECT_TRUE(reports.empty()) << "not running";
     controller->running = true;

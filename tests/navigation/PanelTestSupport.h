@@ -24,15 +24,13 @@ class PanelFixture : public ::testing::Test {
 protected:
     static constexpr double FRAME = 0.1;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         _previousRoot = Engine::Assets::Main().Root();
         Engine::Assets::Main().SetRoot(std::filesystem::path(QUILLET_SOURCE_DIR) / "assets");
         Brambly::Library::Navigation::Panel::ForgetDefaultSettings();
         Engine::Time::SetTimeScale(0.0f);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::Time::SetTimeScale(1.0f);
         Engine::Assets::Main().SetRoot(_previousRoot);
         Brambly::Library::Navigation::Panel::ForgetDefaultSettings();
@@ -41,8 +39,7 @@ protected:
     // A 200 x 100 panel of kind P with a canvas group, configured while its object is still inactive and
     // then activated (its first activation settles it) unless `activate` is false.
     template <class P>
-    P* MakePanel(const std::function<void(P&)>& configure = {}, bool activate = true)
-    {
+    P* MakePanel(const std::function<void(P&)>& configure = {}, bool activate = true) {
         Engine::GameObject* object = Engine::GameObject::Create("Panel");
         object->SetActive(false);
         object->transform().SetSizeDelta({200.0f, 100.0f});
@@ -54,21 +51,18 @@ protected:
         return panel;
     }
 
-    void Watch(Brambly::Library::Navigation::Panel& panel)
-    {
+    void Watch(Brambly::Library::Navigation::Panel& panel) {
         _tokens.push_back(panel.ShowStarted().Add([this] { events.push_back("show started"); }));
         _tokens.push_back(panel.ShowCompleted().Add([this] { events.push_back("show completed"); }));
         _tokens.push_back(panel.HideStarted().Add([this] { events.push_back("hide started"); }));
         _tokens.push_back(panel.HideCompleted().Add([this] { events.push_back("hide completed"); }));
     }
 
-    void Frames(int count)
-    {
+    void Frames(int count) {
         for (int i = 0; i < count; ++i) app.Step();
     }
 
-    static float Alpha(const Brambly::Library::Navigation::Panel& panel)
-    {
+    static float Alpha(const Brambly::Library::Navigation::Panel& panel) {
         return panel.GetComponent<Engine::CanvasGroup>()->alpha();
     }
     static bool Active(const Brambly::Library::Navigation::Panel& panel) { return panel.gameObject().activeSelf(); }

@@ -13,8 +13,7 @@
 
 using namespace Brambly::Library::Navigation;
 
-TEST(NavigationParameters, StartsWithTheNavigationDefaultsAlsoWhenParsed)
-{
+TEST(NavigationParameters, StartsWithTheNavigationDefaultsAlsoWhenParsed) {
     for (const NavigationParameters& bag : {NavigationParameters(), NavigationParameters("?HIDE_BUTTONS=true")}) {
         EXPECT_EQ(bag.NavigationDirection, NavigationDirection::Forward);
         EXPECT_TRUE(bag.Animated);
@@ -25,8 +24,7 @@ TEST(NavigationParameters, StartsWithTheNavigationDefaultsAlsoWhenParsed)
     EXPECT_TRUE(NavigationParameters("?HIDE_BUTTONS=true").GetValue<bool>(ParameterKeys::HIDE_BUTTONS));
 }
 
-TEST(NavigationParameters, OverrideDefaultReplacesOnlyMissingOrNullValues)
-{
+TEST(NavigationParameters, OverrideDefaultReplacesOnlyMissingOrNullValues) {
     NavigationParameters bag;
     bag.Add("PUZZLE_ID", 3);
     bag.Add("nothing", nullptr);
@@ -36,8 +34,7 @@ TEST(NavigationParameters, OverrideDefaultReplacesOnlyMissingOrNullValues)
     EXPECT_EQ(bag.GetValue<int>("nothing"), 0);
 }
 
-TEST(NavigationParameters, SharedRecordsComeBackAsTheSameObject)
-{
+TEST(NavigationParameters, SharedRecordsComeBackAsTheSameObject) {
     auto info = std::make_shared<Quillet::GameInfo>();
     info->id = "Game_Memory";
     NavigationParameters bag;
@@ -54,8 +51,7 @@ class SpecialScreen : public Screen {};
 
 }
 
-TEST(NavigationParameters, EngineObjectsAreTakenByWhatTheyAreAndReadEmptyOnceDestroyed)
-{
+TEST(NavigationParameters, EngineObjectsAreTakenByWhatTheyAreAndReadEmptyOnceDestroyed) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     auto* special = Engine::GameObject::Create("Screen")->AddComponent<SpecialScreen>();
     NavigationParameters bag;
@@ -78,8 +74,7 @@ struct Listener {
 
 }
 
-TEST(ParameterEvent, CallsListenersInOrderOnceEachAndIgnoresUnknownRemovals)
-{
+TEST(ParameterEvent, CallsListenersInOrderOnceEachAndIgnoresUnknownRemovals) {
     std::vector<std::string> log;
     Listener first{&log, "first"};
     Listener second{&log, "second"};

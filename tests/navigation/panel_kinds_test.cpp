@@ -24,16 +24,12 @@ using PanelKinds = PanelFixture;
 
 namespace {
 
-Engine::Vec2 Position(const Panel& panel)
-{
-    return panel.transform().anchoredPosition();
-}
+Engine::Vec2 Position(const Panel& panel) { return panel.transform().anchoredPosition(); }
 
 }
 
 // The fixture's game clock stands still, as in the pause menu: the pause before rising counts real time.
-TEST_F(PanelKinds, MoveUpWaitsThenRisesAndFadesInOnRealTime)
-{
+TEST_F(PanelKinds, MoveUpWaitsThenRisesAndFadesInOnRealTime) {
     auto* panel = MakePanel<PanelMoveUp>();
     panel->transform().SetAnchoredPosition({30.0f, 80.0f});
     panel->Show(true, NavigationDirection::Forward);
@@ -59,8 +55,7 @@ TEST_F(PanelKinds, MoveUpWaitsThenRisesAndFadesInOnRealTime)
     EXPECT_EQ(events.back(), "hide completed");
 }
 
-TEST_F(PanelKinds, MoveUpHiddenDuringItsPauseStaysHidden)
-{
+TEST_F(PanelKinds, MoveUpHiddenDuringItsPauseStaysHidden) {
     Engine::Time::SetTimeScale(1.0f);
     auto* panel = MakePanel<PanelMoveUp>();
     panel->Show(true, NavigationDirection::Forward);
@@ -71,8 +66,7 @@ TEST_F(PanelKinds, MoveUpHiddenDuringItsPauseStaysHidden)
     EXPECT_FLOAT_EQ(Alpha(*panel), 0.0f);
 }
 
-TEST_F(PanelKinds, MoveInOutTargetsFollowTheMode)
-{
+TEST_F(PanelKinds, MoveInOutTargetsFollowTheMode) {
     using Mode = PanelMoveInOut::MovementMode;
     struct Case {
         Mode mode;
@@ -81,12 +75,9 @@ TEST_F(PanelKinds, MoveInOutTargetsFollowTheMode)
     };
     // 200 x 100, pivot (0.25, 0.75), starting at (7, 9); the root is 1920 x 1080.
     const Case cases[] = {
-        {Mode::BottomBorder, {7.0f, 75.0f}, {7.0f, -25.0f}},
-        {Mode::TopBorder, {7.0f, -25.0f}, {7.0f, 75.0f}},
-        {Mode::MoveUp, {7.0f, 0.0f}, {7.0f, -270.0f}},
-        {Mode::RightBorder, {-150.0f, 9.0f}, {50.0f, 9.0f}},
-        {Mode::DefinedPositions, {1.0f, 2.0f}, {3.0f, 4.0f}},
-        {Mode::LeftBorder, {50.0f, 9.0f}, {-150.0f, 9.0f}},
+        {Mode::BottomBorder, {7.0f, 75.0f}, {7.0f, -25.0f}},  {Mode::TopBorder, {7.0f, -25.0f}, {7.0f, 75.0f}},
+        {Mode::MoveUp, {7.0f, 0.0f}, {7.0f, -270.0f}},        {Mode::RightBorder, {-150.0f, 9.0f}, {50.0f, 9.0f}},
+        {Mode::DefinedPositions, {1.0f, 2.0f}, {3.0f, 4.0f}}, {Mode::LeftBorder, {50.0f, 9.0f}, {-150.0f, 9.0f}},
     };
     for (const Case& c : cases) {
         auto* panel = MakePanel<PanelMoveInOut>([&](PanelMoveInOut& p) {
@@ -115,8 +106,7 @@ TEST_F(PanelKinds, MoveInOutTargetsFollowTheMode)
     }
 }
 
-TEST_F(PanelKinds, MoveInOutLaysOutAPanelWithoutSizeBeforeItHides)
-{
+TEST_F(PanelKinds, MoveInOutLaysOutAPanelWithoutSizeBeforeItHides) {
     Engine::GameObject* column = Engine::GameObject::Create("Column");
     column->transform().SetSizeDelta({400.0f, 300.0f});
     auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
@@ -133,8 +123,7 @@ TEST_F(PanelKinds, MoveInOutLaysOutAPanelWithoutSizeBeforeItHides)
     EXPECT_FLOAT_EQ(Position(*panel).y, 0.5f * 300.0f - 300.0f);
 }
 
-TEST_F(PanelKinds, SlideInMovesBetweenItsPositionsAndFinishesAnInterruptedSlide)
-{
+TEST_F(PanelKinds, SlideInMovesBetweenItsPositionsAndFinishesAnInterruptedSlide) {
     auto* panel = MakePanel<PanelSlideIn>([](PanelSlideIn& p) {
         p.showPosition = {0.0f, 0.0f};
         p.hidePosition = {0.0f, -300.0f};
@@ -162,8 +151,7 @@ TEST_F(PanelKinds, SlideInMovesBetweenItsPositionsAndFinishesAnInterruptedSlide)
     EXPECT_TRUE(Active(*panel));
 }
 
-TEST_F(PanelKinds, SlideToSideComesInFromTheSideOfItsDirection)
-{
+TEST_F(PanelKinds, SlideToSideComesInFromTheSideOfItsDirection) {
     auto* panel = MakePanel<PanelSlideToSide>();
     Frames(1);
     EXPECT_FALSE(Active(*panel));
@@ -181,8 +169,7 @@ TEST_F(PanelKinds, SlideToSideComesInFromTheSideOfItsDirection)
     EXPECT_FLOAT_EQ(Position(*panel).x, 0.0f);
 }
 
-TEST_F(PanelKinds, SlideToSideCoveredGoesHalfLeftUnderAFaderAndPoppedLeavesRight)
-{
+TEST_F(PanelKinds, SlideToSideCoveredGoesHalfLeftUnderAFaderAndPoppedLeavesRight) {
     auto* panel = MakePanel<PanelSlideToSide>([](PanelSlideToSide& p) { p.isOpenOnStart = true; });
     panel->Hide(true, NavigationDirection::Forward);
     Engine::RectTransform* fader = panel->transform().Find(PanelSlideToSide::FADER_NAME);
@@ -209,8 +196,7 @@ TEST_F(PanelKinds, SlideToSideCoveredGoesHalfLeftUnderAFaderAndPoppedLeavesRight
     EXPECT_FLOAT_EQ(Position(*panel).x, 200.0f);
 }
 
-TEST_F(PanelKinds, InstantSideAndHardSwitchHidesDeactivateAtTheEndOfTheFrameWithoutCompletion)
-{
+TEST_F(PanelKinds, InstantSideAndHardSwitchHidesDeactivateAtTheEndOfTheFrameWithoutCompletion) {
     auto* side = MakePanel<PanelSlideToSide>([](PanelSlideToSide& p) { p.isOpenOnStart = true; });
     auto* hard = MakePanel<PanelHardSwitch>();
     EXPECT_TRUE(hard->IsOpen()) << "a hard switch starts open";
@@ -230,15 +216,13 @@ TEST_F(PanelKinds, InstantSideAndHardSwitchHidesDeactivateAtTheEndOfTheFrameWith
     }
 }
 
-TEST_F(PanelKinds, SlideToSideRefusesDetached)
-{
+TEST_F(PanelKinds, SlideToSideRefusesDetached) {
     auto* panel = MakePanel<PanelSlideToSide>([](PanelSlideToSide& p) { p.isOpenOnStart = true; });
     EXPECT_THROW(panel->Show(true, NavigationDirection::Detached), std::logic_error);
     EXPECT_THROW(panel->Hide(true, NavigationDirection::Detached), std::logic_error);
 }
 
-TEST_F(PanelKinds, AnimatedHardSwitchHideWaitsItsDurationOnRealTime)
-{
+TEST_F(PanelKinds, AnimatedHardSwitchHideWaitsItsDurationOnRealTime) {
     auto* panel = MakePanel<PanelHardSwitch>();
     panel->Hide(true, NavigationDirection::Forward);
     Frames(3);
@@ -267,8 +251,7 @@ public:
 
 }
 
-TEST_F(PanelKinds, AnimationPanelDrivesTheStateMachine)
-{
+TEST_F(PanelKinds, AnimationPanelDrivesTheStateMachine) {
     RecordingStateMachine* machine = nullptr;
     auto* panel = MakePanel<PanelAnimation>(
         [&](PanelAnimation& p) { machine = p.gameObject().AddComponent<RecordingStateMachine>(); });
@@ -281,8 +264,7 @@ TEST_F(PanelKinds, AnimationPanelDrivesTheStateMachine)
     EXPECT_EQ(events, Events{"show started"});
 }
 
-TEST_F(PanelKinds, ContainerShowsItsSubPanelsWithItsOwnDuration)
-{
+TEST_F(PanelKinds, ContainerShowsItsSubPanelsWithItsOwnDuration) {
     PanelFadeAlpha* first = nullptr;
     PanelFadeAlpha* second = nullptr;
     auto* container = MakePanel<PanelContainer>([&](PanelContainer& p) {
@@ -332,15 +314,17 @@ struct KindCase {
 
 // Pause menu and result screen: the game clock stands still (the fixture's time scale 0) and screens nest
 // their panels under objects the navigation deactivates. Every kind still finishes what it was asked.
-TEST_F(PanelKinds, EveryKindFinishesWhilePausedAndUnderAnInactiveParent)
-{
+TEST_F(PanelKinds, EveryKindFinishesWhilePausedAndUnderAnInactiveParent) {
     const KindCase kinds[] = {
         {"FadeAlpha", [this] { return MakePanel<PanelFadeAlpha>(); }, true, true, true},
         {"MoveUp", [this] { return MakePanel<PanelMoveUp>(); }, true, true, true},
         {"Scale", [this] { return MakePanel<PanelScale>(); }, true, true, true},
         {"MoveInOut", [this] { return MakePanel<PanelMoveInOut>(); }, true, true, true},
-        {"SlideIn", [this] { return MakePanel<PanelSlideIn>([](PanelSlideIn& p) { p.hidePosition = {0.0f, -300.0f}; }); },
-         false, true, true},
+        {"SlideIn",
+         [this] { return MakePanel<PanelSlideIn>([](PanelSlideIn& p) {
+                      p.hidePosition = {0.0f, -300.0f};
+                  }); }, false,
+         true, true},
         {"SlideToSide", [this] { return MakePanel<PanelSlideToSide>(); }, false, true, true},
         {"HardSwitch", [this] { return MakePanel<PanelHardSwitch>(); }, false, false, true},
         {"Container", [this] { return MakePanel<PanelContainer>(); }, true, true, true},

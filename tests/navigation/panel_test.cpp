@@ -8,8 +8,7 @@ using namespace PanelTest;
 
 using PanelBase = PanelFixture;
 
-TEST_F(PanelBase, DefaultDurationComesFromThePackedSettingsAsset)
-{
+TEST_F(PanelBase, DefaultDurationComesFromThePackedSettingsAsset) {
     EXPECT_FLOAT_EQ(Panel::TweenTimeDefault(), 0.4f);
     ASSERT_TRUE(Panel::DefaultSettings());
 
@@ -28,8 +27,7 @@ TEST_F(PanelBase, DefaultDurationComesFromThePackedSettingsAsset)
     EXPECT_FALSE(Panel::DefaultSettings());
 }
 
-TEST_F(PanelBase, FirstActivationSettlesTheStateWithoutAnimation)
-{
+TEST_F(PanelBase, FirstActivationSettlesTheStateWithoutAnimation) {
     auto* closed = MakePanel<PanelFadeAlpha>();
     EXPECT_FALSE(closed->IsOpen());
     EXPECT_FALSE(Active(*closed));
@@ -48,8 +46,7 @@ TEST_F(PanelBase, FirstActivationSettlesTheStateWithoutAnimation)
     EXPECT_TRUE(closed->IsOpen()) << "only the first activation settles the state";
 }
 
-TEST_F(PanelBase, ToggleOfANeverActivatedPanelHidesIt)
-{
+TEST_F(PanelBase, ToggleOfANeverActivatedPanelHidesIt) {
     auto* panel = MakePanel<PanelFadeAlpha>({}, false);
     EXPECT_TRUE(panel->IsOpen());
     panel->Toggle(false);
@@ -59,8 +56,7 @@ TEST_F(PanelBase, ToggleOfANeverActivatedPanelHidesIt)
     EXPECT_TRUE(Active(*panel));
 }
 
-TEST_F(PanelBase, PanelWithoutCanvasGroupIsAlwaysInteractable)
-{
+TEST_F(PanelBase, PanelWithoutCanvasGroupIsAlwaysInteractable) {
     Engine::GameObject* object = Engine::GameObject::Create("Bare");
     object->SetActive(false);
     auto* panel = object->AddComponent<PanelFadeAlpha>();
@@ -73,8 +69,7 @@ TEST_F(PanelBase, PanelWithoutCanvasGroupIsAlwaysInteractable)
     EXPECT_FALSE(Active(*panel));
 }
 
-TEST_F(PanelBase, FadeRunsOnRealTimeAndCompletesAfterItsDuration)
-{
+TEST_F(PanelBase, FadeRunsOnRealTimeAndCompletesAfterItsDuration) {
     auto* panel = MakePanel<PanelFadeAlpha>();
     events.clear();
     panel->Show(true, NavigationDirection::Forward);
@@ -101,8 +96,7 @@ TEST_F(PanelBase, FadeRunsOnRealTimeAndCompletesAfterItsDuration)
     panel->HideCompleted().Remove(token);
 }
 
-TEST_F(PanelBase, NewShowStopsARunningHideWhereItStands)
-{
+TEST_F(PanelBase, NewShowStopsARunningHideWhereItStands) {
     auto* panel = MakePanel<PanelFadeAlpha>([](PanelFadeAlpha& p) { p.isOpenOnStart = true; });
     panel->Hide(true, NavigationDirection::Forward);
     Frames(2);
@@ -116,8 +110,7 @@ TEST_F(PanelBase, NewShowStopsARunningHideWhereItStands)
     EXPECT_LT(halfWay, 1.0f);
 }
 
-TEST_F(PanelBase, KeepActiveFlagLeavesTheFadedPanelActive)
-{
+TEST_F(PanelBase, KeepActiveFlagLeavesTheFadedPanelActive) {
     auto* panel = MakePanel<PanelFadeAlpha>([](PanelFadeAlpha& p) {
         p.isOpenOnStart = true;
         p.keepActiveAfterClose = true;
@@ -128,8 +121,7 @@ TEST_F(PanelBase, KeepActiveFlagLeavesTheFadedPanelActive)
     EXPECT_FLOAT_EQ(Alpha(*panel), 0.0f);
 }
 
-TEST_F(PanelBase, InstantScaleShowCompletesInsideShowBeforeIsOpenChanges)
-{
+TEST_F(PanelBase, InstantScaleShowCompletesInsideShowBeforeIsOpenChanges) {
     auto* panel = MakePanel<PanelScale>([](PanelScale& p) {
         p.closeScale = 0.5f;
         p.closeAlpha = 0.2f;
@@ -150,8 +142,7 @@ TEST_F(PanelBase, InstantScaleShowCompletesInsideShowBeforeIsOpenChanges)
     panel->ShowCompleted().Remove(token);
 }
 
-TEST_F(PanelBase, ShowRequestedByAnInstantHidesCompletionLeavesThePanelOpen)
-{
+TEST_F(PanelBase, ShowRequestedByAnInstantHidesCompletionLeavesThePanelOpen) {
     auto* panel = MakePanel<PanelScale>([](PanelScale& p) { p.closeScale = 0.5f; });
     panel->Show(false, NavigationDirection::Forward);
     auto token = panel->HideCompleted().Add([&] { panel->Show(false, NavigationDirection::Forward); });
@@ -161,8 +152,7 @@ TEST_F(PanelBase, ShowRequestedByAnInstantHidesCompletionLeavesThePanelOpen)
     panel->HideCompleted().Remove(token);
 }
 
-TEST_F(PanelBase, AnimatedScaleShrinksAndFadesThenDeactivates)
-{
+TEST_F(PanelBase, AnimatedScaleShrinksAndFadesThenDeactivates) {
     auto* panel = MakePanel<PanelScale>([](PanelScale& p) {
         p.isOpenOnStart = true;
         p.closeScale = 0.5f;

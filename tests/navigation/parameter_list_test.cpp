@@ -14,8 +14,7 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-Pairs TextEntries(const ParameterList& list)
-{
+Pairs TextEntries(const ParameterList& list) {
     Pairs pairs;
     for (const auto& [key, value] : list) {
         EXPECT_TRUE(value.Is<std::string>()) << key;
@@ -31,8 +30,7 @@ struct ParseCase {
 
 }
 
-TEST(ParameterList, ParsesQueryTexts)
-{
+TEST(ParameterList, ParsesQueryTexts) {
     const ParseCase cases[] = {
         {"?a=1&b=x%20y", {{"a", "1"}, {"b", "x y"}}},
         {"a=1=2", {{"a", "1=2"}}},
@@ -60,8 +58,7 @@ TEST(ParameterList, ParsesQueryTexts)
     }
 }
 
-TEST(ParameterList, WritesPercentEncodedQueryAndReadsItBack)
-{
+TEST(ParameterList, WritesPercentEncodedQueryAndReadsItBack) {
     CustomParameters bag("?a=1&b=x%20y");
     EXPECT_EQ(bag.ToString(), "?a=1&b=x%20y");
 
@@ -72,16 +69,15 @@ TEST(ParameterList, WritesPercentEncodedQueryAndReadsItBack)
     written.Add("empty", nullptr);
     const std::string text = written.ToString();
     EXPECT_EQ(text,
-        "?Gr%C3%BC%C3%9Fe%20%26%20mehr=x%2Fy%3Dz%3F&safe-._~=%C3%84%20%C3%9F%E2%82%AC%F0%9F%98%80&n=7&empty=");
+              "?Gr%C3%BC%C3%9Fe%20%26%20mehr=x%2Fy%3Dz%3F&safe-._~=%C3%84%20%C3%9F%E2%82%AC%F0%9F%98%80&n=7&empty=");
 
     const CustomParameters reread(text);
     EXPECT_EQ(TextEntries(reread),
-        (Pairs{{"Grüße & mehr", "x/y=z?"}, {"safe-._~", "Ä ß€😀"}, {"n", "7"}, {"empty", ""}}));
+              (Pairs{{"Grüße & mehr", "x/y=z?"}, {"safe-._~", "Ä ß€😀"}, {"n", "7"}, {"empty", ""}}));
     EXPECT_EQ(CustomParameters().ToString(), "");
 }
 
-TEST(ParameterList, KeepsDuplicatesInInsertionOrder)
-{
+TEST(ParameterList, KeepsDuplicatesInInsertionOrder) {
     CustomParameters bag;
     bag.Add("k", 1);
     bag.Add("other", "x");
@@ -93,8 +89,7 @@ TEST(ParameterList, KeepsDuplicatesInInsertionOrder)
     EXPECT_TRUE(bag.GetValues<int>("missing").empty());
 }
 
-TEST(ParameterList, ComparesKeysOrdinally)
-{
+TEST(ParameterList, ComparesKeysOrdinally) {
     CustomParameters bag;
     bag.Add("GameInfo", 1);
     EXPECT_FALSE(bag.ContainsKey("gameinfo"));
@@ -102,8 +97,7 @@ TEST(ParameterList, ComparesKeysOrdinally)
     EXPECT_TRUE(bag.ContainsKey("GameInfo"));
 }
 
-TEST(ParameterList, MissingKeysAndNullValuesGiveDefaults)
-{
+TEST(ParameterList, MissingKeysAndNullValuesGiveDefaults) {
     CustomParameters bag;
     bag.Add("nothing", nullptr);
     EXPECT_EQ(bag.GetValue<int>("missing"), 0);
@@ -119,8 +113,7 @@ TEST(ParameterList, MissingKeysAndNullValuesGiveDefaults)
     EXPECT_EQ(bag.GetValues<int>("nothing"), (std::vector<int>{0}));
 }
 
-TEST(ParameterList, ConvertsPlainValues)
-{
+TEST(ParameterList, ConvertsPlainValues) {
     CustomParameters bag("t=true&f=%20False%20&yes=yes&n=%2042%20&big=3000000000&neg=-7&real=2.5&word=zwei");
     bag.Add("half", 2.5);
     bag.Add("oddHalf", 3.5);
@@ -145,8 +138,7 @@ TEST(ParameterList, ConvertsPlainValues)
     EXPECT_FLOAT_EQ(bag.GetValue<float>("three"), 300.0f);
 }
 
-TEST(ParameterList, ConversionErrorsReachTheCaller)
-{
+TEST(ParameterList, ConversionErrorsReachTheCaller) {
     CustomParameters bag("yes=yes&big=3000000000&neg=-1&word=zwei&empty=");
     bag.Add("three", 300);
     bag.Add("record", std::make_shared<std::vector<int>>());
@@ -163,8 +155,7 @@ TEST(ParameterList, ConversionErrorsReachTheCaller)
     EXPECT_EQ(bag.Count(), 7u);
 }
 
-TEST(ParameterList, EnumerationsAreReadOnlyWithinTheirMembers)
-{
+TEST(ParameterList, EnumerationsAreReadOnlyWithinTheirMembers) {
     CustomParameters bag("two=2&nine=9&minus=-1");
     bag.Add("one", 1);
     bag.Add("direct", NavigationDirection::Detached);
@@ -193,8 +184,7 @@ struct Unrelated {
 
 }
 
-TEST(ParameterList, ReturnsObjectsOfAcceptingTypesUnchanged)
-{
+TEST(ParameterList, ReturnsObjectsOfAcceptingTypesUnchanged) {
     auto circle = std::make_shared<Circle>();
     CustomParameters bag;
     bag.Add("shared", circle);

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <filesystem>
 #include <set>
+#include <string>
 
 using namespace Quillet;
 using namespace Quillet::Puzzle;
@@ -25,8 +25,7 @@ protected:
     Engine::Assets assets{FIXTURE};
 };
 
-std::set<int> LoosePieces(PuzzleDataManager& manager, int id)
-{
+std::set<int> LoosePieces(PuzzleDataManager& manager, int id) {
     std::set<int> indices;
     const PieceStates& states = *manager.GetPieceStates(id);
     for (int i = 0; i < PieceCount; ++i)
@@ -36,8 +35,7 @@ std::set<int> LoosePieces(PuzzleDataManager& manager, int id)
 
 }
 
-TEST_F(PuzzleDataManagerTest, ListSkipsRepeatedIdsAndRecordsWithoutId)
-{
+TEST_F(PuzzleDataManagerTest, ListSkipsRepeatedIdsAndRecordsWithoutId) {
     PuzzleDataManager manager(store, assets);
     ASSERT_NE(manager.Container(Theme::Jungle), nullptr);  // a theme given by its number
     ASSERT_EQ(manager.Container(Theme::Jungle)->puzzles.size(), 1u);
@@ -47,8 +45,7 @@ TEST_F(PuzzleDataManagerTest, ListSkipsRepeatedIdsAndRecordsWithoutId)
     EXPECT_TRUE(log.Contains("without a whole-number id", Engine::LogLevel::Error));
 }
 
-TEST_F(PuzzleDataManagerTest, GrantsFillTheFirstPuzzleBeforeTheSecondAndStopWhenAllAreFull)
-{
+TEST_F(PuzzleDataManagerTest, GrantsFillTheFirstPuzzleBeforeTheSecondAndStopWhenAllAreFull) {
     Engine::Random::InitState(7);
     PuzzleDataManager manager(store, assets);
     for (int grant = 1; grant <= PieceCount; ++grant) {
@@ -72,8 +69,7 @@ TEST_F(PuzzleDataManagerTest, GrantsFillTheFirstPuzzleBeforeTheSecondAndStopWhen
     EXPECT_EQ(store.GetInt("Puzzle_3_HasNew"), 0);
 }
 
-TEST_F(PuzzleDataManagerTest, TheGameListGivesFortyFivePiecesPerGradeAndNoFortySixth)
-{
+TEST_F(PuzzleDataManagerTest, TheGameListGivesFortyFivePiecesPerGradeAndNoFortySixth) {
     Engine::Assets build{Engine::Assets::DefaultRoot()};
     PuzzleDataManager manager(store, build);
     for (const Theme theme : {Theme::Underwater, Theme::Jungle, Theme::Fantasy, Theme::Space}) {
@@ -82,8 +78,7 @@ TEST_F(PuzzleDataManagerTest, TheGameListGivesFortyFivePiecesPerGradeAndNoFortyS
     }
 }
 
-TEST_F(PuzzleDataManagerTest, NoThemeOrAnUnknownOneGrantsNothing)
-{
+TEST_F(PuzzleDataManagerTest, NoThemeOrAnUnknownOneGrantsNothing) {
     PuzzleDataManager manager(store, assets);
     EXPECT_FALSE(manager.AddNewPiece(Theme::None));
     EXPECT_FALSE(manager.AddNewPiece(Theme::Space));
@@ -95,8 +90,7 @@ TEST_F(PuzzleDataManagerTest, NoThemeOrAnUnknownOneGrantsNothing)
     EXPECT_TRUE(manager.GetPieces(1, Theme::Space).empty());
 }
 
-TEST_F(PuzzleDataManagerTest, NewMarksLastUntilSeenAndSurviveARestart)
-{
+TEST_F(PuzzleDataManagerTest, NewMarksLastUntilSeenAndSurviveARestart) {
     {
         PuzzleDataManager manager(store, assets);
         ASSERT_TRUE(manager.AddNewPiece(Theme::Underwater));
@@ -111,8 +105,7 @@ TEST_F(PuzzleDataManagerTest, NewMarksLastUntilSeenAndSurviveARestart)
     EXPECT_EQ(store.GetInt("Puzzle_1_HasNew", -1), 0);
 }
 
-TEST_F(PuzzleDataManagerTest, DeleteErasesOnlyTheThemeAndRereadsTheStore)
-{
+TEST_F(PuzzleDataManagerTest, DeleteErasesOnlyTheThemeAndRereadsTheStore) {
     PuzzleDataManager manager(store, assets);
     ASSERT_TRUE(manager.AddNewPiece(Theme::Underwater));
     ASSERT_TRUE(manager.AddNewPiece(Theme::Jungle));
@@ -129,8 +122,7 @@ TEST_F(PuzzleDataManagerTest, DeleteErasesOnlyTheThemeAndRereadsTheStore)
     EXPECT_TRUE(manager.HasNewPiece(Theme::Jungle));
 }
 
-TEST(PuzzlePictures, PiecesOfTheBuiltPuzzlesComeInNameOrderWithoutTheFinishedPicture)
-{
+TEST(PuzzlePictures, PiecesOfTheBuiltPuzzlesComeInNameOrderWithoutTheFinishedPicture) {
     Engine::KeyValueStore store;
     Engine::Assets assets{Engine::Assets::DefaultRoot()};
     PuzzleDataManager manager(store, assets);

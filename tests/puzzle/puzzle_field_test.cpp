@@ -2,10 +2,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
-#include "engine/di/DiContainer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
+#include "engine/di/DiContainer.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/SdlRenderer.h"
@@ -32,8 +32,7 @@ namespace {
 
 constexpr std::int32_t PUZZLE = 101;
 
-Engine::Vec2 At(const Engine::RectTransform& transform)
-{
+Engine::Vec2 At(const Engine::RectTransform& transform) {
     const Engine::Vec3 p = transform.position();
     return {p.x, p.y};
 }
@@ -41,8 +40,7 @@ Engine::Vec2 At(const Engine::RectTransform& transform)
 class PuzzleFieldTest : public ::testing::Test {
 protected:
     explicit PuzzleFieldTest(std::filesystem::path assetsRoot = Engine::Assets::DefaultRoot())
-        : assets(std::move(assetsRoot)), appInfo(store, assets), puzzles(store, assets)
-    {
+        : assets(std::move(assetsRoot)), appInfo(store, assets), puzzles(store, assets) {
         audio.LoadItems((Engine::Assets::DefaultRoot() / "Audio" / "AudioItems.json").string(),
                         Engine::Assets::DefaultRoot().string());
         audio.AttachTo(app);
@@ -61,15 +59,13 @@ protected:
         takeApart = &root->transform().Find("PuzzleField/TakeApart")->gameObject();
     }
 
-    void Earn(std::initializer_list<std::pair<int, std::int32_t>> pieces)
-    {
+    void Earn(std::initializer_list<std::pair<int, std::int32_t>> pieces) {
         PieceStates states{};
         for (const auto& [index, state] : pieces) states[index] = state;
         puzzles.SetPieceStates(PUZZLE, states);
     }
     PuzzlePiece& Piece(int index) { return *field->Piece(index); }
-    static Engine::Vec2 SocketOf(int index)
-    {
+    static Engine::Vec2 SocketOf(int index) {
         const std::string name = std::to_string(index / 3) + std::to_string(index % 3) + "_Socket";
         return At(Engine::GameObject::Find(name)->transform());
     }
@@ -94,8 +90,7 @@ protected:
 
 }
 
-TEST_F(PuzzleFieldTest, OpeningWithPlacedPiecesSitsThemInTheirSocketsWithoutASoundOrASave)
-{
+TEST_F(PuzzleFieldTest, OpeningWithPlacedPiecesSitsThemInTheirSocketsWithoutASoundOrASave) {
     Earn({{0, PIECE_PLACED}, {4, PIECE_PLACED}, {9, PIECE_LOOSE}});
     // Written behind the store's back: a save of the in-memory states would overwrite it.
     store.SetInt(PuzzleDataManager::PieceStateKey(PUZZLE, 14), 7);
@@ -113,8 +108,7 @@ TEST_F(PuzzleFieldTest, OpeningWithPlacedPiecesSitsThemInTheirSocketsWithoutASou
     EXPECT_FALSE(SolutionShown());
 }
 
-TEST_F(PuzzleFieldTest, APieceSnapsOnlyIntoItsOwnSocketAndStaysThere)
-{
+TEST_F(PuzzleFieldTest, APieceSnapsOnlyIntoItsOwnSocketAndStaysThere) {
     Earn({{4, PIECE_LOOSE}});
     field->InitPuzzle(PUZZLE);
 
@@ -134,8 +128,7 @@ TEST_F(PuzzleFieldTest, APieceSnapsOnlyIntoItsOwnSocketAndStaysThere)
     EXPECT_EQ(At(Piece(4).transform()), SocketOf(4)) << "a placed piece moved";
 }
 
-TEST_F(PuzzleFieldTest, TheLastPieceShowsThePictureAndTakingApartLoosensEveryPiece)
-{
+TEST_F(PuzzleFieldTest, TheLastPieceShowsThePictureAndTakingApartLoosensEveryPiece) {
     PieceStates all{};
     all.fill(PIECE_PLACED);
     all[14] = PIECE_LOOSE;
@@ -159,8 +152,7 @@ TEST_F(PuzzleFieldTest, TheLastPieceShowsThePictureAndTakingApartLoosensEveryPie
     }
 }
 
-TEST_F(PuzzleFieldTest, ASolvedPuzzleOpensOnItsPictureQuietly)
-{
+TEST_F(PuzzleFieldTest, ASolvedPuzzleOpensOnItsPictureQuietly) {
     PieceStates all{};
     all.fill(PIECE_PLACED);
     puzzles.SetPieceStates(PUZZLE, all);
@@ -181,10 +173,10 @@ TEST_F(PuzzleFieldTest, ASolvedPuzzleOpensOnItsPictureQuietly)
 
 // Random drags of random pieces to random places, with take-apart now and then: at the end the board, the
 // store in memory and the key-value store agree, and every placed piece sits on its own socket.
-TEST_F(PuzzleFieldTest, RandomDragsSettleIntoAConsistentBoard)
-{
+TEST_F(PuzzleFieldTest, RandomDragsSettleIntoAConsistentBoard) {
     Engine::Random::InitState(19);
-    Earn({{0, PIECE_LOOSE}, {1, PIECE_LOOSE}, {5, PIECE_LOOSE}, {6, PIECE_LOOSE}, {13, PIECE_LOOSE}, {14, PIECE_LOOSE}});
+    Earn(
+        {{0, PIECE_LOOSE}, {1, PIECE_LOOSE}, {5, PIECE_LOOSE}, {6, PIECE_LOOSE}, {13, PIECE_LOOSE}, {14, PIECE_LOOSE}});
     field->InitPuzzle(PUZZLE);
     std::srand(19);
     const int earned[] = {0, 1, 5, 6, 13, 14};
@@ -221,8 +213,7 @@ protected:
 
 }
 
-TEST_F(PuzzleFieldWithFewPictures, AreLoggedAndTheBoardStillOpens)
-{
+TEST_F(PuzzleFieldWithFewPictures, AreLoggedAndTheBoardStillOpens) {
     PieceStates states{};
     states.fill(PIECE_LOOSE);
     puzzles.SetPieceStates(1, states);

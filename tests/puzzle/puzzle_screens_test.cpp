@@ -17,8 +17,7 @@ using namespace Quillet::Puzzle;
 
 class PuzzleScreensTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppFixture::SetUp();
         app.Services().Bind(puzzles);
         StartUp();
@@ -26,8 +25,7 @@ protected:
         ASSERT_NE(controller, nullptr);
     }
 
-    Engine::GameObject& Screen(const char* name)
-    {
+    Engine::GameObject& Screen(const char* name) {
         for (NavigationScreen* screen : controller->gameObject().GetComponentsInChildren<NavigationScreen>(true))
             if (screen->gameObject().name() == name) return screen->gameObject();
         ADD_FAILURE() << name;
@@ -42,8 +40,7 @@ protected:
 
 }
 
-TEST_F(PuzzleScreensTest, TheOverviewLeadsToTheBoardOfTheChosenPuzzle)
-{
+TEST_F(PuzzleScreensTest, TheOverviewLeadsToTheBoardOfTheChosenPuzzle) {
     appInfo.SetCurrentTheme(Quillet::Theme::Underwater);
     ASSERT_TRUE(puzzles.AddNewPiece(Quillet::Theme::Underwater));
     Engine::GameObject& overviewScreen = Screen("PuzzleOverview");

@@ -22,8 +22,7 @@ namespace {
 
 class PuzzleSelectorTest : public ::testing::Test {
 protected:
-    PuzzleSelectorTest() : appInfo(store, assets), puzzles(store, assets)
-    {
+    PuzzleSelectorTest() : appInfo(store, assets), puzzles(store, assets) {
         audio.LoadItems((assets.Root() / "Audio" / "AudioItems.json").string(), assets.Root().string());
         audio.AttachTo(app);
         audio.MakeMain();
@@ -37,13 +36,12 @@ protected:
         selector->PuzzleOpened.Add(this, [this](std::int32_t id) { opened.push_back(id); });
     }
 
-    Engine::GameObject& Card(int index, const char* part = nullptr)
-    {
-        const std::string path = "PuzzleOverview/Puzzle_" + std::to_string(index) + (part ? std::string("/") + part : "");
+    Engine::GameObject& Card(int index, const char* part = nullptr) {
+        const std::string path =
+            "PuzzleOverview/Puzzle_" + std::to_string(index) + (part ? std::string("/") + part : "");
         return root->transform().Find(path)->gameObject();
     }
-    void SetStates(std::int32_t id, std::int32_t first, std::int32_t rest)
-    {
+    void SetStates(std::int32_t id, std::int32_t first, std::int32_t rest) {
         PieceStates states{};
         states.fill(rest);
         states[0] = first;
@@ -64,8 +62,7 @@ protected:
 
 }
 
-TEST_F(PuzzleSelectorTest, ButtonsShowLockCheckNewMarkAndTheRightPicture)
-{
+TEST_F(PuzzleSelectorTest, ButtonsShowLockCheckNewMarkAndTheRightPicture) {
     struct Case {
         const char* what;
         std::int32_t first, rest;
@@ -95,8 +92,7 @@ TEST_F(PuzzleSelectorTest, ButtonsShowLockCheckNewMarkAndTheRightPicture)
     EXPECT_FALSE(Card(2, "New").activeSelf());
 }
 
-TEST_F(PuzzleSelectorTest, ALockedPuzzleSpeaksAndStaysAnOpenOneOpensAndIsSeen)
-{
+TEST_F(PuzzleSelectorTest, ALockedPuzzleSpeaksAndStaysAnOpenOneOpensAndIsSeen) {
     selector->UpdatePuzzleButtons();
     Card(0, "Lock").GetComponent<Engine::Button>()->Press();
     EXPECT_TRUE(audio.IsPlaying("switch"));
@@ -114,8 +110,7 @@ TEST_F(PuzzleSelectorTest, ALockedPuzzleSpeaksAndStaysAnOpenOneOpensAndIsSeen)
     EXPECT_FALSE(Card(0, "New").activeSelf());
 }
 
-TEST_F(PuzzleSelectorTest, DeletedHighscoresLockTheGradesPuzzlesAgain)
-{
+TEST_F(PuzzleSelectorTest, DeletedHighscoresLockTheGradesPuzzlesAgain) {
     ASSERT_TRUE(puzzles.AddNewPiece(Theme::Jungle));
     selector->UpdatePuzzleButtons();
     EXPECT_FALSE(Card(0, "Lock").activeSelf());
@@ -124,8 +119,7 @@ TEST_F(PuzzleSelectorTest, DeletedHighscoresLockTheGradesPuzzlesAgain)
     EXPECT_TRUE(Card(0, "Lock").activeSelf());
 }
 
-TEST_F(PuzzleSelectorTest, AGradeWithoutPuzzlesKeepsThePreviousOne)
-{
+TEST_F(PuzzleSelectorTest, AGradeWithoutPuzzlesKeepsThePreviousOne) {
     appInfo.SetCurrentTheme(Theme::None);
     selector->UpdatePuzzleButtons();
     EXPECT_TRUE(log.Contains("Theme could not be found!", Engine::LogLevel::Error));

@@ -31,8 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string INSTRUCTION = "Im Wortgitter haben sich Wörter versteckt. Fahre mit dem Finger über die "
-                                "Buchstaben, die zusammen ein Wort ergeben. Findest du alle Wörter?";
+const std::string INSTRUCTION =
+    "Im Wortgitter haben sich Wörter versteckt. Fahre mit dem Finger über die "
+    "Buchstaben, die zusammen ein Wort ergeben. Findest du alle Wörter?";
 
 TEST(TutorialCaptionsTest, EverySentenceInEachCycleWithoutGaps) {
     EXPECT_EQ(SplitSentences(INSTRUCTION).size(), 3u);
@@ -112,7 +113,8 @@ TEST_F(RecorderTest, HandFollowsTheFingerAndLiftsAway) {
     finger.Move({700.0f, 300.0f});
     app.Step();
     ASSERT_TRUE(overlay->handVisible());
-    const Engine::GameObject* hand = overlay->transform().Find("Hand") ? &overlay->transform().Find("Hand")->gameObject() : nullptr;
+    const Engine::GameObject* hand =
+        overlay->transform().Find("Hand") ? &overlay->transform().Find("Hand")->gameObject() : nullptr;
     ASSERT_NE(hand, nullptr);
     EXPECT_NEAR(hand->transform().position().x, 700.0f, 0.5f);
     EXPECT_NEAR(hand->transform().position().y, 300.0f, 0.5f);
@@ -131,9 +133,9 @@ TEST_F(RecorderTest, RecordsClipsWithCaptionsAndSound) {
     auto* image = picture->AddComponent<Engine::Image>();
     image->SetColor(Engine::Color{0.9f, 0.1f, 0.1f, 1.0f});
     auto sound = std::make_shared<SoundTrack>();
-    TutorialRecorder* recorder =
-        TutorialRecorder::Create(*display, Engine::Assets::Main(), {{dir / "Lang.mp4", 1.2}, {dir / "Lang_short.mp4", 0.4}}, INSTRUCTION,
-                                 sound, Engine::VideoEncoderSettings{320, 180, 25, 30, 0});
+    TutorialRecorder* recorder = TutorialRecorder::Create(
+        *display, Engine::Assets::Main(), {{dir / "Lang.mp4", 1.2}, {dir / "Lang_short.mp4", 0.4}}, INSTRUCTION, sound,
+        Engine::VideoEncoderSettings{320, 180, 25, 30, 0});
     recorder->Begin();
     ASSERT_TRUE(recorder->recording()) << recorder->error();
     for (int i = 0; i < 100 && !recorder->Done(); ++i) {

@@ -19,14 +19,12 @@ class ResultRewardsTest : public ::testing::Test {
 protected:
     ResultRewardsTest() { appInfo.SetCurrentTheme(Theme::Underwater); }
 
-    static std::vector<ScoreEntry> Table(std::initializer_list<std::int32_t> points)
-    {
+    static std::vector<ScoreEntry> Table(std::initializer_list<std::int32_t> points) {
         std::vector<ScoreEntry> table;
         for (const std::int32_t p : points) table.push_back({"Mia", p, {}});
         return table;
     }
-    int EarnedPieces(Theme theme)
-    {
+    int EarnedPieces(Theme theme) {
         int earned = 0;
         for (const Puzzle::PuzzleInfo& info : puzzles.Container(theme)->puzzles)
             for (const std::int32_t state : *puzzles.GetPieceStates(info.id)) earned += state > 0;
@@ -42,8 +40,7 @@ protected:
 
 }
 
-TEST_F(ResultRewardsTest, CaptionStarCueAndRewardsFollowThePlace)
-{
+TEST_F(ResultRewardsTest, CaptionStarCueAndRewardsFollowThePlace) {
     struct Case {
         std::vector<ScoreEntry> table;
         std::int32_t score;
@@ -77,8 +74,7 @@ TEST_F(ResultRewardsTest, CaptionStarCueAndRewardsFollowThePlace)
     }
 }
 
-TEST_F(ResultRewardsTest, WithEveryPuzzleFullANewBestStillCheersButShowsNoPiece)
-{
+TEST_F(ResultRewardsTest, WithEveryPuzzleFullANewBestStillCheersButShowsNoPiece) {
     while (puzzles.AddNewPiece(Theme::Underwater)) {}
     const Results::ResultOutcome outcome = Results::EvaluateResult(Table({10}), 12, appInfo, puzzles);
     EXPECT_TRUE(outcome.beatsStoredBest);
@@ -86,8 +82,7 @@ TEST_F(ResultRewardsTest, WithEveryPuzzleFullANewBestStillCheersButShowsNoPiece)
     EXPECT_EQ(outcome.caption, "Punkte erzielt. Super!");
 }
 
-TEST_F(ResultRewardsTest, DeletingAGradeClearsItsTablesPuzzlesAndBothDots)
-{
+TEST_F(ResultRewardsTest, DeletingAGradeClearsItsTablesPuzzlesAndBothDots) {
     ASSERT_FALSE(appInfo.GameInfoList().empty());
     const std::shared_ptr<GameInfo> game = appInfo.GameInfoList().front();
     ASSERT_FALSE(game->difficulties.empty());

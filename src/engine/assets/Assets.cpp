@@ -1,8 +1,8 @@
 #include "engine/assets/AssetJson.h"
 
 #include "engine/assets/JsonMath.h"
-#include "engine/core/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
@@ -184,13 +184,15 @@ std::shared_ptr<const Sprite> Assets::MakeSprite(std::string_view path, TextureP
         if (rect.x >= 0.0f && rect.y >= 0.0f && rect.xMax() <= whole.width && rect.yMax() <= whole.height) {
             sprite->rect = rect;
         } else {
-            Log::Warning("Assets: sprite rect of '" + std::string(path) + "' lies outside its texture; using the whole texture");
+            Log::Warning("Assets: sprite rect of '" + std::string(path) +
+                         "' lies outside its texture; using the whole texture");
         }
     }
     sprite->pivot = ClampedPivot(metadata->pivot);
     sprite->border = ClampedBorder(metadata->border, sprite->rect);
     if (sprite->pivot != metadata->pivot || !SameBorder(sprite->border, metadata->border)) {
-        Log::Warning("Assets: sprite pivot or border of '" + std::string(path) + "' lies outside its picture; clamped it");
+        Log::Warning("Assets: sprite pivot or border of '" + std::string(path) +
+                     "' lies outside its picture; clamped it");
     }
     return sprite;
 }

@@ -59,7 +59,8 @@ std::optional<DateTime> DateTime::FromLocal(int year, int month, int day, int ho
     year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                         std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok()) return std::nullopt;
-    Instant local = Instant(sys_days(date).time_since_epoch()) + hours(hour) + minutes(minute) + seconds(second) + fraction;
+    Instant local =
+        Instant(sys_days(date).time_since_epoch()) + hours(hour) + minutes(minute) + seconds(second) + fraction;
     return DateTime(local - offset, offset);
 }
 
@@ -149,7 +150,8 @@ std::string DateTime::ToString() const {
 void to_json(nlohmann::json& json, const DateTime& value) { json = value.ToString(); }
 
 void from_json(const nlohmann::json& json, DateTime& value) {
-    std::optional<DateTime> parsed = json.is_string() ? DateTime::Parse(json.get_ref<const std::string&>()) : std::nullopt;
+    std::optional<DateTime> parsed =
+        json.is_string() ? DateTime::Parse(json.get_ref<const std::string&>()) : std::nullopt;
     if (!parsed) throw Json::FieldError(json.dump() + " is no ISO 8601 date and time");
     value = *parsed;
 }

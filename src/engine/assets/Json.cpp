@@ -34,8 +34,8 @@ std::optional<nlohmann::json> Parse(std::string_view text, std::string_view sour
     DocumentBuilder builder(root);
     const bool parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     if (!parsed || builder.is_errored()) {
-        Log::Error("JSON: malformed '" + std::string(source) + "' at byte " + std::to_string(builder.position()) + ": " +
-                   builder.message());
+        Log::Error("JSON: malformed '" + std::string(source) + "' at byte " + std::to_string(builder.position()) +
+                   ": " + builder.message());
         return std::nullopt;
     }
     return root;

@@ -19,14 +19,14 @@
 // Keys are the field names. Reading keeps the current (default) value of a missing or null key, also
 // inside a nested record, and ignores unknown keys;
 // a value of the wrong type throws Engine::Json::FieldError naming the key path.
-#define ENGINE_JSON_RECORD(Type, ...)                                                       \
-    inline void to_json(nlohmann::json& engineJson, const Type& engineRecord) {             \
-        engineJson = nlohmann::json::object();                                               \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_FIELD, __VA_ARGS__))     \
-    }                                                                                        \
-    inline void from_json(const nlohmann::json& engineJson, Type& engineRecord) {           \
-        ::Engine::Json::ExpectObject(engineJson, #Type);                                     \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_FIELD, __VA_ARGS__))      \
+#define ENGINE_JSON_RECORD(Type, ...) \
+    inline void to_json(nlohmann::json& engineJson, const Type& engineRecord) { \
+        engineJson = nlohmann::json::object(); \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_FIELD, __VA_ARGS__)) \
+    } \
+    inline void from_json(const nlohmann::json& engineJson, Type& engineRecord) { \
+        ::Engine::Json::ExpectObject(engineJson, #Type); \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_FIELD, __VA_ARGS__)) \
     }
 
 #define ENGINE_JSON_WRITE_FIELD(field) engineJson[#field] = engineRecord.field;
@@ -38,18 +38,18 @@
 #define ENGINE_JSON_ENUM(Type, ...) ENGINE_JSON_ENUM_DECLARE(Type, false, __VA_ARGS__)
 #define ENGINE_JSON_ENUM_OR_NUMBER(Type, ...) ENGINE_JSON_ENUM_DECLARE(Type, true, __VA_ARGS__)
 
-#define ENGINE_JSON_ENUM_DECLARE(Type, numbersAccepted, ...)                                        \
-    inline ::Engine::Json::EnumMembers<Type> EngineJsonEnumMembers(Type) {                           \
-        using EngineEnum = Type;                                                                     \
-        static constexpr std::pair<EngineEnum, std::string_view> members[] = {                      \
-            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_ENUM_MEMBER, __VA_ARGS__))};       \
-        return {#Type, members, numbersAccepted};                                                    \
-    }                                                                                                \
-    inline void to_json(nlohmann::json& engineJson, Type engineValue) {                             \
-        ::Engine::Json::WriteEnum(engineJson, engineValue);                                          \
-    }                                                                                                \
-    inline void from_json(const nlohmann::json& engineJson, Type& engineValue) {                    \
-        engineValue = ::Engine::Json::ReadEnum<Type>(engineJson);                                    \
+#define ENGINE_JSON_ENUM_DECLARE(Type, numbersAccepted, ...) \
+    inline ::Engine::Json::EnumMembers<Type> EngineJsonEnumMembers(Type) { \
+        using EngineEnum = Type; \
+        static constexpr std::pair<EngineEnum, std::string_view> members[] = { \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_ENUM_MEMBER, __VA_ARGS__))}; \
+        return {#Type, members, numbersAccepted}; \
+    } \
+    inline void to_json(nlohmann::json& engineJson, Type engineValue) { \
+        ::Engine::Json::WriteEnum(engineJson, engineValue); \
+    } \
+    inline void from_json(const nlohmann::json& engineJson, Type& engineValue) { \
+        engineValue = ::Engine::Json::ReadEnum<Type>(engineJson); \
     }
 
 #define ENGINE_JSON_ENUM_MEMBER(member) std::pair<EngineEnum, std::string_view>{EngineEnum::member, #member},

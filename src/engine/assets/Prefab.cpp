@@ -23,7 +23,8 @@ GameObject* Prefab::Instantiate(RectTransform& parent) const { return Instantiat
 void PrefabRegistry::Register(std::string path, Prefab::Builder builder, bool activeRoot) {
     std::size_t slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    _prefabs.insert_or_assign(std::move(path), std::make_shared<const Prefab>(std::move(name), std::move(builder), activeRoot));
+    _prefabs.insert_or_assign(std::move(path),
+                              std::make_shared<const Prefab>(std::move(name), std::move(builder), activeRoot));
 }
 
 PrefabPtr PrefabRegistry::Find(std::string_view path) const {

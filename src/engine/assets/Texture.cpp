@@ -32,7 +32,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->pitch) * y, rowBytes);
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->pitch) * y,
+                    rowBytes);
     }
     SDL_UnlockSurface(rgba);
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels), std::move(name));

@@ -40,13 +40,9 @@ AudioManager::~AudioManager() {
     if (mainManager == this) mainManager = nullptr;
 }
 
-AudioManager* AudioManager::Main() {
-    return mainManager;
-}
+AudioManager* AudioManager::Main() { return mainManager; }
 
-void AudioManager::MakeMain() {
-    mainManager = this;
-}
+void AudioManager::MakeMain() { mainManager = this; }
 
 bool AudioManager::LoadItems(const std::string& jsonFile, const std::string& assetsRoot) {
     std::ifstream in(jsonFile);
@@ -70,7 +66,8 @@ bool AudioManager::LoadItems(const std::string& jsonFile, const std::string& ass
         item.id = entry["id"].get<std::string>();
         const std::string& clip = entry["clip"].get_ref<const std::string&>();
         if (!Assets::IsInsideRoot(clip)) {
-            Log::Warning("audio: skipping the audio item \"" + item.id + "\" whose clip " + clip + " lies outside the assets");
+            Log::Warning("audio: skipping the audio item \"" + item.id + "\" whose clip " + clip +
+                         " lies outside the assets");
             continue;
         }
         item.clip = ResolveClipPath(clip);
@@ -166,9 +163,7 @@ std::vector<AudioHandle> AudioManager::Playing(const std::string& category) cons
     return handles;
 }
 
-void AudioManager::Tick(double realSeconds) {
-    _playback->Tick(realSeconds);
-}
+void AudioManager::Tick(double realSeconds) { _playback->Tick(realSeconds); }
 
 void AudioManager::AttachTo(Application& app) {
     // Real seconds since the last frame, uncapped: the device keeps playing through a stalled frame.
@@ -180,13 +175,9 @@ void AudioManager::AttachTo(Application& app) {
     });
 }
 
-void AudioManager::Detach() {
-    _tick.Detach();
-}
+void AudioManager::Detach() { _tick.Detach(); }
 
-bool AudioManager::HasDevice() const {
-    return _playback->HasDevice();
-}
+bool AudioManager::HasDevice() const { return _playback->HasDevice(); }
 
 std::optional<double> AudioManager::ClipLength(const std::string& path) {
     auto found = _lengths.find(path);

@@ -46,8 +46,8 @@ public:
     // Plays an item; an unknown id or unreadable clip is logged once and yields an empty handle.
     AudioHandle Play(const std::string& id, float volume = 1, double delay = 0, double startOffset = 0);
     // Plays a clip file directly, e.g. for audio sources.
-    AudioHandle PlayClip(const std::string& path, const std::string& category, float volume = 1,
-                         bool loop = false, double delay = 0, double startOffset = 0);
+    AudioHandle PlayClip(const std::string& path, const std::string& category, float volume = 1, bool loop = false,
+                         double delay = 0, double startOffset = 0);
 
     void StopById(const std::string& id);
     void StopCategory(const std::string& category);

@@ -28,8 +28,8 @@ uint64_t AudioPlayback::Start(const ClipRequest& request) {
 void AudioPlayback::BeginSound(Instance& instance) {
     instance.started = true;
     instance.position = instance.request.startOffset;
-    instance.voice = _backend->Start(instance.request.path, instance.request.volume, instance.position,
-                                     instance.request.loop);
+    instance.voice =
+        _backend->Start(instance.request.path, instance.request.volume, instance.position, instance.request.loop);
     if (instance.paused && instance.voice) _backend->SetPaused(instance.voice, true);
 }
 
@@ -141,4 +141,3 @@ int AudioPlayback::CountWhere(const std::function<bool(const ClipRequest&)>& mat
 }
 
 }
-

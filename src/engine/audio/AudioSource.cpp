@@ -17,13 +17,9 @@ void AudioSource::Play() {
     _handle = audio->PlayClip(audio->ResolveClipPath(clip), category, volume, loop);
 }
 
-void AudioSource::Pause() {
-    _handle.SetPaused(true);
-}
+void AudioSource::Pause() { _handle.SetPaused(true); }
 
-void AudioSource::UnPause() {
-    _handle.SetPaused(false);
-}
+void AudioSource::UnPause() { _handle.SetPaused(false); }
 
 void AudioSource::Stop() {
     _handle.Stop();
@@ -42,8 +38,6 @@ void AudioSource::Update() {
     }
 }
 
-void AudioSource::OnDisable() {
-    Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 }

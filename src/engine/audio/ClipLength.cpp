@@ -42,7 +42,8 @@ Format OpenAudio(const std::string& path, int& streamIndex) {
 }
 
 // Hands every decoded frame to `onFrame`; returns the sample rate, or nothing when decoding fails.
-std::optional<int> DecodeFrames(AVFormatContext* format, int streamIndex, const std::function<void(const AVFrame&)>& onFrame) {
+std::optional<int> DecodeFrames(AVFormatContext* format, int streamIndex,
+                                const std::function<void(const AVFrame&)>& onFrame) {
     AVStream* stream = format->streams[streamIndex];
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec) return std::nullopt;
@@ -72,15 +73,21 @@ std::optional<int> DecodeFrames(AVFormatContext* format, int streamIndex, const 
 float SampleAt(const AVFrame& frame, int channel, int i) {
     const int channels = frame.ch_layout.nb_channels;
     switch (frame.format) {
-    case AV_SAMPLE_FMT_FLTP: return reinterpret_cast<const float*>(frame.extended_data[channel])[i];
-    case AV_SAMPLE_FMT_FLT: return reinterpret_cast<const float*>(frame.extended_data[0])[i * channels + channel];
-    case AV_SAMPLE_FMT_S16P: return reinterpret_cast<const std::int16_t*>(frame.extended_data[channel])[i] / 32768.0f;
-    case AV_SAMPLE_FMT_S16:
-        return reinterpret_cast<const std::int16_t*>(frame.extended_data[0])[i * channels + channel] / 32768.0f;
-    case AV_SAMPLE_FMT_U8:
-        return (reinterpret_cast<const std::uint8_t*>(frame.extended_data[0])[i * channels + channel] - 128) / 128.0f;
-    case AV_SAMPLE_FMT_S32P: return float(reinterpret_cast<const std::int32_t*>(frame.extended_data[channel])[i] / 2147483648.0);
-    default: return 0.0f;
+        case AV_SAMPLE_FMT_FLTP:
+            return reinterpret_cast<const float*>(frame.extended_data[channel])[i];
+        case AV_SAMPLE_FMT_FLT:
+            return reinterpret_cast<const float*>(frame.extended_data[0])[i * channels + channel];
+        case AV_SAMPLE_FMT_S16P:
+            return reinterpret_cast<const std::int16_t*>(frame.extended_data[channel])[i] / 32768.0f;
+        case AV_SAMPLE_FMT_S16:
+            return reinterpret_cast<const std::int16_t*>(frame.extended_data[0])[i * channels + channel] / 32768.0f;
+        case AV_SAMPLE_FMT_U8:
+            return (reinterpret_cast<const std::uint8_t*>(frame.extended_data[0])[i * channels + channel] - 128) /
+                   128.0f;
+        case AV_SAMPLE_FMT_S32P:
+            return float(reinterpret_cast<const std::int32_t*>(frame.extended_data[channel])[i] / 2147483648.0);
+        default:
+            return 0.0f;
     }
 }
 
@@ -96,7 +103,8 @@ std::optional<double> ReadClipLength(const std::string& path) {
         return static_cast<double>(stream->duration) * av_q2d(stream->time_base);
     // Counts the decoded samples, so encoder padding and variable bit rates do not skew the answer.
     int64_t samples = 0;
-    std::optional<int> rate = DecodeFrames(format.get(), streamIndex, [&](const AVFrame& f) { samples += f.nb_samples; });
+    std::optional<int> rate =
+        DecodeFrames(format.get(), streamIndex, [&](const AVFrame& f) { samples += f.nb_samples; });
     if (!rate) return std::nullopt;
     return static_cast<double>(samples) / *rate;
 }

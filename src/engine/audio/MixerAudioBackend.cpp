@@ -15,9 +15,7 @@ namespace Engine {
 namespace {
 constexpr int FIRST_CHANNELS = 16;
 
-int ToMixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
-}
+int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
 }
 
 struct MixerAudioBackend::Impl {
@@ -148,9 +146,7 @@ void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
         Mix_Volume(static_cast<int>(channel - _impl->channels.data()), ToMixerVolume(volume));
 }
 
-void MixerAudioBackend::Release(VoiceId voice) {
-    _impl->voiceChannels.erase(voice);
-}
+void MixerAudioBackend::Release(VoiceId voice) { _impl->voiceChannels.erase(voice); }
 
 std::unique_ptr<AudioBackend> AudioBackend::CreateDevice() {
     if (auto mixer = MixerAudioBackend::Open()) return mixer;

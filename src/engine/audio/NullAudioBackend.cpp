@@ -2,12 +2,8 @@
 
 namespace Engine {
 
-VoiceId NullAudioBackend::Start(const std::string&, float, double, bool) {
-    return _nextVoice++;
-}
+VoiceId NullAudioBackend::Start(const std::string&, float, double, bool) { return _nextVoice++; }
 
-std::unique_ptr<AudioBackend> AudioBackend::CreateNull() {
-    return std::make_unique<NullAudioBackend>();
-}
+std::unique_ptr<AudioBackend> AudioBackend::CreateNull() { return std::make_unique<NullAudioBackend>(); }
 
 }

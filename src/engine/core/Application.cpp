@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
-#include <exception>
 #include <cassert>
+#include <exception>
 #include <thread>
 
 #include "engine/core/Component.h"

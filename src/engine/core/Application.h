@@ -50,7 +50,9 @@ public:
     // This function completely overwrites the previous frame time; 0 switches to measured frame times.
     void SetFixedFrameTime(double seconds);
     // Frames per second Run() holds with measured frame times; 0 runs as fast as possible.
-    void SetTargetFrameRate(int framesPerSecond) { _options.targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0; }
+    void SetTargetFrameRate(int framesPerSecond) {
+        _options.targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0;
+    }
     int targetFrameRate() const { return _options.targetFrameRate; }
 
     // Registers fn to run at `phase` every frame (every fixed step for FixedStep), ordered by `order`,

@@ -53,9 +53,9 @@ class EventCore final : public EventCoreBase {
 public:
     struct Handler {
         std::uint64_t id;
-        const void* target;      // object or key; nullptr for token handlers
-        MethodKey method;        // empty for keyed lambdas and token handlers
-        ObjectHandle alive;      // non-null when the target is an Object: skipped once it is gone
+        const void* target;  // object or key; nullptr for token handlers
+        MethodKey method;    // empty for keyed lambdas and token handlers
+        ObjectHandle alive;  // non-null when the target is an Object: skipped once it is gone
         bool oneShot;
         bool removed = false;
         std::function<void(Args...)> fn;
@@ -153,14 +153,10 @@ public:
 
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
-    void Add(T* target, M method) {
-        AddMethod(target, method, false);
-    }
+    void Add(T* target, M method) { AddMethod(target, method, false); }
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
-    void AddOnce(T* target, M method) {
-        AddMethod(target, method, true);
-    }
+    void AddOnce(T* target, M method) { AddMethod(target, method, true); }
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
     void Remove(T* target, M method) {
@@ -169,21 +165,15 @@ public:
     }
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
-    bool Contains(T* target, M method) const {
-        return _core->Find(target, detail::MethodKey::Of(method)) != nullptr;
-    }
+    bool Contains(T* target, M method) const { return _core->Find(target, detail::MethodKey::Of(method)) != nullptr; }
 
     // Keyed lambda: the key (any pointer, often `this`) is its identity; an Object key that dies ends it.
     template <class K, class F>
         requires(!std::is_member_function_pointer_v<F> && std::is_invocable_v<F&, Args...>)
-    void Add(K* key, F&& fn) {
-        AddKeyed(key, std::forward<F>(fn), false);
-    }
+    void Add(K* key, F&& fn) { AddKeyed(key, std::forward<F>(fn), false); }
     template <class K, class F>
         requires(!std::is_member_function_pointer_v<F> && std::is_invocable_v<F&, Args...>)
-    void AddOnce(K* key, F&& fn) {
-        AddKeyed(key, std::forward<F>(fn), true);
-    }
+    void AddOnce(K* key, F&& fn) { AddKeyed(key, std::forward<F>(fn), true); }
     template <class K>
     void Remove(K* key) {
         if (Handler* h = _core->Find(key, detail::MethodKey{})) _core->MarkRemoved(*h);
@@ -196,14 +186,11 @@ public:
 
     template <class F>
         requires std::is_invocable_v<F&, Args...>
-    [[nodiscard]] EventToken Add(F&& fn) {
-        return Push(nullptr, {}, {}, false, std::forward<F>(fn));
-    }
+    [[nodiscard]] EventToken Add(F&& fn) { return Push(nullptr, {}, {}, false, std::forward<F>(fn)); }
     template <class F>
-        requires std::is_invocable_v<F&, Args...>
-    EventToken AddOnce(F&& fn) {
-        return Push(nullptr, {}, {}, true, std::forward<F>(fn));
-    }
+        requires std::is_invocable_v<F&, Args...> EventToken AddOnce(F&& fn) {
+            return Push(nullptr, {}, {}, true, std::forward<F>(fn));
+        }
     template <class F>
         requires std::is_invocable_v<F&, Args...>
     [[nodiscard]] ScopedConnection AddScoped(F&& fn) {

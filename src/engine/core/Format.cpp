@@ -35,10 +35,14 @@ std::string ApplyFormatCode(const FormatArg& arg, std::string_view code) {
     for (char ch : rest) numericRest = numericRest && ch >= '0' && ch <= '9';
     if (numericRest && !rest.empty()) precision = std::stoi(std::string(rest));
     switch (kind) {
-        case 'F': case 'f': case 'N': case 'n':
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n':
             if (numericRest) return FixedDecimals(arg.number, precision < 0 ? 2 : precision);
             break;
-        case 'D': case 'd':
+        case 'D':
+        case 'd':
             if (numericRest) return MinDigits(std::llround(arg.number), precision < 0 ? 0 : precision);
             break;
         default:

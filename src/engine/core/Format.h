@@ -11,7 +11,9 @@ namespace Engine {
 namespace detail {
 
 template <class T>
-concept Streamable = requires(std::ostream& os, const T& v) { os << v; };
+concept Streamable = requires(std::ostream& os, const T& v) {
+    os << v;
+};
 
 template <class T>
 std::string FormatArgument(const T& value) {

@@ -109,8 +109,7 @@ T* GameObject::AddComponent(Args&&... args) {
     AttachComponent(std::move(owned));
     if constexpr (HasConstruct<T>) {
         if (!InjectConstruct(*component, CurrentServices())) {
-            Log::Error("{0}: Construct was not called on {1}, a service it needs is not bound", name(),
-                       TypeName<T>());
+            Log::Error("{0}: Construct was not called on {1}, a service it needs is not bound", name(), TypeName<T>());
         }
     }
     return FinishAddComponent(*component) ? component : nullptr;
@@ -132,14 +131,20 @@ bool GameObject::VisitComponents(const GameObject& object, Visit&& visit) {
 template <class T>
 T* GameObject::GetComponent() const {
     T* found = nullptr;
-    VisitComponents<T>(*this, [&](T* t) { found = t; return true; });
+    VisitComponents<T>(*this, [&](T* t) {
+        found = t;
+        return true;
+    });
     return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> all;
-    VisitComponents<T>(*this, [&](T* t) { all.push_back(t); return false; });
+    VisitComponents<T>(*this, [&](T* t) {
+        all.push_back(t);
+        return false;
+    });
     return all;
 }
 
@@ -156,7 +161,10 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> all;
     if (!includeInactive && !_activeInHierarchy) return all;
-    VisitComponents<T>(*this, [&](T* t) { all.push_back(t); return false; });
+    VisitComponents<T>(*this, [&](T* t) {
+        all.push_back(t);
+        return false;
+    });
     for (int i = 0; i < _transform->childCount(); ++i) {
         auto below = _transform->GetChild(i).gameObject().GetComponentsInChildren<T>(includeInactive);
         all.insert(all.end(), below.begin(), below.end());

@@ -24,11 +24,16 @@ LogState& State() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Exception: return "Exception";
-        case LogLevel::None: return "None";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Exception:
+            return "Exception";
+        case LogLevel::None:
+            return "None";
     }
     return "?";
 }
@@ -59,7 +64,9 @@ LogCapture::LogCapture(bool echo) : _echo(echo) { State().captures.push_back(thi
 
 LogCapture::~LogCapture() { std::erase(State().captures, this); }
 
-void LogCapture::Receive(LogLevel level, std::string_view message) { _entries.push_back({level, std::string(message)}); }
+void LogCapture::Receive(LogLevel level, std::string_view message) {
+    _entries.push_back({level, std::string(message)});
+}
 
 std::vector<std::string> LogCapture::Lines(std::optional<LogLevel> level) const {
     std::vector<std::string> lines;

@@ -22,7 +22,6 @@ Rect RectTransform::RootRect() {
     return Application::HasCurrent() ? Application::Current().rootRect() : Rect(0.0f, 0.0f, 1920.0f, 1080.0f);
 }
 
-
 int RectTransform::GetSiblingIndex() const {
     if (_parent != nullptr) {
         auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
@@ -45,8 +44,10 @@ void MoveWithin(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void RectTransform::SetSiblingIndex(int index) {
-    if (_parent != nullptr) MoveWithin(_parent->_children, this, index);
-    else MoveWithin(gameObject().scene()._roots, &gameObject(), index);
+    if (_parent != nullptr)
+        MoveWithin(_parent->_children, this, index);
+    else
+        MoveWithin(gameObject().scene()._roots, &gameObject(), index);
 }
 
 void RectTransform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -227,7 +228,6 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
         fromEnd ? -inset - size * (1.0f - pivot) : inset + size * pivot;
     MarkDirty();
 }
-
 
 void RectTransform::MarkDirty() {
     // Invariant: below a dirty transform everything is dirty, so the walk can stop there.

@@ -71,5 +71,7 @@ Ref(T&) -> Ref<T>;
 
 template <class T>
 struct std::hash<Engine::Ref<T>> {
-    std::size_t operator()(const Engine::Ref<T>& r) const noexcept { return std::hash<Engine::ObjectHandle>{}(r.handle()); }
+    std::size_t operator()(const Engine::Ref<T>& r) const noexcept {
+        return std::hash<Engine::ObjectHandle>{}(r.handle());
+    }
 };

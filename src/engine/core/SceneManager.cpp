@@ -14,7 +14,9 @@ SceneManager::SceneManager() : _kept(new Scene("DontDestroyOnLoad", 0)) { _kept-
 
 SceneManager::~SceneManager() { DestroyEverything(); }
 
-void SceneManager::RegisterScene(std::string name, SceneBuilder builder) { _builders[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    _builders[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::HasScene(std::string_view name) const { return _builders.find(name) != _builders.end(); }
 
@@ -57,8 +59,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
     for (const PendingOperation& p : _pending)
         if (p.kind == PendingOperation::Kind::Unload && p.sceneHandle == scene.handle()) return p.operation;
     auto operation = std::make_shared<AsyncOperation>();
-    _pending.push_back(
-        {PendingOperation::Kind::Unload, scene.name(), LoadSceneMode::Single, scene.handle(), operation, Time::frameCount()});
+    _pending.push_back({PendingOperation::Kind::Unload, scene.name(), LoadSceneMode::Single, scene.handle(), operation,
+                        Time::frameCount()});
     return operation;
 }
 

@@ -20,7 +20,9 @@ void* ResolveService(const DiContainer* container, const std::type_info& type);
 // a derived class's Construct hides its base's and should call it itself. Construct must be public and not
 // overloaded, or it is not found.
 template <class T>
-concept HasConstruct = requires { &T::Construct; };
+concept HasConstruct = requires {
+    &T::Construct;
+};
 
 namespace detail {
 

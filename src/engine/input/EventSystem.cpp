@@ -70,17 +70,13 @@ std::vector<Ref<GameObject>> ChainUpTo(GameObject* from, const GameObject* stop)
 
 }
 
-EventSystem::EventSystem() {
-    current = this;
-}
+EventSystem::EventSystem() { current = this; }
 
 EventSystem::~EventSystem() {
     if (current == this) current = nullptr;
 }
 
-EventSystem* EventSystem::Current() {
-    return current;
-}
+EventSystem* EventSystem::Current() { return current; }
 
 void EventSystem::SetScreenScale(float pixelsPerUnit, float screenHeightPixels) {
     _pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
@@ -114,17 +110,17 @@ void EventSystem::Process(const PointerInput& input) {
     Pointer& pointer = found->second;
     SetPosition(pointer, input.position);
     switch (input.action) {
-    case PointerAction::Down:
-        if (!pointer.pressed) Press(pointer);
-        break;
-    case PointerAction::Move:
-        Move(pointer);
-        break;
-    case PointerAction::Up:
-    case PointerAction::Cancel:
-        if (pointer.pressed) Release(pointer, input.action == PointerAction::Cancel);
-        if (touch) _pointers.erase(input.pointerId);
-        break;
+        case PointerAction::Down:
+            if (!pointer.pressed) Press(pointer);
+            break;
+        case PointerAction::Move:
+            Move(pointer);
+            break;
+        case PointerAction::Up:
+        case PointerAction::Cancel:
+            if (pointer.pressed) Release(pointer, input.action == PointerAction::Cancel);
+            if (touch) _pointers.erase(input.pointerId);
+            break;
     }
 }
 
@@ -184,8 +180,7 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
         if (clickHandler && press.Get() == clickHandler)
             Execute<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
-    if (data.dragging)
-        Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    if (data.dragging) Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
 
     pointer.pressed = false;
     data.dragging = false;
@@ -193,8 +188,10 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     data.pointerDrag = nullptr;
-    if (cancelled || data.pointerId >= 0) ExitAll(pointer);
-    else UpdateHover(pointer, Target(data.position));
+    if (cancelled || data.pointerId >= 0)
+        ExitAll(pointer);
+    else
+        UpdateHover(pointer, Target(data.position));
 }
 
 void EventSystem::UpdateHover(Pointer& pointer, GameObject* target) {
@@ -240,8 +237,10 @@ void EventSystem::RefreshHover() {
 
 void EventSystem::CancelAll() {
     for (auto& [id, pointer] : _pointers) {
-        if (pointer.pressed) Release(pointer, true);
-        else ExitAll(pointer);
+        if (pointer.pressed)
+            Release(pointer, true);
+        else
+            ExitAll(pointer);
     }
     std::erase_if(_pointers, [](const auto& entry) { return entry.first >= 0; });
 }

@@ -58,9 +58,8 @@ Touch* FindTouch(int fingerId) {
 }
 
 bool HasActiveTouch() {
-    return std::any_of(State().touches.begin(), State().touches.end(), [](const Touch& t) {
-        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-    });
+    return std::any_of(State().touches.begin(), State().touches.end(),
+                       [](const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; });
 }
 
 void ApplyMouse(const PointerInput& pointer) {
@@ -140,13 +139,9 @@ bool Input::GetMouseButtonUp(int button) {
     return state && state->up;
 }
 
-Vec2 Input::mousePosition() {
-    return State().mousePosition;
-}
+Vec2 Input::mousePosition() { return State().mousePosition; }
 
-int Input::touchCount() {
-    return static_cast<int>(State().touches.size());
-}
+int Input::touchCount() { return static_cast<int>(State().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     const auto& touches = State().touches;
@@ -154,50 +149,30 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<size_t>(index)];
 }
 
-bool Input::GetKeyDown(KeyCode key) {
-    return State().keysDown.count(key) > 0;
-}
+bool Input::GetKeyDown(KeyCode key) { return State().keysDown.count(key) > 0; }
 
-bool Input::GetKey(KeyCode key) {
-    return State().keysHeld.count(key) > 0;
-}
+bool Input::GetKey(KeyCode key) { return State().keysHeld.count(key) > 0; }
 
-bool Input::GetKeyUp(KeyCode key) {
-    return State().keysUp.count(key) > 0;
-}
+bool Input::GetKeyUp(KeyCode key) { return State().keysUp.count(key) > 0; }
 
-const std::string& Input::inputString() {
-    return State().text;
-}
+const std::string& Input::inputString() { return State().text; }
 
-bool Input::multiTouchEnabled() {
-    return State().multiTouch;
-}
+bool Input::multiTouchEnabled() { return State().multiTouch; }
 
-void Input::SetMultiTouchEnabled(bool enabled) {
-    State().multiTouch = enabled;
-}
+void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
-bool Input::onScreenKeyboardVisible() {
-    return TextInputFocus::HasFocus();
-}
+bool Input::onScreenKeyboardVisible() { return TextInputFocus::HasFocus(); }
 
-bool Input::hasFocus() {
-    return State().focused;
-}
+bool Input::hasFocus() { return State().focused; }
 
 Event<bool>& Input::focusChanged() {
     static Event<bool> changed;
     return changed;
 }
 
-void Input::Queue(InputEvent event) {
-    State().queue.push_back(std::move(event));
-}
+void Input::Queue(InputEvent event) { State().queue.push_back(std::move(event)); }
 
-std::vector<InputEvent> Input::TakeQueued() {
-    return std::exchange(State().queue, {});
-}
+std::vector<InputEvent> Input::TakeQueued() { return std::exchange(State().queue, {}); }
 
 void Input::BeginFrame() {
     InputState& state = State();
@@ -205,9 +180,8 @@ void Input::BeginFrame() {
     state.keysDown.clear();
     state.keysUp.clear();
     state.text.clear();
-    std::erase_if(state.touches, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(state.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& touch : state.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = {};
@@ -235,8 +209,6 @@ bool Input::Apply(const InputEvent& event) {
     return true;
 }
 
-void Input::Reset() {
-    State() = InputState();
-}
+void Input::Reset() { State() = InputState(); }
 
 }

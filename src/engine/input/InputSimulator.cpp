@@ -23,30 +23,20 @@ void InputSimulator::Release(Vec2 point, int pointerId) {
     Input::Queue(PointerInput{PointerAction::Up, pointerId, point});
 }
 
-void InputSimulator::Cancel(int pointerId) {
-    Input::Queue(PointerInput{PointerAction::Cancel, pointerId, _last});
-}
+void InputSimulator::Cancel(int pointerId) { Input::Queue(PointerInput{PointerAction::Cancel, pointerId, _last}); }
 
-void InputSimulator::KeyDown(KeyCode key) {
-    Input::Queue(KeyInput{key, true});
-}
+void InputSimulator::KeyDown(KeyCode key) { Input::Queue(KeyInput{key, true}); }
 
-void InputSimulator::KeyUp(KeyCode key) {
-    Input::Queue(KeyInput{key, false});
-}
+void InputSimulator::KeyUp(KeyCode key) { Input::Queue(KeyInput{key, false}); }
 
 void InputSimulator::KeyPress(KeyCode key) {
     KeyDown(key);
     KeyUp(key);
 }
 
-void InputSimulator::Type(const std::string& utf8) {
-    Input::Queue(TextInput{utf8});
-}
+void InputSimulator::Type(const std::string& utf8) { Input::Queue(TextInput{utf8}); }
 
-void InputSimulator::SetWindowFocus(bool focused) {
-    Input::Queue(FocusInput{focused});
-}
+void InputSimulator::SetWindowFocus(bool focused) { Input::Queue(FocusInput{focused}); }
 
 void InputSimulator::Click(Application& app, Vec2 point) {
     Press(point);

@@ -15,15 +15,24 @@ constexpr const char* SYSTEM_KEY = "input";
 
 std::optional<TextInputKey> EditingKey(KeyCode key) {
     switch (key) {
-    case KeyCode::Backspace: return TextInputKey::Backspace;
-    case KeyCode::Delete: return TextInputKey::Delete;
-    case KeyCode::LeftArrow: return TextInputKey::Left;
-    case KeyCode::RightArrow: return TextInputKey::Right;
-    case KeyCode::Home: return TextInputKey::Home;
-    case KeyCode::End: return TextInputKey::End;
-    case KeyCode::Return: return TextInputKey::Submit;
-    case KeyCode::Escape: return TextInputKey::Cancel;
-    default: return std::nullopt;
+        case KeyCode::Backspace:
+            return TextInputKey::Backspace;
+        case KeyCode::Delete:
+            return TextInputKey::Delete;
+        case KeyCode::LeftArrow:
+            return TextInputKey::Left;
+        case KeyCode::RightArrow:
+            return TextInputKey::Right;
+        case KeyCode::Home:
+            return TextInputKey::Home;
+        case KeyCode::End:
+            return TextInputKey::End;
+        case KeyCode::Return:
+            return TextInputKey::Submit;
+        case KeyCode::Escape:
+            return TextInputKey::Cancel;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -32,14 +41,13 @@ std::optional<TextInputKey> EditingKey(KeyCode key) {
 InputSystem::InputSystem(Application& app) {
     Input::Reset();
     // Before everything else in the input phase, so audio and downloads see this frame's input.
-    _frame = app.AddSystem(FramePhase::Input, SYSTEM_KEY, [this] { Frame(); }, -100);
+    _frame = app.AddSystem(
+        FramePhase::Input, SYSTEM_KEY, [this] { Frame(); }, -100);
 }
 
 InputSystem::~InputSystem() = default;
 
-void InputSystem::SetPump(std::unique_ptr<SdlEventPump> pump) {
-    _pump = std::move(pump);
-}
+void InputSystem::SetPump(std::unique_ptr<SdlEventPump> pump) { _pump = std::move(pump); }
 
 void InputSystem::Frame() {
     Input::BeginFrame();

@@ -16,34 +16,51 @@ namespace {
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_F11: return KeyCode::F11;
-    default: return KeyCode::None;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_F11:
+            return KeyCode::F11;
+        default:
+            return KeyCode::None;
     }
 }
 
 int MouseButtonPointer(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return -1;
-    case SDL_BUTTON_RIGHT: return -2;
-    case SDL_BUTTON_MIDDLE: return -3;
-    default: return 0;
+        case SDL_BUTTON_LEFT:
+            return -1;
+        case SDL_BUTTON_RIGHT:
+            return -2;
+        case SDL_BUTTON_MIDDLE:
+            return -3;
+        default:
+            return 0;
     }
 }
 
@@ -103,55 +120,58 @@ void SdlEventPump::Poll(EventSystem& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT:
-            quitRequested.Invoke();
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::Queue(PointerInput{PointerAction::Move, -1,
-                                      WindowMapping::Of(event.motion.windowID).ToCanvas(
-                                          static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            int pointer = MouseButtonPointer(event.button.button);
-            if (event.button.which == SDL_TOUCH_MOUSEID || pointer == 0) break;
-            Input::Queue(PointerInput{event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
-                                      pointer,
-                                      WindowMapping::Of(event.button.windowID).ToCanvas(
-                                          static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int finger = FingerIndex(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-            if (finger < 0) break;
-            WindowMapping mapping = WindowMapping::Of(event.tfinger.windowID);
-            PointerAction action = event.type == SDL_FINGERDOWN   ? PointerAction::Down
-                                   : event.type == SDL_FINGERUP ? PointerAction::Up
-                                                                : PointerAction::Move;
-            Input::Queue(PointerInput{action, finger,
-                                      mapping.ToCanvas(event.tfinger.x * mapping.width, event.tfinger.y * mapping.height)});
-            if (action == PointerAction::Up) _fingers.erase(event.tfinger.fingerId);
-            break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            KeyCode key = ToKeyCode(event.key.keysym.sym);
-            if (key != KeyCode::None) Input::Queue(KeyInput{key, event.type == SDL_KEYDOWN});
-            break;
-        }
-        case SDL_TEXTINPUT:
-            Input::Queue(TextInput{event.text.text});
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Queue(FocusInput{false});
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::Queue(FocusInput{true});
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized.Invoke(event.window.data1, event.window.data2);
-            break;
-        default:
-            break;
+            case SDL_QUIT:
+                quitRequested.Invoke();
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::Queue(PointerInput{
+                    PointerAction::Move, -1,
+                    WindowMapping::Of(event.motion.windowID)
+                        .ToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int pointer = MouseButtonPointer(event.button.button);
+                if (event.button.which == SDL_TOUCH_MOUSEID || pointer == 0) break;
+                Input::Queue(PointerInput{
+                    event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, pointer,
+                    WindowMapping::Of(event.button.windowID)
+                        .ToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int finger = FingerIndex(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+                if (finger < 0) break;
+                WindowMapping mapping = WindowMapping::Of(event.tfinger.windowID);
+                PointerAction action = event.type == SDL_FINGERDOWN ? PointerAction::Down
+                                       : event.type == SDL_FINGERUP ? PointerAction::Up
+                                                                    : PointerAction::Move;
+                Input::Queue(
+                    PointerInput{action, finger,
+                                 mapping.ToCanvas(event.tfinger.x * mapping.width, event.tfinger.y * mapping.height)});
+                if (action == PointerAction::Up) _fingers.erase(event.tfinger.fingerId);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                KeyCode key = ToKeyCode(event.key.keysym.sym);
+                if (key != KeyCode::None) Input::Queue(KeyInput{key, event.type == SDL_KEYDOWN});
+                break;
+            }
+            case SDL_TEXTINPUT:
+                Input::Queue(TextInput{event.text.text});
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Queue(FocusInput{false});
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::Queue(FocusInput{true});
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    resized.Invoke(event.window.data1, event.window.data2);
+                break;
+            default:
+                break;
         }
     }
     if (Display* display = Display::Current())

@@ -2,8 +2,8 @@
 
 #include "engine/core/Event.h"
 
-#include <map>
 #include <cstdint>
+#include <map>
 
 namespace Engine {
 

@@ -133,8 +133,9 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, HttpGetOptions opt
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r->_options.connectTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quillet");
     // Refused up front when the announced length is too large; the write callback holds the rest to it.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
-                                                          r->_options.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(
+                         std::min<std::uint64_t>(r->_options.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, r);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::Header);

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-HttpRequest::HttpRequest(std::string url, HttpGetOptions options) : _url(std::move(url)), _options(std::move(options)) {}
+HttpRequest::HttpRequest(std::string url, HttpGetOptions options)
+    : _url(std::move(url)), _options(std::move(options)) {}
 
 HttpRequest::~HttpRequest() {
     if (_file != nullptr) std::fclose(_file);
@@ -21,8 +22,10 @@ float HttpRequest::progress() const {
 
 void HttpRequest::Abort() {
     if (isDone()) return;
-    if (_client != nullptr) _client->Abort(*this);
-    else Complete(HttpResult::Aborted, _status, "aborted", true);
+    if (_client != nullptr)
+        _client->Abort(*this);
+    else
+        Complete(HttpResult::Aborted, _status, "aborted", true);
 }
 
 void HttpRequest::Complete(HttpResult result, long status, std::string error, bool notify) {

@@ -81,7 +81,8 @@ void Collider2D::BeforeStep() {
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     if (_fixture == nullptr) return false;
     PhysicsWorld2D::Current().SyncTransformsToBodies();
-    return _fixture->TestPoint(b2Vec2(worldPoint.x / Physics2D::UNITS_PER_METRE, worldPoint.y / Physics2D::UNITS_PER_METRE));
+    return _fixture->TestPoint(
+        b2Vec2(worldPoint.x / Physics2D::UNITS_PER_METRE, worldPoint.y / Physics2D::UNITS_PER_METRE));
 }
 
 void Collider2D::SetTrigger(bool trigger) {

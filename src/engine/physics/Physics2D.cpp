@@ -24,7 +24,8 @@ public:
 };
 
 // Colliders whose fixtures pass `test`, among those whose bounds touch the box; oldest first.
-std::vector<Collider2D*> Query(const b2AABB& box, std::uint32_t layerMask, const std::function<bool(b2Fixture&)>& test) {
+std::vector<Collider2D*> Query(const b2AABB& box, std::uint32_t layerMask,
+                               const std::function<bool(b2Fixture&)>& test) {
     PhysicsWorld2D& world = PhysicsWorld2D::Current();
     world.SyncTransformsToBodies();
     CollectFixtures collect;
@@ -62,7 +63,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, std::uint32_t la
     return Query(box, layerMask, [&](b2Fixture& fixture) { return fixture.TestPoint(p); });
 }
 
-Collider2D* Physics2D::OverlapPoint(Vec2 point, std::uint32_t layerMask) { return Newest(OverlapPointAll(point, layerMask)); }
+Collider2D* Physics2D::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
+    return Newest(OverlapPointAll(point, layerMask));
+}
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask) {
     b2CircleShape circle;
@@ -90,6 +93,8 @@ std::vector<Collider2D*> Physics2D::OverlapRectAll(const Rect& area, std::uint32
     return Query(box, layerMask, [&](b2Fixture& fixture) { return OverlapsShape(fixture, rectangle); });
 }
 
-Collider2D* Physics2D::OverlapRect(const Rect& area, std::uint32_t layerMask) { return Newest(OverlapRectAll(area, layerMask)); }
+Collider2D* Physics2D::OverlapRect(const Rect& area, std::uint32_t layerMask) {
+    return Newest(OverlapRectAll(area, layerMask));
+}
 
 }  // namespace Engine

@@ -136,9 +136,12 @@ void PhysicsWorld2D::Impl::Deliver(const Report& report) {
             DeliverTo<ITriggerHandler2D>(object, [&](ITriggerHandler2D& h) {
                 Collider2D* other = otherRef.Get();
                 if (other == nullptr) return;
-                if (report.kind == ReportKind::Enter) h.OnTriggerEnter2D(*other);
-                else if (report.kind == ReportKind::Stay) h.OnTriggerStay2D(*other);
-                else h.OnTriggerExit2D(*other);
+                if (report.kind == ReportKind::Enter)
+                    h.OnTriggerEnter2D(*other);
+                else if (report.kind == ReportKind::Stay)
+                    h.OnTriggerStay2D(*other);
+                else
+                    h.OnTriggerExit2D(*other);
             });
             continue;
         }
@@ -149,12 +152,16 @@ void PhysicsWorld2D::Impl::Deliver(const Report& report) {
         collision.otherRigidbody = otherRef->attachedRigidbody();
         collision.point = report.point;
         collision.normal = side == 0 ? -report.normal : report.normal;
-        collision.relativeVelocity = side == 0 ? report.velocityB - report.velocityA : report.velocityA - report.velocityB;
+        collision.relativeVelocity =
+            side == 0 ? report.velocityB - report.velocityA : report.velocityA - report.velocityB;
         DeliverTo<ICollisionHandler2D>(object, [&](ICollisionHandler2D& h) {
             if (otherRef.Get() == nullptr) return;
-            if (report.kind == ReportKind::Enter) h.OnCollisionEnter2D(collision);
-            else if (report.kind == ReportKind::Stay) h.OnCollisionStay2D(collision);
-            else h.OnCollisionExit2D(collision);
+            if (report.kind == ReportKind::Enter)
+                h.OnCollisionEnter2D(collision);
+            else if (report.kind == ReportKind::Stay)
+                h.OnCollisionStay2D(collision);
+            else
+                h.OnCollisionExit2D(collision);
         });
     }
 }
@@ -166,7 +173,8 @@ void PhysicsWorld2D::Impl::DeliverReports() {
         Collider2D* a = touch.a.Get();
         Collider2D* b = touch.b.Get();
         if (a == nullptr || b == nullptr) continue;
-        pending.push_back(Report{ReportKind::Stay, touch.trigger, touch.a, touch.b, {}, {}, VelocityOf(*a), VelocityOf(*b)});
+        pending.push_back(
+            Report{ReportKind::Stay, touch.trigger, touch.a, touch.b, {}, {}, VelocityOf(*a), VelocityOf(*b)});
     }
     // Callbacks may create, change and destroy bodies: the step is over, so Box2D takes that at once, and
     // contacts ending because of it are reported after the next step.
@@ -193,7 +201,8 @@ b2World& PhysicsWorld2D::world() { return _impl->world; }
 Vec2 PhysicsWorld2D::gravity() const { return Units(_impl->world.GetGravity()); }
 
 void PhysicsWorld2D::SetGravity(Vec2 canvasGravity) {
-    _impl->world.SetGravity(b2Vec2(canvasGravity.x / Physics2D::UNITS_PER_METRE, canvasGravity.y / Physics2D::UNITS_PER_METRE));
+    _impl->world.SetGravity(
+        b2Vec2(canvasGravity.x / Physics2D::UNITS_PER_METRE, canvasGravity.y / Physics2D::UNITS_PER_METRE));
 }
 
 b2Body* PhysicsWorld2D::CreateBody(detail::BodyEntry& entry, Component& owner, int box2dType) {
@@ -244,8 +253,9 @@ void PhysicsWorld2D::SyncTransformsToBodies() {
         const RectTransform& transform = entry->owner->transform();
         if (transform.version() == entry->syncedVersion) continue;
         const Vec3 position = transform.position();
-        entry->body->SetTransform(b2Vec2(position.x / Physics2D::UNITS_PER_METRE, position.y / Physics2D::UNITS_PER_METRE),
-                                  transform.eulerAngles().z / DEGREES_PER_RADIAN);
+        entry->body->SetTransform(
+            b2Vec2(position.x / Physics2D::UNITS_PER_METRE, position.y / Physics2D::UNITS_PER_METRE),
+            transform.eulerAngles().z / DEGREES_PER_RADIAN);
         if (entry->body->GetType() != b2_staticBody) entry->body->SetAwake(true);
         entry->syncedVersion = transform.version();
     }

@@ -17,9 +17,12 @@ Vec2 Units(b2Vec2 metres) { return {metres.x * Physics2D::UNITS_PER_METRE, metre
 
 b2BodyType Box2dType(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -144,14 +147,18 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (body() == nullptr || _type != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse) body()->ApplyLinearImpulseToCenter(Metres(force), true);
-    else body()->ApplyForceToCenter(Metres(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body()->ApplyLinearImpulseToCenter(Metres(force), true);
+    else
+        body()->ApplyForceToCenter(Metres(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
     if (body() == nullptr || _type != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse) body()->ApplyLinearImpulse(Metres(force), Metres(worldPoint), true);
-    else body()->ApplyForce(Metres(force), Metres(worldPoint), true);
+    if (mode == ForceMode2D::Impulse)
+        body()->ApplyLinearImpulse(Metres(force), Metres(worldPoint), true);
+    else
+        body()->ApplyForce(Metres(force), Metres(worldPoint), true);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {

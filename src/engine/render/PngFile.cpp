@@ -10,9 +10,9 @@ namespace Engine::PngFile {
 
 bool Save(const Texture& texture, const std::string& path) {
     // The surface only borrows the pixels for the write.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.Pixels().data()),
-                                                              texture.Width(), texture.Height(), 32,
-                                                              texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.Pixels().data()), texture.Width(),
+                                           texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Screenshot surface failed: ") + SDL_GetError());
         return false;

@@ -8,10 +8,14 @@ std::optional<uint32_t> ParseHexColour(std::string_view hex) {
     uint32_t value = 0;
     for (char c : hex) {
         uint32_t digit;
-        if (c >= '0' && c <= '9') digit = uint32_t(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = uint32_t(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = uint32_t(c - 'A' + 10);
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            digit = uint32_t(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = uint32_t(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = uint32_t(c - 'A' + 10);
+        else
+            return std::nullopt;
         value = value * 16 + digit;
     }
     return hex.size() == 6 ? (value << 8) | 0xFFu : value;
@@ -36,9 +40,18 @@ struct Builder {
 
     // Returns false when the tag is not one we know, so the caller keeps it as text.
     bool Apply(std::string_view tag) {
-        if (tag == "b") { ++boldDepth; return true; }
-        if (tag == "/b") { if (boldDepth > 0) --boldDepth; return true; }
-        if (tag == "/color") { if (!colours.empty()) colours.pop_back(); return true; }
+        if (tag == "b") {
+            ++boldDepth;
+            return true;
+        }
+        if (tag == "/b") {
+            if (boldDepth > 0) --boldDepth;
+            return true;
+        }
+        if (tag == "/color") {
+            if (!colours.empty()) colours.pop_back();
+            return true;
+        }
         constexpr std::string_view prefix = "color=#";
         if (tag.substr(0, prefix.size()) == prefix) {
             if (auto rgba = ParseHexColour(tag.substr(prefix.size()))) {
@@ -59,8 +72,16 @@ std::vector<TextSpan> Parse(std::string_view markup) {
     while (i < markup.size()) {
         char c = markup[i];
         if (c == '&') {
-            if (markup.substr(i, 4) == "&lt;") { pending += '<'; i += 4; continue; }
-            if (markup.substr(i, 5) == "&amp;") { pending += '&'; i += 5; continue; }
+            if (markup.substr(i, 4) == "&lt;") {
+                pending += '<';
+                i += 4;
+                continue;
+            }
+            if (markup.substr(i, 5) == "&amp;") {
+                pending += '&';
+                i += 5;
+                continue;
+            }
         } else if (c == '<') {
             size_t close = markup.find('>', i + 1);
             if (close != std::string_view::npos) {
@@ -89,9 +110,12 @@ std::string Escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
     }
     return out;
 }

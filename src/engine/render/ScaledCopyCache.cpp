@@ -87,7 +87,8 @@ void ScaledCopyCache::SetByteBudget(size_t bytes) {
 }
 
 size_t ScaledCopyCache::CopyCount() const {
-    return size_t(std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return e.second.copy.texture != nullptr; }));
+    return size_t(std::count_if(_entries.begin(), _entries.end(),
+                                [](const auto& e) { return e.second.copy.texture != nullptr; }));
 }
 
 }  // namespace Engine

@@ -75,15 +75,15 @@ constexpr int MAX_SPLIT_DEPTH = 14;
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mix = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
-    return SDL_Vertex{{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
-                      {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
-                       mix(a.color.a, b.color.a)},
-                      {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+    return SDL_Vertex{
+        {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+        {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+        {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
 }
 
 // Halves the triangle across its longest edge until it is far inside that range; drops pieces off the screen.
-void AppendSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float textureW,
-                        float textureH, PixelSize screen, int depth, std::vector<SDL_Vertex>& out) {
+void AppendSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float textureW, float textureH,
+                        PixelSize screen, int depth, std::vector<SDL_Vertex>& out) {
     const float minX = std::min({a.position.x, b.position.x, c.position.x});
     const float maxX = std::max({a.position.x, b.position.x, c.position.x});
     const float minY = std::min({a.position.y, b.position.y, c.position.y});
@@ -93,7 +93,8 @@ void AppendSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vert
                                   double(c.position.x - a.position.x) * double(b.position.y - a.position.y));
     double texel = 1.0;
     for (const SDL_Vertex* p : {&a, &b, &c}) {
-        texel = std::max({texel, std::fabs(double(p->tex_coord.x) * textureW), std::fabs(double(p->tex_coord.y) * textureH)});
+        texel = std::max(
+            {texel, std::fabs(double(p->tex_coord.x) * textureW), std::fabs(double(p->tex_coord.y) * textureH)});
     }
     if (area * texel <= SAFE_AREA_TEXELS) {
         out.insert(out.end(), {a, b, c});
@@ -243,12 +244,15 @@ struct SdlRenderer::Impl {
         auto* impl = static_cast<Impl*>(data);
         if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(impl->window)) return 0;
         switch (event->window.event) {
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: impl->frameLost = true; break;
-        default: break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                impl->frameLost = true;
+                break;
+            default:
+                break;
         }
         return 0;
     }
@@ -360,8 +364,8 @@ struct SdlRenderer::Impl {
                     SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
                     // ARGB8888 is a native-endian word with alpha in its top byte.
                     constexpr int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
-                    copy.opaque = IsOpaque(static_cast<const uint8_t*>(scaled->pixels), width, height, scaled->pitch,
-                                           alphaByte);
+                    copy.opaque =
+                        IsOpaque(static_cast<const uint8_t*>(scaled->pixels), width, height, scaled->pitch, alphaByte);
                 }
             }
         }
@@ -396,8 +400,8 @@ struct SdlRenderer::Impl {
         const bool scaled = quad.source.w != quad.destination.w || quad.source.h != quad.destination.h;
         // A scaled draw cut by the clip rectangle samples differently from a cut of the scaled copy.
         if (scaled && cacheScaledCopies && (!clip || Contains(*clip, quad.destination))) {
-            const ScaledCopyKey key{entry.id,         quad.source.x,      quad.source.y,     quad.source.w,
-                                    quad.source.h,    quad.destination.w, quad.destination.h};
+            const ScaledCopyKey key{entry.id,      quad.source.x,      quad.source.y,     quad.source.w,
+                                    quad.source.h, quad.destination.w, quad.destination.h};
             const ScaledCopy copy = scaledCopies.Find(
                 key, [&] { return MakeScaledCopy(texture, quad.source, quad.destination.w, quad.destination.h); });
             if (copy.texture) {
@@ -447,8 +451,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
     impl.ownsVideo = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
+    impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags);
     if (!impl.window) {
         Log::Error(SdlError("Window could not be opened"));
         return nullptr;
@@ -585,7 +589,8 @@ void SdlRenderer::SetWindowSize(int width, int height) {
 }
 
 void SdlRenderer::SetFullscreen(bool fullscreen) {
-    if (!_impl->headless && SDL_SetWindowFullscreen(_impl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (!_impl->headless &&
+        SDL_SetWindowFullscreen(_impl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(SdlError("Fullscreen switch failed"));
         return;
     }

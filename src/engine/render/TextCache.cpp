@@ -40,7 +40,8 @@ size_t TextCache::KeyHash::operator()(const TextLayoutSettings& s) const {
     mix(std::hash<float>{}(s.width));
     mix(std::hash<float>{}(s.height));
     mix(std::hash<float>{}(s.lineSpacing));
-    mix(size_t(s.alignment) * 4 + size_t(s.horizontalOverflow) * 2 + size_t(s.verticalOverflow) + (s.richText ? 64 : 0) + (s.bold ? 128 : 0));
+    mix(size_t(s.alignment) * 4 + size_t(s.horizontalOverflow) * 2 + size_t(s.verticalOverflow) +
+        (s.richText ? 64 : 0) + (s.bold ? 128 : 0));
     return h;
 }
 

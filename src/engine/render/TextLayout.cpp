@@ -58,8 +58,8 @@ public:
     }
 
     float Measure(const std::string& text, size_t span) {
-        return float(FontLibrary::Instance().MeasureWidth(
-            text, _spans[span].bold ? FontStyle::Bold : FontStyle::Normal, _pixelSize));
+        return float(FontLibrary::Instance().MeasureWidth(text, _spans[span].bold ? FontStyle::Bold : FontStyle::Normal,
+                                                          _pixelSize));
     }
 
     void Add(Token token) {
@@ -144,17 +144,31 @@ private:
 
 float AlignFactorX(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.0f;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 
 float AlignFactorY(TextAnchor a) {
     switch (a) {
-        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.0f;
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
+            return 0.5f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -168,9 +182,8 @@ TextLayoutResult LayoutText(const TextLayoutSettings& settings) {
         for (TextSpan& span : spans) span.bold = true;
     }
 
-    float maxWidth = settings.horizontalOverflow == HorizontalWrapMode::Wrap
-                         ? std::max(settings.width, 1.0f)
-                         : std::numeric_limits<float>::infinity();
+    float maxWidth = settings.horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(settings.width, 1.0f)
+                                                                             : std::numeric_limits<float>::infinity();
     LineBreaker breaker(spans, settings.pixelSize, maxWidth);
     for (Token& token : Tokenize(spans)) breaker.Add(std::move(token));
     std::vector<Line> lines = breaker.Finish();

@@ -181,7 +181,9 @@ void RoutineScheduler::ResumeFrameWaits(std::int64_t frame) {
         if (task.waitFrame >= frame) continue;
         bool ready = false;
         switch (task.wait) {
-            case detail::WaitKind::NextFrame: ready = true; break;
+            case detail::WaitKind::NextFrame:
+                ready = true;
+                break;
             case detail::WaitKind::Seconds:
             case detail::WaitKind::RealSeconds: {
                 const int clock = task.wait == detail::WaitKind::RealSeconds ? 1 : 0;
@@ -194,10 +196,15 @@ void RoutineScheduler::ResumeFrameWaits(std::int64_t frame) {
                 }
                 break;
             }
-            case detail::WaitKind::Until: ready = !task.predicate || task.predicate(); break;
-            case detail::WaitKind::While: ready = !task.predicate || !task.predicate(); break;
+            case detail::WaitKind::Until:
+                ready = !task.predicate || task.predicate();
+                break;
+            case detail::WaitKind::While:
+                ready = !task.predicate || !task.predicate();
+                break;
             case detail::WaitKind::EndOfFrame:
-            case detail::WaitKind::None: break;
+            case detail::WaitKind::None:
+                break;
         }
         // The predicate may have stopped this routine or destroyed its owner.
         if (ready && !task.finished && !task.stopRequested) Resume(task);

@@ -24,9 +24,9 @@ struct RoutineTask {
     std::coroutine_handle<> root;
     std::coroutine_handle<> current;
     WaitKind wait = WaitKind::None;
-    double target = 0.0;            // clock value at which a timed wait ends
+    double target = 0.0;  // clock value at which a timed wait ends
     double overshoot = 0.0;
-    std::int64_t waitFrame = 0;     // frame in which the wait began
+    std::int64_t waitFrame = 0;  // frame in which the wait began
     std::function<bool()> predicate;
     // End of the last timed wait per clock and the frame it ended in, for drift-free chains.
     double chainEnd[2] = {0.0, 0.0};

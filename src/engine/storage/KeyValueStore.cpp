@@ -29,9 +29,7 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-bool IsWritable(const std::filesystem::path& path) {
-    return ::access(path.c_str(), W_OK) == 0;
-}
+bool IsWritable(const std::filesystem::path& path) { return ::access(path.c_str(), W_OK) == 0; }
 
 std::string UtcStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -131,12 +129,16 @@ struct KeyValueStore::Impl {
     Failure ProbeWrite(const std::string& file, bool openedReadOnly) {
         // Rewrites the version field with its own value: a real commit that changes nothing.
         int version = 0;
-        int code = sqlite3_exec(db, "PRAGMA user_version", [](void* out, int, char** values, char**) {
-            *static_cast<int*>(out) = values[0] != nullptr ? std::atoi(values[0]) : 0;
-            return 0;
-        }, &version, nullptr);
+        int code = sqlite3_exec(
+            db, "PRAGMA user_version",
+            [](void* out, int, char** values, char**) {
+                *static_cast<int*>(out) = values[0] != nullptr ? std::atoi(values[0]) : 0;
+                return 0;
+            },
+            &version, nullptr);
         if (code == SQLITE_OK) {
-            code = sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str(), nullptr, nullptr, nullptr);
+            code = sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str(), nullptr, nullptr,
+                                nullptr);
         }
         if (code == SQLITE_OK) return {};
         Failure failure = Fail(code);
@@ -180,7 +182,8 @@ struct KeyValueStore::Impl {
             failure = Open(path);
             if (failure.code == SQLITE_OK) return;
         }
-        Log::Error("KeyValueStore: cannot use '" + path + "' (" + failure.message + "); keeping data in memory for this run");
+        Log::Error("KeyValueStore: cannot use '" + path + "' (" + failure.message +
+                   "); keeping data in memory for this run");
         persistent = false;
         failure = Open(IN_MEMORY);
         assert(failure.code == SQLITE_OK);
@@ -192,8 +195,8 @@ struct KeyValueStore::Impl {
         std::error_code error;
         std::filesystem::rename(path, backup, error);
         if (error) {
-            Log::Error("KeyValueStore: '" + path + "' is unusable (" + failure.message + ") and could not be moved aside (" +
-                       error.message() + ")");
+            Log::Error("KeyValueStore: '" + path + "' is unusable (" + failure.message +
+                       ") and could not be moved aside (" + error.message() + ")");
             return;
         }
         std::filesystem::rename(path + "-wal", backup + "-wal", error);
@@ -239,52 +242,58 @@ KeyValueStore::~KeyValueStore() = default;
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     int value = defaultValue;
-    _impl->Run(&Impl::get, key, [](sqlite3_stmt*) {}, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) value = sqlite3_column_int(row, 0);
-    });
+    _impl->Run(
+        &Impl::get, key, [](sqlite3_stmt*) {},
+        [&](sqlite3_stmt* row) {
+            if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) value = sqlite3_column_int(row, 0);
+        });
     return value;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::string value(defaultValue);
-    _impl->Run(&Impl::get, key, [](sqlite3_stmt*) {}, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
-        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        value.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-    });
+    _impl->Run(
+        &Impl::get, key, [](sqlite3_stmt*) {},
+        [&](sqlite3_stmt* row) {
+            if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            value.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        });
     return value;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     bool found = false;
-    _impl->Run(&Impl::get, key, [](sqlite3_stmt*) {}, [&](sqlite3_stmt*) { found = true; });
+    _impl->Run(
+        &Impl::get, key, [](sqlite3_stmt*) {}, [&](sqlite3_stmt*) { found = true; });
     return found;
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
-    _impl->Run(&Impl::set, key, [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); },
-               [](sqlite3_stmt*) {});
+    _impl->Run(
+        &Impl::set, key, [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); },
+        [](sqlite3_stmt*) {});
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    _impl->Run(&Impl::set, key,
-               [value](sqlite3_stmt* statement) {
-                   BindText(statement, 2, value);
-               },
-               [](sqlite3_stmt*) {});
+    _impl->Run(
+        &Impl::set, key, [value](sqlite3_stmt* statement) { BindText(statement, 2, value); }, [](sqlite3_stmt*) {});
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    _impl->Run(&Impl::remove, key, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+    _impl->Run(
+        &Impl::remove, key, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
 }
 
 void KeyValueStore::DeleteAll() {
-    _impl->Run(&Impl::removeAll, {}, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+    _impl->Run(
+        &Impl::removeAll, {}, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
 }
 
 void KeyValueStore::Save() {
     if (!_impl->persistent) return;
-    if (int code = sqlite3_exec(_impl->db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+    if (int code = sqlite3_exec(_impl->db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        code != SQLITE_OK) {
         Log::Warning("KeyValueStore: checkpoint of '" + _impl->path + "' failed: " + sqlite3_errmsg(_impl->db));
     }
 }

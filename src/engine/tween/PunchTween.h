@@ -18,8 +18,13 @@ class PunchTween final : public TweenCore {
 public:
     PunchTween(std::function<T()> getter, std::function<void(const T&)> setter, T punch, double duration, int vibrato,
                float elasticity)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _start(punch), _punch(punch), _duration(duration),
-          _vibrato(vibrato), _elasticity(elasticity) {}
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _start(punch),
+          _punch(punch),
+          _duration(duration),
+          _vibrato(vibrato),
+          _elasticity(elasticity) {}
 
     double LoopDuration() const override { return _duration; }
 

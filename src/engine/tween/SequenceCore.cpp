@@ -112,8 +112,10 @@ void SequenceCore::ReleaseCallbacks() {
 void SequenceCore::DropNested(ObjectHandle object) {
     for (Entry& e : _entries) {
         if (!e.tween) continue;
-        if (e.tween->target == object) e.tween->Drop();
-        else e.tween->DropNested(object);
+        if (e.tween->target == object)
+            e.tween->Drop();
+        else
+            e.tween->DropNested(object);
     }
 }
 

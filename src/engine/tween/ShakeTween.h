@@ -22,8 +22,14 @@ class ShakeTween final : public TweenCore {
 public:
     ShakeTween(std::function<T()> getter, std::function<void(const T&)> setter, T strength, double duration,
                int vibrato, float randomness, bool fadeOut)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _start(strength), _strength(strength),
-          _duration(duration), _vibrato(vibrato), _randomness(randomness), _fadeOut(fadeOut) {}
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _start(strength),
+          _strength(strength),
+          _duration(duration),
+          _vibrato(vibrato),
+          _randomness(randomness),
+          _fadeOut(fadeOut) {}
 
     double LoopDuration() const override { return _duration; }
 

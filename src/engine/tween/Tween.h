@@ -22,26 +22,43 @@ public:
         return Set([&](auto& c) { c.easing = {curve, mode}; });
     }
     // Seconds before the first loop starts; not repeated by loops.
-    Self& SetDelay(float seconds) { return Set([&](auto& c) { c.delay = std::max(seconds, 0.0f); }); }
+    Self& SetDelay(float seconds) {
+        return Set([&](auto& c) { c.delay = std::max(seconds, 0.0f); });
+    }
     // `count` passes in all (-1: forever); a yoyo pass runs backwards every second time.
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
-        return Set([&](auto& c) { c.loops = count < 0 ? -1 : std::max(count, 1); c.loopType = type; });
+        return Set([&](auto& c) {
+            c.loops = count < 0 ? -1 : std::max(count, 1);
+            c.loopType = type;
+        });
     }
     // Unscaled tweens keep running while the game's time scale is 0 (a paused game's menus).
-    Self& SetTimeMode(TimeMode mode) { return Set([&](auto& c) { c.timeMode = mode; }); }
+    Self& SetTimeMode(TimeMode mode) {
+        return Set([&](auto& c) { c.timeMode = mode; });
+    }
     Self& SetUnscaled() { return SetTimeMode(TimeMode::Unscaled); }
     // Binds the tween to `target`: it dies (without callbacks) when the target is destroyed, and
     // Tweens::Kill(target) finds it. The shortcuts bind to the object they write to.
-    Self& SetTarget(const Object& target) { return Set([&](auto& c) { c.target = target.handle(); }); }
+    Self& SetTarget(const Object& target) {
+        return Set([&](auto& c) { c.target = target.handle(); });
+    }
 
     // Once, when the tween starts after its delay.
-    Self& OnStart(std::function<void()> f) { return Set([&](auto& c) { c.onStart = std::move(f); }); }
+    Self& OnStart(std::function<void()> f) {
+        return Set([&](auto& c) { c.onStart = std::move(f); });
+    }
     // After every step that rendered the tween.
-    Self& OnUpdate(std::function<void()> f) { return Set([&](auto& c) { c.onUpdate = std::move(f); }); }
+    Self& OnUpdate(std::function<void()> f) {
+        return Set([&](auto& c) { c.onUpdate = std::move(f); });
+    }
     // When the last loop ends, or on Complete(); never on Kill().
-    Self& OnComplete(std::function<void()> f) { return Set([&](auto& c) { c.onComplete = std::move(f); }); }
+    Self& OnComplete(std::function<void()> f) {
+        return Set([&](auto& c) { c.onComplete = std::move(f); });
+    }
     // When the tween ends for good: killed, completed, or finished (not when its target is destroyed).
-    Self& OnKill(std::function<void()> f) { return Set([&](auto& c) { c.onKill = std::move(f); }); }
+    Self& OnKill(std::function<void()> f) {
+        return Set([&](auto& c) { c.onKill = std::move(f); });
+    }
 
     // Stops the tween where it stands; only OnKill runs.
     void Kill() const {

@@ -39,7 +39,8 @@ TweenManager& TweenManager::Current() {
 }
 
 void TweenManager::AttachTo(Application& app) {
-    _frame = app.AddSystem(FramePhase::Tweens, SYSTEM_KEY, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    _frame =
+        app.AddSystem(FramePhase::Tweens, SYSTEM_KEY, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
@@ -70,8 +71,10 @@ void TweenManager::KillTarget(ObjectHandle target, bool complete) {
         detail::TweenCore* tween = _tweens[i].get();
         if (!tween->IsAlive() || tween->nested) continue;
         if (tween->target == target) {
-            if (complete) tween->Complete();
-            else tween->Kill();
+            if (complete)
+                tween->Complete();
+            else
+                tween->Kill();
         } else {
             tween->DropNested(target);
         }

@@ -101,8 +101,7 @@ Tween ShakePosition(RectTransform& transform, Vec3 strength, float duration, int
         .SetTarget(transform);
 }
 
-Tween ShakeScale(RectTransform& transform, Vec3 strength, float duration, int vibrato, float randomness,
-                 bool fadeOut) {
+Tween ShakeScale(RectTransform& transform, Vec3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
     return Shake<Vec3>(Read(transform, &RectTransform::localScale), Write(transform, &RectTransform::SetLocalScale),
                        strength, duration, vibrato, randomness, fadeOut)
         .SetTarget(transform);

@@ -28,14 +28,13 @@ Tween Size(RectTransform& transform, Vec2 to, float duration);
 
 Tween PunchPosition(RectTransform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchScale(RectTransform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-Tween PunchRotation(RectTransform& transform, float degrees, float duration, int vibrato = 10,
-                    float elasticity = 1.0f);
-Tween ShakePosition(RectTransform& transform, Vec3 strength, float duration, int vibrato = 10,
-                    float randomness = 90.0f, bool fadeOut = true);
+Tween PunchRotation(RectTransform& transform, float degrees, float duration, int vibrato = 10, float elasticity = 1.0f);
+Tween ShakePosition(RectTransform& transform, Vec3 strength, float duration, int vibrato = 10, float randomness = 90.0f,
+                    bool fadeOut = true);
 Tween ShakeScale(RectTransform& transform, Vec3 strength, float duration, int vibrato = 10, float randomness = 90.0f,
                  bool fadeOut = true);
-Tween ShakeRotation(RectTransform& transform, float degrees, float duration, int vibrato = 10,
-                    float randomness = 90.0f, bool fadeOut = true);
+Tween ShakeRotation(RectTransform& transform, float degrees, float duration, int vibrato = 10, float randomness = 90.0f,
+                    bool fadeOut = true);
 
 // Binds the tween when the target is an engine Object (components are).
 template <class T>
@@ -60,25 +59,24 @@ concept HasColor = requires(T& t, Color c) {
 
 // Fades a canvas group's alpha, or the alpha channel of an image's or a text's colour.
 template <class T>
-    requires HasAlpha<T> || HasColor<T>
-Tween Fade(T& target, float alpha, float duration) {
-    if constexpr (HasAlpha<T>) {
-        return BindIfObject(target, To<float>([&target] { return static_cast<float>(target.alpha()); },
-                                               [&target](const float& a) { target.SetAlpha(a); }, alpha, duration));
-    } else {
-        const auto setAlpha = [&target](const float& a) {
-            target.SetColor(static_cast<Color>(target.color()).WithAlpha(a));
-        };
-        return BindIfObject(
-            target, To<float>([&target] { return static_cast<Color>(target.color()).a; }, setAlpha, alpha, duration));
+    requires HasAlpha<T> || HasColor<T> Tween Fade(T& target, float alpha, float duration) {
+        if constexpr (HasAlpha<T>) {
+            return BindIfObject(target, To<float>([&target] { return static_cast<float>(target.alpha()); },
+                                                  [&target](const float& a) { target.SetAlpha(a); }, alpha, duration));
+        } else {
+            const auto setAlpha = [&target](const float& a) {
+                target.SetColor(static_cast<Color>(target.color()).WithAlpha(a));
+            };
+            return BindIfObject(target, To<float>([&target] { return static_cast<Color>(target.color()).a; }, setAlpha,
+                                                  alpha, duration));
+        }
     }
-}
 
 // Moves an image's or a text's colour (alpha included) to `to`.
 template <HasColor T>
 Tween Tint(T& target, Color to, float duration) {
     return BindIfObject(target, To<Color>([&target] { return static_cast<Color>(target.color()); },
-                                           [&target](const Color& c) { target.SetColor(c); }, to, duration));
+                                          [&target](const Color& c) { target.SetColor(c); }, to, duration));
 }
 
 }

@@ -47,8 +47,8 @@ Tween Punch(Getter<T> getter, Setter<T> setter, T punch, float duration, int vib
 // about half a circle from the last, give or take `randomness` degrees (0..180).
 template <detail::Interpolable T>
     requires requires(T strength) { detail::ShakeOffset(strength, 0.0f, 1.0f); }
-Tween Shake(Getter<T> getter, Setter<T> setter, T strength, float duration, int vibrato = 10,
-            float randomness = 90.0f, bool fadeOut = true) {
+Tween Shake(Getter<T> getter, Setter<T> setter, T strength, float duration, int vibrato = 10, float randomness = 90.0f,
+            bool fadeOut = true) {
     return Run(std::make_shared<detail::ShakeTween<T>>(std::move(getter), std::move(setter), strength, duration,
                                                        vibrato, randomness, fadeOut));
 }

@@ -28,7 +28,10 @@ void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f)
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     bool allowed = true;
-    ForEachGroupUpwards(object, [&](const CanvasGroup& g) { allowed = g.interactable(); return allowed; });
+    ForEachGroupUpwards(object, [&](const CanvasGroup& g) {
+        allowed = g.interactable();
+        return allowed;
+    });
     return allowed;
 }
 

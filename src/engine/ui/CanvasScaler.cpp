@@ -5,7 +5,8 @@
 namespace Engine {
 
 float CanvasScaler::ScaleFactor(PixelSize screen) const {
-    if (screen.width <= 0 || screen.height <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    if (screen.width <= 0 || screen.height <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+        return 1.0f;
     return std::min(float(screen.width) / referenceResolution.x, float(screen.height) / referenceResolution.y);
 }
 

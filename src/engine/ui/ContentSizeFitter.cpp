@@ -9,7 +9,8 @@ void ContentSizeFitter::Fit(int axis) {
     FitMode mode = _fit[axis];
     if (mode == FitMode::Unconstrained) return;
     RectTransform& rect = transform();
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+    float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
     rect.SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
 }
 

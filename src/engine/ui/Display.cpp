@@ -25,7 +25,8 @@ public:
     FrameDrawer(Renderer& renderer, const Display& display, PixelSize screen)
         : _renderer(renderer),
           _display(display),
-          _context(renderer, Affine2D{display.ScaleFactor(), 0.0f, 0.0f, -display.ScaleFactor(), 0.0f, float(screen.height)}) {}
+          _context(renderer,
+                   Affine2D{display.ScaleFactor(), 0.0f, 0.0f, -display.ScaleFactor(), 0.0f, float(screen.height)}) {}
 
     void Draw(GameObject& object, UiTree::GroupState above, const std::optional<PixelRect>& clip) {
         if (!object.activeSelf()) return;
@@ -99,9 +100,13 @@ float Display::ScreenDotsPerInch() {
 
 float Display::ScaleFactor() const { return _scaler.ScaleFactor(_renderer.OutputSize()); }
 
-Vec2 Display::ScreenToCanvas(Vec2 screenPoint) const { return _scaler.ScreenToCanvas(screenPoint, _renderer.OutputSize()); }
+Vec2 Display::ScreenToCanvas(Vec2 screenPoint) const {
+    return _scaler.ScreenToCanvas(screenPoint, _renderer.OutputSize());
+}
 
-Vec2 Display::CanvasToScreen(Vec2 worldPoint) const { return _scaler.CanvasToScreen(worldPoint, _renderer.OutputSize()); }
+Vec2 Display::CanvasToScreen(Vec2 worldPoint) const {
+    return _scaler.CanvasToScreen(worldPoint, _renderer.OutputSize());
+}
 
 PixelRect Display::CanvasRectToScreen(const Rect& worldRect) const {
     PixelSize screen = _renderer.OutputSize();

@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-bool Graphic::HitTest(Vec2 worldPoint) const {
-    return UiTree::Contains(transform(), worldPoint);
-}
+bool Graphic::HitTest(Vec2 worldPoint) const { return UiTree::Contains(transform(), worldPoint); }
 
 }  // namespace Engine

@@ -14,7 +14,8 @@ void Collect(GameObject& object, UiTree::GroupState above, Vec2 point, std::vect
     UiTree::GroupState state = UiTree::Enter(object, above);
     if (!state.blocksRaycasts) return;
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled() && graphic->raycastTarget() && graphic->HitTest(point)) hits.push_back(graphic);
+        if (graphic->isActiveAndEnabled() && graphic->raycastTarget() && graphic->HitTest(point))
+            hits.push_back(graphic);
     }
     // A mask that misses the point hides its whole subtree from the pointer.
     if (UiTree::ClipsChildren(object) && !UiTree::Contains(object.transform(), point)) return;

@@ -84,7 +84,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     float surplus = size - totalPreferred(axis);
     if (surplus > 0.0f) {
         if (totalFlexible(axis) == 0.0f) {
-            position = StartOffset(axis, totalPreferred(axis) - (axis == 0 ? padding().horizontal() : padding().vertical()));
+            position =
+                StartOffset(axis, totalPreferred(axis) - (axis == 0 ? padding().horizontal() : padding().vertical()));
         } else {
             flexibleMultiplier = surplus / totalFlexible(axis);
         }

@@ -25,7 +25,9 @@ public:
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
     // Sliced: texture pixels per canvas unit of the border; 2 draws the corners at half size.
     float pixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
-    void SetPixelsPerUnitMultiplier(float multiplier) { _pixelsPerUnitMultiplier = multiplier > 0.0f ? multiplier : 1.0f; }
+    void SetPixelsPerUnitMultiplier(float multiplier) {
+        _pixelsPerUnitMultiplier = multiplier > 0.0f ? multiplier : 1.0f;
+    }
     FillMethod fillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
     // Filled: the shown fraction from the left (or bottom), clamped to 0..1.

@@ -151,12 +151,22 @@ void InputField::OnTextInputKey(TextInputKey key) {
                 ApplyValue(std::move(value), true);
             }
             break;
-        case TextInputKey::Left: if (_caret > 0) --_caret; break;
-        case TextInputKey::Right: if (_caret < Length()) ++_caret; break;
-        case TextInputKey::Home: _caret = 0; break;
-        case TextInputKey::End: _caret = Length(); break;
+        case TextInputKey::Left:
+            if (_caret > 0) --_caret;
+            break;
+        case TextInputKey::Right:
+            if (_caret < Length()) ++_caret;
+            break;
+        case TextInputKey::Home:
+            _caret = 0;
+            break;
+        case TextInputKey::End:
+            _caret = Length();
+            break;
         case TextInputKey::Submit:
-        case TextInputKey::Cancel: DeactivateInputField(); break;
+        case TextInputKey::Cancel:
+            DeactivateInputField();
+            break;
     }
 }
 

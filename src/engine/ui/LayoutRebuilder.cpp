@@ -23,8 +23,10 @@ void CalculateInputs(RectTransform& rect, int axis) {
     if (!rect.gameObject().activeInHierarchy()) return;
     for (int i = 0; i < rect.childCount(); ++i) CalculateInputs(rect.GetChild(i), axis);
     for (ILayoutElement* element : Enabled<ILayoutElement>(rect.gameObject())) {
-        if (axis == 0) element->CalculateLayoutInputHorizontal();
-        else element->CalculateLayoutInputVertical();
+        if (axis == 0)
+            element->CalculateLayoutInputHorizontal();
+        else
+            element->CalculateLayoutInputVertical();
     }
 }
 
@@ -35,8 +37,10 @@ void ApplyControllers(RectTransform& rect, int axis) {
     for (int pass = 0; pass < 2; ++pass) {
         for (ILayoutController* controller : controllers) {
             if (controller->controlsOwnRect() != (pass == 0)) continue;
-            if (axis == 0) controller->SetLayoutHorizontal();
-            else controller->SetLayoutVertical();
+            if (axis == 0)
+                controller->SetLayoutHorizontal();
+            else
+                controller->SetLayoutVertical();
         }
     }
     for (int i = 0; i < rect.childCount(); ++i) ApplyControllers(rect.GetChild(i), axis);

@@ -14,7 +14,7 @@ template <class Get>
 float Combined(const RectTransform& rect, Get get) {
     float best = 0.0f;
     int bestPriority = INT_MIN;
-    for (const GameObject* object = &rect.gameObject(); Component* c : object->GetComponents<Component>()) {
+    for (const GameObject* object = &rect.gameObject(); Component * c : object->GetComponents<Component>()) {
         auto* element = dynamic_cast<ILayoutElement*>(c);
         if (!element || !c->isActiveAndEnabled()) continue;
         float value = get(*element);

@@ -39,9 +39,12 @@ void Selectable::ApplyTint() {
     Graphic* graphic = _targetGraphic.Get();
     if (!graphic) return;
     Color tint = _colors.normalColor;
-    if (!IsInteractable()) tint = _colors.disabledColor;
-    else if (_pressed) tint = _colors.pressedColor;
-    else if (_hovered) tint = _colors.highlightedColor;
+    if (!IsInteractable())
+        tint = _colors.disabledColor;
+    else if (_pressed)
+        tint = _colors.pressedColor;
+    else if (_hovered)
+        tint = _colors.highlightedColor;
     graphic->SetStateTint(tint);
 }
 

@@ -32,8 +32,8 @@ void UiDrawContext::DrawQuad(const std::shared_ptr<const Texture>& texture, cons
     DrawMesh(texture, corners, 4, QUAD, 6, color);
 }
 
-void UiDrawContext::DrawMesh(const std::shared_ptr<const Texture>& texture, const UiVertex* vertices,
-                             int vertexCount, const int* indices, int indexCount, Color color) {
+void UiDrawContext::DrawMesh(const std::shared_ptr<const Texture>& texture, const UiVertex* vertices, int vertexCount,
+                             const int* indices, int indexCount, Color color) {
     Color tint = color * _multiplier;
     if (tint.a <= 0.0f || vertexCount <= 0) return;
     std::vector<RenderVertex>& out = _scratch;

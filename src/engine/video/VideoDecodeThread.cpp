@@ -75,9 +75,8 @@ void VideoDecodeThread::Run(std::filesystem::path file) {
         std::optional<double> seek;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] {
-                return _stopping || _seek || (_frames.size() < _capacity && !_status.endOfStream);
-            });
+            _wake.wait(lock,
+                       [this] { return _stopping || _seek || (_frames.size() < _capacity && !_status.endOfStream); });
             if (_stopping) return;
             seek = std::exchange(_seek, std::nullopt);
             generation = _generation;

@@ -79,14 +79,16 @@ struct VideoDecoder::Impl {
         // aligned stride and a spare row; the picture is copied out without the padding.
         const int stride = FFALIGN(w * 4, SCALER_ALIGN);
         scratch.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h + 1) + SCALER_ALIGN);
-        auto* aligned = reinterpret_cast<std::uint8_t*>(FFALIGN(reinterpret_cast<std::uintptr_t>(scratch.data()), SCALER_ALIGN));
+        auto* aligned =
+            reinterpret_cast<std::uint8_t*>(FFALIGN(reinterpret_cast<std::uintptr_t>(scratch.data()), SCALER_ALIGN));
         std::uint8_t* planes[4] = {aligned, nullptr, nullptr, nullptr};
         int strides[4] = {stride, 0, 0, 0};
         sws_scale(scaler, frame->data, frame->linesize, 0, h, planes, strides);
         const std::size_t row = static_cast<std::size_t>(w) * 4;
         std::vector<std::uint8_t> rgba(row * static_cast<std::size_t>(h));
         for (int y = 0; y < h; ++y) {
-            std::memcpy(rgba.data() + row * static_cast<std::size_t>(y), aligned + static_cast<std::size_t>(stride) * static_cast<std::size_t>(y), row);
+            std::memcpy(rgba.data() + row * static_cast<std::size_t>(y),
+                        aligned + static_cast<std::size_t>(stride) * static_cast<std::size_t>(y), row);
         }
         VideoFrame out;
         out.time = TimeOf(frame);
@@ -151,15 +153,18 @@ bool VideoDecoder::Open(const std::filesystem::path& file) {
     }
     AVStream* stream = d.format->streams[d.stream];
     d.codec = avcodec_alloc_context3(decoder);
-    if (avcodec_parameters_to_context(d.codec, stream->codecpar) < 0 || (result = avcodec_open2(d.codec, decoder, nullptr)) < 0) {
+    if (avcodec_parameters_to_context(d.codec, stream->codecpar) < 0 ||
+        (result = avcodec_open2(d.codec, decoder, nullptr)) < 0) {
         _error = "cannot decode the video of " + file.string();
         return false;
     }
     d.timeBase = av_q2d(stream->time_base);
     d.startTime = stream->start_time != AV_NOPTS_VALUE ? stream->start_time * d.timeBase : 0.0;
     if (stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0) d.frameRate = av_q2d(stream->avg_frame_rate);
-    if (stream->duration != AV_NOPTS_VALUE) d.length = stream->duration * d.timeBase;
-    else if (d.format->duration != AV_NOPTS_VALUE) d.length = static_cast<double>(d.format->duration) / AV_TIME_BASE;
+    if (stream->duration != AV_NOPTS_VALUE)
+        d.length = stream->duration * d.timeBase;
+    else if (d.format->duration != AV_NOPTS_VALUE)
+        d.length = static_cast<double>(d.format->duration) / AV_TIME_BASE;
     if (d.codec->width <= 0 || d.codec->height <= 0 || d.codec->width > MAX_SIDE || d.codec->height > MAX_SIDE) {
         _error = "the video of " + file.string() + " has no usable picture size";
         return false;

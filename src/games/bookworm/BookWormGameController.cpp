@@ -4,8 +4,7 @@
 
 namespace Quillet::Games::Bookworm {
 
-void BookWormGameController::InitGame(std::shared_ptr<GameInfo> info)
-{
+void BookWormGameController::InitGame(std::shared_ptr<GameInfo> info) {
     BasicGameController::InitGame(info);
     if (!info) return;
     if (!info->SelectedDifficulty) info->SelectedDifficulty = GameDifficulty{1, "", DEFAULT_TIME_LIMIT};
@@ -17,27 +16,21 @@ void BookWormGameController::InitGame(std::shared_ptr<GameInfo> info)
     _bookWormGame->InitGame(designId, info->SelectedDifficulty->id);
 }
 
-void BookWormGameController::StartGame()
-{
+void BookWormGameController::StartGame() {
     BasicGameController::StartGame();
     if (_bookWormGame) _bookWormGame->StartGame();
 }
 
-void BookWormGameController::PauseGame()
-{
+void BookWormGameController::PauseGame() {
     BasicGameController::PauseGame();
     if (_bookWormGame) _bookWormGame->PauseGame();
 }
 
-void BookWormGameController::ResumeGame()
-{
+void BookWormGameController::ResumeGame() {
     BasicGameController::ResumeGame();
     if (_bookWormGame) _bookWormGame->ResumeGame();
 }
 
-void BookWormGameController::OnPointsEarned(int points, Engine::Vec3 position)
-{
-    ReportPoints(points, position);
-}
+void BookWormGameController::OnPointsEarned(int points, Engine::Vec3 position) { ReportPoints(points, position); }
 
 }

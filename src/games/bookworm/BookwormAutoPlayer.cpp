@@ -15,8 +15,7 @@ namespace Quillet::Games::Bookworm {
 
 namespace {
 
-std::string Read(const std::vector<ChainSegment*>& tiles, std::size_t from, std::size_t to)
-{
+std::string Read(const std::vector<ChainSegment*>& tiles, std::size_t from, std::size_t to) {
     std::string text;
     for (std::size_t i = from; i <= to; ++i) text += tiles[i]->Letter();
     return text;
@@ -24,21 +23,18 @@ std::string Read(const std::vector<ChainSegment*>& tiles, std::size_t from, std:
 
 }
 
-void BookwormAutoPlayer::Start()
-{
+void BookwormAutoPlayer::Start() {
     _game = GetComponent<BookwormGame>();
     if (!_game) _game = Engine::Object::FindObjectOfType<BookwormGame>();
     StartRoutine(Play());
 }
 
-bool BookwormAutoPlayer::ReadyToPlay() const
-{
+bool BookwormAutoPlayer::ReadyToPlay() const {
     const FollowPathChain* chain = _game ? _game->PathChain() : nullptr;
     return chain && _game->IsStarted() && !_game->IsPaused() && chain->isMoving && !chain->Tiles().empty();
 }
 
-Engine::Routine BookwormAutoPlayer::Play()
-{
+Engine::Routine BookwormAutoPlayer::Play() {
     while (true) {
         co_await Engine::WaitUntil([this] { return ReadyToPlay(); });
         co_await Engine::WaitSeconds(Engine::Random::Range(thinkMin, thinkMax));
@@ -61,9 +57,9 @@ Engine::Routine BookwormAutoPlayer::Play()
     }
 }
 
-Engine::Routine BookwormAutoPlayer::DragAlong(Span span)
-{
-    const Engine::Vec2 offset{Engine::Random::Range(-pressOffset, pressOffset), Engine::Random::Range(-pressOffset, pressOffset)};
+Engine::Routine BookwormAutoPlayer::DragAlong(Span span) {
+    const Engine::Vec2 offset{Engine::Random::Range(-pressOffset, pressOffset),
+                              Engine::Random::Range(-pressOffset, pressOffset)};
     Engine::Vec2 at = TilePoint(span.first, offset);
     _finger.Press(at);
     co_await Engine::NextFrame();
@@ -78,8 +74,7 @@ Engine::Routine BookwormAutoPlayer::DragAlong(Span span)
     co_await Engine::NextFrame();
 }
 
-std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseWordSpan() const
-{
+std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseWordSpan() const {
     const FollowPathChain* chain = _game->PathChain();
     const std::vector<ChainSegment*> tiles = chain->Tiles();
     for (const std::string& word : chain->Round().OpenWords()) {
@@ -92,8 +87,7 @@ std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseWordSpan() con
     return std::nullopt;
 }
 
-std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseMissSpan() const
-{
+std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseMissSpan() const {
     const FollowPathChain* chain = _game->PathChain();
     const std::vector<ChainSegment*> tiles = chain->Tiles();
     if (tiles.size() < 3) return std::nullopt;
@@ -109,8 +103,7 @@ std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseMissSpan() con
     return std::nullopt;
 }
 
-Engine::Vec2 BookwormAutoPlayer::TilePoint(std::size_t index, Engine::Vec2 offset) const
-{
+Engine::Vec2 BookwormAutoPlayer::TilePoint(std::size_t index, Engine::Vec2 offset) const {
     const FollowPathChain* chain = _game ? _game->PathChain() : nullptr;
     const std::vector<ChainSegment*> tiles = chain ? chain->Tiles() : std::vector<ChainSegment*>{};
     if (index >= tiles.size()) return {};
@@ -120,9 +113,6 @@ Engine::Vec2 BookwormAutoPlayer::TilePoint(std::size_t index, Engine::Vec2 offse
     return {p.x, p.y};
 }
 
-void AddAutoPlayer(Engine::GameObject& gameRoot)
-{
-    gameRoot.AddComponent<BookwormAutoPlayer>();
-}
+void AddAutoPlayer(Engine::GameObject& gameRoot) { gameRoot.AddComponent<BookwormAutoPlayer>(); }
 
 }

@@ -51,8 +51,7 @@ struct ThemeLook {
     Engine::Color plate;
 };
 
-Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 0xFF)
-{
+Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 0xFF) {
     return Engine::Color::FromBytes(r, g, b, a);
 }
 
@@ -64,29 +63,25 @@ const ThemeLook THEMES[] = {
     {"Bookworm_Space", "Space", Rgb(0xB4, 0xF2, 0xDE), Rgb(0x10, 0x16, 0x36, 0xD8)},
 };
 
-void Stretch(RectTransform& t)
-{
+void Stretch(RectTransform& t) {
     t.SetAnchorMin({0.0f, 0.0f});
     t.SetAnchorMax({1.0f, 1.0f});
     t.SetSizeDelta({0.0f, 0.0f});
 }
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size)
-{
+GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
     GameObject* child = GameObject::Create(name, parent);
     child->transform().SetAnchoredPosition(position);
     child->transform().SetSizeDelta(size);
     return child;
 }
 
-Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name)
-{
+Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name) {
     const std::string folder = style.artFolder.empty() ? "Underwater" : style.artFolder;
     return Engine::Assets::Main().LoadSprite("Textures/Bookworm/" + folder + "/" + name);
 }
 
-Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Color tint = Engine::Color::WHITE)
-{
+Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Color tint = Engine::Color::WHITE) {
     auto* image = object.AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
     image->SetSprite(std::move(sprite));
@@ -94,22 +89,22 @@ Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Col
     return image;
 }
 
-void Arc(std::vector<Vec2>& points, Vec2 centre, float radius, float fromDegrees, float toDegrees)
-{
+void Arc(std::vector<Vec2>& points, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
     constexpr int STEPS = 8;
     for (int i = 1; i <= STEPS; ++i) {
-        const float t = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / STEPS) * std::numbers::pi_v<float> / 180.0f;
+        const float t = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / STEPS) *
+                        std::numbers::pi_v<float> / 180.0f;
         points.push_back(centre + Vec2{std::cos(t), std::sin(t)} * radius);
     }
 }
 
-Engine::PrefabPtr TileTemplate(const DesignStyle& style)
-{
+Engine::PrefabPtr TileTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("WormSegment", [style](GameObject& root) {
         root.transform().SetSizeDelta({TILE_SIZE, TILE_SIZE});
         auto* group = root.AddComponent<Engine::CanvasGroup>();
         GameObject* body = Child(root, "Body", {0.0f, 0.0f}, {TILE_SIZE, TILE_SIZE});
-        Engine::Image* ring = Picture(*body, Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment"), style.tile);
+        Engine::Image* ring =
+            Picture(*body, Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment"), style.tile);
         GameObject* letter = GameObject::Create("Letter", *body);
         Stretch(letter->transform());
         auto* text = letter->AddComponent<Engine::Text>();
@@ -132,17 +127,16 @@ Engine::PrefabPtr TileTemplate(const DesignStyle& style)
 }
 
 Brambly::Animation::CustomSpriteAnimation* Frames(GameObject& object, const DesignStyle& style, const std::string& name,
-                                                  Engine::Image* image, float timePerFrame)
-{
+                                                  Engine::Image* image, float timePerFrame) {
     auto* animation = object.AddComponent<Brambly::Animation::CustomSpriteAnimation>();
-    for (int frame = 0; frame < 4; ++frame) animation->sprites.push_back(Sprite(style, name + "_" + std::to_string(frame)));
+    for (int frame = 0; frame < 4; ++frame)
+        animation->sprites.push_back(Sprite(style, name + "_" + std::to_string(frame)));
     animation->imageComponent = image;
     animation->timePerFrameInSeconds = timePerFrame;
     return animation;
 }
 
-Engine::PrefabPtr TailTemplate(const DesignStyle& style)
-{
+Engine::PrefabPtr TailTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("WormTail", [style](GameObject& root) {
         root.transform().SetSizeDelta({TAIL_SIZE, TAIL_SIZE});
         // The tail's root sits on its follower; the picture's wide end reaches under the last ring.
@@ -153,8 +147,7 @@ Engine::PrefabPtr TailTemplate(const DesignStyle& style)
     });
 }
 
-GameObject* BuildHead(GameObject& parent, const DesignStyle& style, BookWormHeadDirectionChooser*& chooser)
-{
+GameObject* BuildHead(GameObject& parent, const DesignStyle& style, BookWormHeadDirectionChooser*& chooser) {
     GameObject* head = Child(parent, "Head", {0.0f, 0.0f}, {HEAD_SIZE, HEAD_SIZE});
     chooser = head->AddComponent<BookWormHeadDirectionChooser>();
     auto face = [&](const char* name, const char* sprite) {
@@ -177,8 +170,7 @@ GameObject* BuildHead(GameObject& parent, const DesignStyle& style, BookWormHead
 }
 
 // Faint dots along the route, so a child sees where the worm will crawl.
-void BuildTrail(GameObject& parent, const std::vector<Vec2>& route)
-{
+void BuildTrail(GameObject& parent, const std::vector<Vec2>& route) {
     GameObject* trail = GameObject::Create("Trail", parent);
     Stretch(trail->transform());
     Engine::SpritePtr dot = Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment");
@@ -197,8 +189,7 @@ void BuildTrail(GameObject& parent, const std::vector<Vec2>& route)
     }
 }
 
-Engine::AudioSource* MusicSource(GameObject& object, const std::string& id)
-{
+Engine::AudioSource* MusicSource(GameObject& object, const std::string& id) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const Engine::AudioItem* item = audio && !id.empty() ? audio->FindItem(id) : nullptr;
     if (!item) return nullptr;
@@ -212,8 +203,7 @@ Engine::AudioSource* MusicSource(GameObject& object, const std::string& id)
 
 }
 
-std::vector<Vec2> WormRoute()
-{
+std::vector<Vec2> WormRoute() {
     std::vector<Vec2> points{{LANE_LEFT, LANE_TOP}};
     const float radius = LANE_SPACING * 0.5f;
     for (int lane = 0; lane < LANES; ++lane) {
@@ -222,8 +212,10 @@ std::vector<Vec2> WormRoute()
         if (lane == LANES - 1) break;
         points.push_back({rightwards ? LANE_RIGHT : LANE_LEFT, y});
         // Rightwards lanes turn down on the right (clockwise), leftwards ones on the left.
-        if (rightwards) Arc(points, {LANE_RIGHT, y - radius}, radius, 90.0f, -90.0f);
-        else Arc(points, {LANE_LEFT, y - radius}, radius, 90.0f, 270.0f);
+        if (rightwards)
+            Arc(points, {LANE_RIGHT, y - radius}, radius, 90.0f, -90.0f);
+        else
+            Arc(points, {LANE_LEFT, y - radius}, radius, 90.0f, 270.0f);
     }
     const float bottom = LANE_TOP - LANE_SPACING * (LANES - 1);
     points.push_back({RETURN_X + CORNER, bottom});
@@ -233,8 +225,7 @@ std::vector<Vec2> WormRoute()
     return points;
 }
 
-DesignStyle StyleFor(const std::string& designId)
-{
+DesignStyle StyleFor(const std::string& designId) {
     for (const ThemeLook& t : THEMES) {
         if (designId != t.id) continue;
         DesignStyle style;
@@ -249,20 +240,19 @@ DesignStyle StyleFor(const std::string& designId)
     return FallbackStyle();
 }
 
-DesignStyle FallbackStyle()
-{
+DesignStyle FallbackStyle() {
     DesignStyle style;
     style.id = "Bookworm_Fallback";
     return style;
 }
 
-void BuildDesign(GameObject& root, const DesignStyle& style)
-{
+void BuildDesign(GameObject& root, const DesignStyle& style) {
     GameObject* background = GameObject::Create("Background", root);
     Stretch(background->transform());
     auto* picture = background->AddComponent<Engine::Image>();
     picture->SetRaycastTarget(false);
-    if (Engine::SpritePtr sprite = style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
+    if (Engine::SpritePtr sprite =
+            style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
         picture->SetSprite(std::move(sprite));
         background->AddComponent<Shared::CoverBackground>();
     } else {
@@ -310,8 +300,7 @@ void BuildDesign(GameObject& root, const DesignStyle& style)
     theme->music = MusicSource(root, style.music);
 }
 
-void RegisterDesigns(Engine::PrefabRegistry& prefabs)
-{
+void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
     for (const ThemeLook& t : THEMES) {
         const std::string id = t.id;
         prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, StyleFor(id)); });

@@ -11,16 +11,14 @@
 
 namespace Quillet::Games::Bookworm {
 
-void BookwormGame::InitGame(const std::string& graphicDesignId, int difficulty)
-{
+void BookwormGame::InitGame(const std::string& graphicDesignId, int difficulty) {
     _currentGraphicDesignId = graphicDesignId;
     _currentDifficulty = difficulty;
     _clips.Load(Engine::Assets::Main());
     LoadGraphicDesignTheme();
 }
 
-void BookwormGame::LoadGraphicDesignTheme()
-{
+void BookwormGame::LoadGraphicDesignTheme() {
     DesignRequest request;
     request.designId = _currentGraphicDesignId;
     request.holder = _levelDesignHolder.Get();
@@ -33,14 +31,12 @@ void BookwormGame::LoadGraphicDesignTheme()
     initialized.Invoke();
 }
 
-void BookwormGame::SetDifficulty(int difficulty)
-{
+void BookwormGame::SetDifficulty(int difficulty) {
     _currentDifficulty = difficulty;
     SetupWorm(_currentGraphicDesignId, difficulty, _theme.Get());
 }
 
-const Configuration* BookwormGame::GetConfigurationToPlay(const std::string& graphicDesignId, int difficulty)
-{
+const Configuration* BookwormGame::GetConfigurationToPlay(const std::string& graphicDesignId, int difficulty) {
     if (!_levelsParsed) {
         _levelsParsed = true;
         // A missing level file was reported by the loader already; it is no malformed one.
@@ -49,13 +45,14 @@ const Configuration* BookwormGame::GetConfigurationToPlay(const std::string& gra
     return _bookWormLevels ? _bookWormLevels->Find(graphicDesignId, difficulty) : nullptr;
 }
 
-void BookwormGame::SetupWorm(const std::string& graphicDesignId, int difficulty, BookWormGraphicTheme* theme)
-{
+void BookwormGame::SetupWorm(const std::string& graphicDesignId, int difficulty, BookWormGraphicTheme* theme) {
     const Configuration* configuration = GetConfigurationToPlay(graphicDesignId, difficulty);
     _pathChain = theme ? theme->PathChain() : nullptr;
     if (!_pathChain) return;
-    if (configuration) _pathChain->SetWorms(configuration->worms);
-    else _pathChain->ClearWorms();
+    if (configuration)
+        _pathChain->SetWorms(configuration->worms);
+    else
+        _pathChain->ClearWorms();
     HiddenWords hidden;
     if (!_hiddenWords.empty()) hidden.Load(_hiddenWords);
     _pathChain->SetHiddenWords(std::move(hidden));
@@ -69,8 +66,7 @@ void BookwormGame::SetupWorm(const std::string& graphicDesignId, int difficulty,
     _pathChain->SetRotateGfx(_rotateGfxAsLookAtNextWaypoint);
 }
 
-void BookwormGame::StartGame()
-{
+void BookwormGame::StartGame() {
     _started = true;
     if (_pathChain) {
         _pathChain->Round().pointsToGetPerCorrectWordStart = 1;
@@ -84,36 +80,28 @@ void BookwormGame::StartGame()
     if (_theme && _theme->music && !_theme->music->isPlaying()) _theme->music->Play();
 }
 
-void BookwormGame::PauseGame()
-{
+void BookwormGame::PauseGame() {
     _paused = true;
     if (_pathChain) _pathChain->HideTextOnWormImmediately();
 }
 
-void BookwormGame::ResumeGame()
-{
+void BookwormGame::ResumeGame() {
     _paused = false;
     if (_pathChain) _pathChain->ShowTextOnWormImmediately();
 }
 
-void BookwormGame::SetPathChainSpeed(float speed)
-{
+void BookwormGame::SetPathChainSpeed(float speed) {
     if (_pathChain) _pathChain->UpdateSpeed(speed);
 }
 
-void BookwormGame::SetRotateGfxAsLookAtNextWaypoint(bool rotate)
-{
+void BookwormGame::SetRotateGfxAsLookAtNextWaypoint(bool rotate) {
     _rotateGfxAsLookAtNextWaypoint = rotate;
     if (_pathChain) _pathChain->SetRotateGfx(rotate);
 }
 
-void BookwormGame::OnPoints(int points, Engine::Vec3 position)
-{
-    pointsEarned.Invoke(points, position);
-}
+void BookwormGame::OnPoints(int points, Engine::Vec3 position) { pointsEarned.Invoke(points, position); }
 
-void BookwormGame::SpeakWord(const std::string& word)
-{
+void BookwormGame::SpeakWord(const std::string& word) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const std::string clip = _clips.Find(word);
     if (!audio || clip.empty()) return;

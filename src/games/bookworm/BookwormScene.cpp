@@ -16,8 +16,7 @@ namespace {
 
 using Shared::Stretch;
 
-void BuildScene(Engine::Scene& scene)
-{
+void BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Engine::GameObject::Create("BookWormGameController", scene);
     Stretch(root->transform());
     Engine::GameObject* holder = Engine::GameObject::Create("LevelDesignHolder", *root);
@@ -36,8 +35,7 @@ void BuildScene(Engine::Scene& scene)
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets)
-{
+void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
     RegisterDesigns(assets.Prefabs());
     scenes.RegisterScene(SCENE_NAME, BuildScene);
 }

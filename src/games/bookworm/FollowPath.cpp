@@ -7,23 +7,20 @@
 
 namespace Quillet::Games::Bookworm {
 
-Engine::Vec2 MoveTowards(Engine::Vec2 from, Engine::Vec2 to, float distance)
-{
+Engine::Vec2 MoveTowards(Engine::Vec2 from, Engine::Vec2 to, float distance) {
     const Engine::Vec2 delta = to - from;
     const float length = delta.magnitude();
     if (length <= distance || length <= std::numeric_limits<float>::epsilon()) return to;
     return from + delta * (distance / length);
 }
 
-float AngleOf(Engine::Vec2 delta)
-{
+float AngleOf(Engine::Vec2 delta) {
     float degrees = std::atan2(delta.y, delta.x) * 180.0f / std::numbers::pi_v<float>;
     if (degrees < 0.0f) degrees += 360.0f;
     return degrees;
 }
 
-HeadGraphic HeadGraphicForAngle(float degrees)
-{
+HeadGraphic HeadGraphicForAngle(float degrees) {
     const float z = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
     if (z >= 315.0f || z <= 45.0f) return HeadGraphic::Right;
     if (z >= 135.0f && z <= 225.0f) return HeadGraphic::Left;
@@ -31,8 +28,7 @@ HeadGraphic HeadGraphicForAngle(float degrees)
     return HeadGraphic::Down;
 }
 
-int FollowPath::Wrap(int index) const
-{
+int FollowPath::Wrap(int index) const {
     const int count = PointCount();
     if (count == 0) return 0;
     if (index < 0) return count - 1;
@@ -40,20 +36,17 @@ int FollowPath::Wrap(int index) const
     return index;
 }
 
-Engine::Vec2 FollowPath::PointAt(int index) const
-{
+Engine::Vec2 FollowPath::PointAt(int index) const {
     if (PointCount() == 0) return position;
     return (*path)[static_cast<std::size_t>(Wrap(index))];
 }
 
-void FollowPath::SetupNextTargetWayPoint()
-{
+void FollowPath::SetupNextTargetWayPoint() {
     currentPathPointIndex = Wrap(currentPathPointIndex + Step());
     beforePathPointIndex = Wrap(currentPathPointIndex - Step());
 }
 
-void FollowPath::Init()
-{
+void FollowPath::Init() {
     if (PointCount() == 0) return;
     if (currentPathPointIndex < 0) currentPathPointIndex = PointCount() - 1;
     if (currentPathPointIndex >= PointCount()) currentPathPointIndex = 0;
@@ -61,8 +54,7 @@ void FollowPath::Init()
     SetupNextTargetWayPoint();
 }
 
-void FollowPath::PlaceBehindObjectToFollow(bool isTail)
-{
+void FollowPath::PlaceBehindObjectToFollow(bool isTail) {
     const FollowPath* ahead = followPathToFollow;
     if (!ahead) return;
     const float g = distanceBetweenSegments;
@@ -92,8 +84,7 @@ void FollowPath::PlaceBehindObjectToFollow(bool isTail)
     if (isTail) angle = AngleOf(CurrentPathPoint() - position);
 }
 
-void FollowPath::UpdatePathPosition(float frameTime)
-{
+void FollowPath::UpdatePathPosition(float frameTime) {
     if (PointCount() == 0) return;
     float s = speed * frameTime;
     const float dist = Engine::Vec2::Distance(position, CurrentPathPoint());
@@ -121,11 +112,11 @@ void FollowPath::UpdatePathPosition(float frameTime)
     } else {
         position = MoveTowards(position, CurrentPathPoint(), s);
     }
-    if (hasMassPoint && followPathToFollow) angle = std::fmod(AngleOf(position - followPathToFollow->position) + 180.0f, 360.0f);
+    if (hasMassPoint && followPathToFollow)
+        angle = std::fmod(AngleOf(position - followPathToFollow->position) + 180.0f, 360.0f);
 }
 
-void FollowPath::LookAtNextWayPoint(FollowPathLookToWayPoint type, float frameTime)
-{
+void FollowPath::LookAtNextWayPoint(FollowPathLookToWayPoint type, float frameTime) {
     const Engine::Vec2 delta = CurrentPathPoint() - position;
     if (delta.magnitude() <= std::numeric_limits<float>::epsilon()) return;
     float z = std::atan2(delta.y, delta.x) * 180.0f / std::numbers::pi_v<float>;

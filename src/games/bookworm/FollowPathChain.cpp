@@ -26,8 +26,7 @@ constexpr float FOUND_POP_TIME = 0.25f;
 
 }
 
-void FollowPathChain::CreateWorm(bool atOnce, bool showWordsInTask, bool showTextOnWormSegments)
-{
+void FollowPathChain::CreateWorm(bool atOnce, bool showWordsInTask, bool showTextOnWormSegments) {
     ClearSelection();
     RemoveOldSegments(atOnce);
     // The head persists from worm to worm and keeps its place on the path.
@@ -72,8 +71,7 @@ void FollowPathChain::CreateWorm(bool atOnce, bool showWordsInTask, bool showTex
     LinkMembers(atOnce, keepHead);
 }
 
-void FollowPathChain::LinkMembers(bool atOnce, bool keepHead)
-{
+void FollowPathChain::LinkMembers(bool atOnce, bool keepHead) {
     if (keepHead && !_members.empty()) currentPathPointIndex = _members.front().follower->currentPathPointIndex;
     for (std::size_t i = 0; i < _members.size(); ++i) {
         Member& member = _members[i];
@@ -84,7 +82,9 @@ void FollowPathChain::LinkMembers(bool atOnce, bool keepHead)
         f.speed = speed;
         f.rotateGfxAsLookAtNextWaypoint = !isHead && !member.isTail && _rotateGfxAsLookAtNextWaypoint;
         f.hasMassPoint = member.isTail;
-        f.distanceBetweenSegments = i == 1 ? distanceFirstToSecondSegment : member.isTail ? distanceLastToTailSegment : distanceBetweenSegments;
+        f.distanceBetweenSegments = i == 1          ? distanceFirstToSecondSegment
+                                    : member.isTail ? distanceLastToTailSegment
+                                                    : distanceBetweenSegments;
         if (!(isHead && keepHead)) {
             f.currentPathPointIndex = currentPathPointIndex;
             f.Init();
@@ -104,16 +104,18 @@ void FollowPathChain::LinkMembers(bool atOnce, bool keepHead)
                 });
             } else {
                 member.object->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
-                Engine::Tweens::Scale(member.object->transform(), 1.0f, SHRINK_TIME).SetDelay(delay).SetTarget(*member.object);
+                Engine::Tweens::Scale(member.object->transform(), 1.0f, SHRINK_TIME)
+                    .SetDelay(delay)
+                    .SetTarget(*member.object);
             }
         }
-        if (atOnce && (isHead || f.rotateGfxAsLookAtNextWaypoint)) f.LookAtNextWayPoint(FollowPathLookToWayPoint::Hard, 0.0f);
+        if (atOnce && (isHead || f.rotateGfxAsLookAtNextWaypoint))
+            f.LookAtNextWayPoint(FollowPathLookToWayPoint::Hard, 0.0f);
     }
     ApplyPositions();
 }
 
-void FollowPathChain::RemoveOldSegments(bool atOnce)
-{
+void FollowPathChain::RemoveOldSegments(bool atOnce) {
     for (std::size_t i = 1; i < _members.size(); ++i) {
         Engine::GameObject* object = _members[i].object.Get();
         if (!object) continue;
@@ -133,68 +135,55 @@ void FollowPathChain::RemoveOldSegments(bool atOnce)
     if (!_members.empty()) _members.resize(1);
 }
 
-void FollowPathChain::ShowCurrentTask()
-{
+void FollowPathChain::ShowCurrentTask() {
     if (_taskTextfield) _taskTextfield->SetText(_round.Task());
 }
 
-void FollowPathChain::StartMoving()
-{
-    isMoving = true;
-}
+void FollowPathChain::StartMoving() { isMoving = true; }
 
-void FollowPathChain::HideTextOnWormImmediately()
-{
+void FollowPathChain::HideTextOnWormImmediately() {
     for (ChainSegment* tile : Tiles()) tile->DisableText();
 }
 
-void FollowPathChain::ShowTextOnWormImmediately()
-{
+void FollowPathChain::ShowTextOnWormImmediately() {
     for (ChainSegment* tile : Tiles()) tile->EnableText();
 }
 
-void FollowPathChain::FadeInLetters()
-{
+void FollowPathChain::FadeInLetters() {
     for (ChainSegment* tile : Tiles()) {
         tile->HideTextImmediately();
         tile->ShowTextAnimated();
     }
 }
 
-void FollowPathChain::UpdateSpeed(float newSpeed)
-{
+void FollowPathChain::UpdateSpeed(float newSpeed) {
     speed = newSpeed;
     for (Member& member : _members)
         if (member.follower) member.follower->speed = speed;
 }
 
-void FollowPathChain::SetRotateGfx(bool rotate)
-{
+void FollowPathChain::SetRotateGfx(bool rotate) {
     _rotateGfxAsLookAtNextWaypoint = rotate;
     for (std::size_t i = 1; i < _members.size(); ++i)
         if (_members[i].follower && !_members[i].isTail) _members[i].follower->rotateGfxAsLookAtNextWaypoint = rotate;
 }
 
-std::vector<ChainSegment*> FollowPathChain::Tiles() const
-{
+std::vector<ChainSegment*> FollowPathChain::Tiles() const {
     std::vector<ChainSegment*> tiles;
     for (const Member& member : _members)
         if (member.tile) tiles.push_back(member.tile.Get());
     return tiles;
 }
 
-const FollowPath* FollowPathChain::HeadFollower() const
-{
+const FollowPath* FollowPathChain::HeadFollower() const {
     return _members.empty() ? nullptr : _members.front().follower.get();
 }
 
-Engine::Vec2 FollowPathChain::MemberPosition(std::size_t index) const
-{
+Engine::Vec2 FollowPathChain::MemberPosition(std::size_t index) const {
     return index < _members.size() && _members[index].follower ? _members[index].follower->position : Engine::Vec2{};
 }
 
-void FollowPathChain::Update()
-{
+void FollowPathChain::Update() {
     if (isMoving && Engine::Time::timeScale() > std::numeric_limits<float>::epsilon()) {
         // The finger is judged against the tiles as the child saw them in the last frame, before they move on.
         UpdateSelection();
@@ -203,8 +192,7 @@ void FollowPathChain::Update()
     ColourTiles();
 }
 
-void FollowPathChain::Move(float frameTime)
-{
+void FollowPathChain::Move(float frameTime) {
     if (_members.empty()) return;
     FollowPath& head = *_members.front().follower;
     head.LookAtNextWayPoint(FollowPathLookToWayPoint::Slow, frameTime);
@@ -220,8 +208,7 @@ void FollowPathChain::Move(float frameTime)
     ApplyPositions();
 }
 
-void FollowPathChain::ApplyPositions()
-{
+void FollowPathChain::ApplyPositions() {
     for (std::size_t i = 0; i < _members.size(); ++i) {
         Member& member = _members[i];
         if (!member.object) continue;
@@ -241,8 +228,7 @@ void FollowPathChain::ApplyPositions()
     }
 }
 
-std::optional<std::size_t> FollowPathChain::TileIndexAt(Engine::Vec2 worldPoint, float reach) const
-{
+std::optional<std::size_t> FollowPathChain::TileIndexAt(Engine::Vec2 worldPoint, float reach) const {
     std::optional<std::size_t> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < _members.size(); ++i) {
@@ -259,16 +245,14 @@ std::optional<std::size_t> FollowPathChain::TileIndexAt(Engine::Vec2 worldPoint,
     return best;
 }
 
-std::optional<std::size_t> FollowPathChain::IndexOf(const Engine::Ref<ChainSegment>& tile) const
-{
+std::optional<std::size_t> FollowPathChain::IndexOf(const Engine::Ref<ChainSegment>& tile) const {
     if (!tile) return std::nullopt;
     for (std::size_t i = 0; i < _members.size(); ++i)
         if (_members[i].tile == tile) return i;
     return std::nullopt;
 }
 
-void FollowPathChain::UpdateSelection()
-{
+void FollowPathChain::UpdateSelection() {
     const Engine::Vec2 pointer = Engine::Input::mousePosition();
     if (Engine::Input::GetMouseButtonDown(0)) {
         // The finger lands anywhere on a tile, or between two: the nearest tile within reach is the one.
@@ -292,8 +276,7 @@ void FollowPathChain::UpdateSelection()
     ExtendSelectionTo(pointer);
 }
 
-void FollowPathChain::ExtendSelectionTo(Engine::Vec2 pointer)
-{
+void FollowPathChain::ExtendSelectionTo(Engine::Vec2 pointer) {
     if (!_selectionStart) return;
     // The end is the tile the finger is on; off every tile, the end stays where it was.
     const auto index = TileIndexAt(pointer, distanceBetweenSegments * 0.6f);
@@ -303,8 +286,7 @@ void FollowPathChain::ExtendSelectionTo(Engine::Vec2 pointer)
     }
 }
 
-std::string FollowPathChain::SelectedText() const
-{
+std::string FollowPathChain::SelectedText() const {
     const auto a = IndexOf(_selectionStart);
     const auto b = IndexOf(_selectionEnd);
     if (!a || !b) return {};
@@ -314,26 +296,25 @@ std::string FollowPathChain::SelectedText() const
     return text;
 }
 
-void FollowPathChain::ColourTiles()
-{
+void FollowPathChain::ColourTiles() {
     const auto a = IndexOf(_selectionStart);
     const auto b = IndexOf(_selectionEnd);
     for (std::size_t i = 0; i < _members.size(); ++i) {
         ChainSegment* tile = _members[i].tile.Get();
         if (!tile) continue;
         const bool inside = a && b && i >= std::min(*a, *b) && i <= std::max(*a, *b);
-        tile->Show(!inside ? ChainSegment::Look::Idle : *a == *b ? ChainSegment::Look::PreSelected : ChainSegment::Look::Selected);
+        tile->Show(!inside    ? ChainSegment::Look::Idle
+                   : *a == *b ? ChainSegment::Look::PreSelected
+                              : ChainSegment::Look::Selected);
     }
 }
 
-void FollowPathChain::ClearSelection()
-{
+void FollowPathChain::ClearSelection() {
     _selectionStart = nullptr;
     _selectionEnd = nullptr;
 }
 
-void FollowPathChain::CheckSelection(Engine::Vec3 worldPosition)
-{
+void FollowPathChain::CheckSelection(Engine::Vec3 worldPosition) {
     const auto a = IndexOf(_selectionStart);
     const auto b = IndexOf(_selectionEnd);
     if (!a || !b) {
@@ -349,7 +330,8 @@ void FollowPathChain::CheckSelection(Engine::Vec3 worldPosition)
     if (outcome.points != 0) pointsEarned.Invoke(outcome.points, worldPosition);
     if (!outcome.matched) {
         // A wrong word shakes the head: "not that one".
-        if (outcome.points < 0 && headGO) Engine::Tweens::PunchRotation(headGO->transform(), 14.0f, 0.4f).SetTarget(*headGO);
+        if (outcome.points < 0 && headGO)
+            Engine::Tweens::PunchRotation(headGO->transform(), 14.0f, 0.4f).SetTarget(*headGO);
         return;
     }
     ++_wordsFound;
@@ -363,16 +345,17 @@ void FollowPathChain::CheckSelection(Engine::Vec3 worldPosition)
     }
 }
 
-void FollowPathChain::RemoveTiles(std::size_t from, std::size_t to)
-{
+void FollowPathChain::RemoveTiles(std::size_t from, std::size_t to) {
     for (std::size_t i = to + 1; i-- > from;) {
         Engine::GameObject* object = _members[i].object.Get();
         if (object) {
             if (wormGarbageTransform) object->transform().SetParent(wormGarbageTransform.Get(), true);
             Engine::Ref<Engine::GameObject> doomed = object;
-            Engine::Tweens::Scale(object->transform(), FOUND_POP_SCALE, FOUND_POP_TIME).SetTarget(*object).OnComplete([doomed] {
-                if (doomed) Engine::Object::Destroy(doomed.Get());
-            });
+            Engine::Tweens::Scale(object->transform(), FOUND_POP_SCALE, FOUND_POP_TIME)
+                .SetTarget(*object)
+                .OnComplete([doomed] {
+                    if (doomed) Engine::Object::Destroy(doomed.Get());
+                });
             if (ChainSegment* tile = _members[i].tile.Get(); tile && tile->canvasGroup)
                 Engine::Tweens::Fade(*tile->canvasGroup, 0.0f, FOUND_POP_TIME).SetTarget(*tile);
             if (ChainSegment* tile = _members[i].tile.Get()) tile->_isInteractable = false;
@@ -382,13 +365,12 @@ void FollowPathChain::RemoveTiles(std::size_t from, std::size_t to)
     RelinkFollowers();
 }
 
-void FollowPathChain::RelinkFollowers()
-{
-    for (std::size_t i = 1; i < _members.size(); ++i) _members[i].follower->followPathToFollow = _members[i - 1].follower.get();
+void FollowPathChain::RelinkFollowers() {
+    for (std::size_t i = 1; i < _members.size(); ++i)
+        _members[i].follower->followPathToFollow = _members[i - 1].follower.get();
 }
 
-void FollowPathChain::PlaySound(const char* id, float volume) const
-{
+void FollowPathChain::PlaySound(const char* id, float volume) const {
     if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play(id, volume);
 }
 

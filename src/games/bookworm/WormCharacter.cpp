@@ -8,8 +8,7 @@
 
 namespace Quillet::Games::Bookworm {
 
-void BookWormHeadDirectionChooser::Update()
-{
+void BookWormHeadDirectionChooser::Update() {
     const HeadGraphic shown = HeadGraphicForAngle(angle);
     auto show = [](const Engine::Ref<Engine::GameObject>& graphic, bool on) {
         if (graphic && graphic->activeSelf() != on) graphic->SetActive(on);
@@ -20,21 +19,18 @@ void BookWormHeadDirectionChooser::Update()
     show(_headMoveDown, shown == HeadGraphic::Down);
 }
 
-void WormHeadSpriteAnims::Start()
-{
+void WormHeadSpriteAnims::Start() {
     ShowEyesClosed(false);
     StartRoutine(Blink());
     if (spriteAnim) StartRoutine(Mouth());
 }
 
-void WormHeadSpriteAnims::ShowEyesClosed(bool closed)
-{
+void WormHeadSpriteAnims::ShowEyesClosed(bool closed) {
     for (const Engine::Ref<Engine::GameObject>& lid : eyeClosedGOs)
         if (lid) lid->SetActive(closed);
 }
 
-Engine::Routine WormHeadSpriteAnims::Blink()
-{
+Engine::Routine WormHeadSpriteAnims::Blink() {
     while (true) {
         co_await Engine::WaitSeconds(Engine::Random::Range(2.0f, 8.0f));
         ShowEyesClosed(true);
@@ -44,8 +40,7 @@ Engine::Routine WormHeadSpriteAnims::Blink()
     }
 }
 
-Engine::Routine WormHeadSpriteAnims::Mouth()
-{
+Engine::Routine WormHeadSpriteAnims::Mouth() {
     while (spriteAnim) {
         co_await Engine::WaitSeconds(Engine::Random::Range(3.0f, 12.0f));
         co_await PlayMouth(false);
@@ -54,8 +49,7 @@ Engine::Routine WormHeadSpriteAnims::Mouth()
     }
 }
 
-Engine::Routine WormHeadSpriteAnims::PlayMouth(bool closing)
-{
+Engine::Routine WormHeadSpriteAnims::PlayMouth(bool closing) {
     if (!spriteAnim) co_return;
     _mouthDone = false;
     spriteAnim->playReverse = closing;
@@ -66,18 +60,13 @@ Engine::Routine WormHeadSpriteAnims::PlayMouth(bool closing)
     co_await Engine::WaitUntil([this] { return _mouthDone || !spriteAnim; });
 }
 
-void WormTailSpriteAnims::Start()
-{
-    StartRoutine(Flick());
-}
+void WormTailSpriteAnims::Start() { StartRoutine(Flick()); }
 
-void WormTailSpriteAnims::OnDestroy()
-{
+void WormTailSpriteAnims::OnDestroy() {
     if (spriteAnim) spriteAnim->StopAnim();
 }
 
-Engine::Routine WormTailSpriteAnims::Flick()
-{
+Engine::Routine WormTailSpriteAnims::Flick() {
     while (spriteAnim) {
         co_await Engine::WaitSeconds(Engine::Random::Range(4.0f, 10.0f));
         if (!spriteAnim) break;

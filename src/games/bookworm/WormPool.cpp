@@ -5,8 +5,7 @@
 
 namespace Quillet::Games::Bookworm {
 
-void WormPool::Reset(const std::vector<Worm>& worms)
-{
+void WormPool::Reset(const std::vector<Worm>& worms) {
     Clear();
     for (const Worm& worm : worms) {
         if (worm.wordsToFind.size() > BookWormLevels::MAX_WORDS_PER_WORM) {
@@ -18,14 +17,12 @@ void WormPool::Reset(const std::vector<Worm>& worms)
     }
 }
 
-void WormPool::Clear()
-{
+void WormPool::Clear() {
     _wormsToPlay.clear();
     _wormsPlayed.clear();
 }
 
-std::optional<Worm> WormPool::Next()
-{
+std::optional<Worm> WormPool::Next() {
     const int n = static_cast<int>(_wormsToPlay.size());
     if (n == 0) return std::nullopt;
     if (n > 1) {

@@ -7,15 +7,13 @@
 
 namespace Quillet::Games::Bookworm {
 
-void ShuffleWords(std::vector<std::string>& words)
-{
+void ShuffleWords(std::vector<std::string>& words) {
     const int n = static_cast<int>(words.size());
     for (int i = 0; i < n; ++i)
         std::swap(words[static_cast<std::size_t>(i)], words[static_cast<std::size_t>(Engine::Random::Range(0, n))]);
 }
 
-void WormRound::Begin(const Worm& worm, std::vector<std::string> shuffled)
-{
+void WormRound::Begin(const Worm& worm, std::vector<std::string> shuffled) {
     _worm = worm;
     _currentWordList = worm.wordsToFind;
     _currentWordListShuffled = std::move(shuffled);
@@ -30,15 +28,13 @@ void WormRound::Begin(const Worm& worm, std::vector<std::string> shuffled)
     }
 }
 
-std::vector<std::string> WormRound::OpenWords() const
-{
+std::vector<std::string> WormRound::OpenWords() const {
     if (!_modeFindInOrder) return _currentWordList;
     if (_currentWordIndexToFind < 0 || _currentWordIndexToFind >= static_cast<int>(_currentWordList.size())) return {};
     return {_currentWordList[static_cast<std::size_t>(_currentWordIndexToFind)]};
 }
 
-WormRound::Outcome WormRound::Check(const std::string& selectedText, std::size_t letterCount)
-{
+WormRound::Outcome WormRound::Check(const std::string& selectedText, std::size_t letterCount) {
     Outcome outcome;
     auto match = _currentWordList.end();
     if (_modeFindInOrder) {
@@ -74,8 +70,7 @@ WormRound::Outcome WormRound::Check(const std::string& selectedText, std::size_t
     return outcome;
 }
 
-void WormRound::BuildTask(const std::vector<std::string>& words)
-{
+void WormRound::BuildTask(const std::vector<std::string>& words) {
     ++_currentWordIndexToFind;
     std::string body;
     if (_modeFindInOrder) {
@@ -83,8 +78,10 @@ void WormRound::BuildTask(const std::vector<std::string>& words)
         body = open;
         for (std::size_t i = 0; i < words.size(); ++i) {
             if (i > 0) body += " ";
-            if (static_cast<int>(i) == _currentWordIndexToFind) body += "</color><color=#FFFFFFFF>" + words[i] + "</color>" + open;
-            else body += words[i];
+            if (static_cast<int>(i) == _currentWordIndexToFind)
+                body += "</color><color=#FFFFFFFF>" + words[i] + "</color>" + open;
+            else
+                body += words[i];
         }
         body += _worm.closingSign + "</color>";
     } else {

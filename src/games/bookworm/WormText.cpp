@@ -11,14 +11,12 @@
 
 namespace Quillet::Games::Bookworm {
 
-void HiddenWords::Add(std::string upperCaseWord)
-{
+void HiddenWords::Add(std::string upperCaseWord) {
     _longest = std::max(_longest, WordGrid::SplitLetters(upperCaseWord).size());
     _words.insert(std::move(upperCaseWord));
 }
 
-void HiddenWords::Load(const std::string& json)
-{
+void HiddenWords::Load(const std::string& json) {
     const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
     if (!parsed.is_object() || !parsed.contains("words") || !parsed["words"].is_array()) {
         Engine::Log::Warning("Bookworm: the list of hidden words is missing or broken");
@@ -28,8 +26,8 @@ void HiddenWords::Load(const std::string& json)
         if (word.is_string()) Add(word.get<std::string>());
 }
 
-bool HiddenWords::Clean(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans) const
-{
+bool HiddenWords::Clean(const std::vector<std::string>& letters,
+                        const std::vector<std::pair<int, int>>& wordSpans) const {
     const int count = static_cast<int>(letters.size());
     auto insideOneWord = [&](int from, int to) {
         return std::any_of(wordSpans.begin(), wordSpans.end(),
@@ -43,21 +41,20 @@ bool HiddenWords::Clean(const std::vector<std::string>& letters, const std::vect
         for (int end = start; end < count && static_cast<std::size_t>(end - start) < _longest; ++end) {
             forwards += letters[static_cast<std::size_t>(end)];
             backwards.insert(0, letters[static_cast<std::size_t>(end)]);
-            if ((_words.contains(forwards) || _words.contains(backwards)) && !insideOneWord(start, end + 1)) return false;
+            if ((_words.contains(forwards) || _words.contains(backwards)) && !insideOneWord(start, end + 1))
+                return false;
         }
     }
     return true;
 }
 
-const std::vector<std::string>& WormText::FillLettersPool()
-{
+const std::vector<std::string>& WormText::FillLettersPool() {
     static const std::vector<std::string> pool{"B", "C", "D", "F", "G", "H", "J", "K", "L", "M",
                                                "P", "Q", "R", "T", "V", "W", "X", "Y", "Z"};
     return pool;
 }
 
-WormLetters WormText::Draw(const std::vector<std::string>& words)
-{
+WormLetters WormText::Draw(const std::vector<std::string>& words) {
     std::vector<int> runs(std::begin(RUN_LENGTHS), std::end(RUN_LENGTHS));
     const std::vector<std::string>& pool = FillLettersPool();
     WormLetters worm;
@@ -67,20 +64,21 @@ WormLetters WormText::Draw(const std::vector<std::string>& words)
         const int length = runs[pick];
         runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(pick));
         for (int i = 0; i < length; ++i)
-            worm.letters.push_back(pool[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))]);
+            worm.letters.push_back(
+                pool[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))]);
     };
     fill();
     for (const std::string& word : words) {
         const int first = static_cast<int>(worm.letters.size());
-        for (std::string& letter : WordGrid::SplitLetters(WordGrid::ToUpper(word))) worm.letters.push_back(std::move(letter));
+        for (std::string& letter : WordGrid::SplitLetters(WordGrid::ToUpper(word)))
+            worm.letters.push_back(std::move(letter));
         worm.wordSpans.emplace_back(first, static_cast<int>(worm.letters.size()));
         fill();
     }
     return worm;
 }
 
-WormLetters WormText::Build(const std::vector<std::string>& words, const HiddenWords& hidden)
-{
+WormLetters WormText::Build(const std::vector<std::string>& words, const HiddenWords& hidden) {
     WormLetters worm = Draw(words);
     for (int draw = 1; draw < MAX_DRAWS; ++draw) {
         if (hidden.Clean(worm.letters, worm.wordSpans)) return worm;

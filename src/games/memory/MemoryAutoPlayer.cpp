@@ -11,30 +11,26 @@
 
 namespace Quillet::Games::Memory {
 
-void MemoryAutoPlayer::Start()
-{
+void MemoryAutoPlayer::Start() {
     _game = GetComponent<MemoryController>();
     if (!_game) _game = Engine::Object::FindObjectOfType<MemoryController>();
     StartRoutine(Play());
 }
 
-bool MemoryAutoPlayer::ReadyToTap() const
-{
+bool MemoryAutoPlayer::ReadyToTap() const {
     if (!_game || !_game->isStarted || _game->isPaused) return false;
     const auto& cards = _game->Cards();
     return std::ranges::any_of(cards, [](const MemoryCardClickable* c) { return c->IsClickable(); });
 }
 
-void MemoryAutoPlayer::Remember()
-{
+void MemoryAutoPlayer::Remember() {
     const auto& cards = _game->Cards();
     std::erase_if(_seen, [&cards](const auto& entry) { return std::ranges::find(cards, entry.first) == cards.end(); });
     for (const MemoryCardClickable* card : cards)
         if (card->IsTurned()) _seen[card] = card->Contents().id;
 }
 
-MemoryCardClickable* MemoryAutoPlayer::ChooseCard() const
-{
+MemoryCardClickable* MemoryAutoPlayer::ChooseCard() const {
     std::vector<MemoryCardClickable*> open;
     for (MemoryCardClickable* card : _game->Cards())
         if (card->IsClickable()) open.push_back(card);
@@ -70,8 +66,7 @@ MemoryCardClickable* MemoryAutoPlayer::ChooseCard() const
     return pool[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))];
 }
 
-Engine::Vec2 MemoryAutoPlayer::PressPoint(const MemoryCardClickable& card) const
-{
+Engine::Vec2 MemoryAutoPlayer::PressPoint(const MemoryCardClickable& card) const {
     const Engine::Rect r = card.transform().rect();
     const Engine::Vec2 local = r.center() + Engine::Vec2{Engine::Random::Range(-pressOffset, pressOffset) * r.width,
                                                          Engine::Random::Range(-pressOffset, pressOffset) * r.height};
@@ -79,8 +74,7 @@ Engine::Vec2 MemoryAutoPlayer::PressPoint(const MemoryCardClickable& card) const
     return {p.x, p.y};
 }
 
-Engine::Routine MemoryAutoPlayer::Play()
-{
+Engine::Routine MemoryAutoPlayer::Play() {
     while (true) {
         co_await Engine::WaitUntil([this] { return ReadyToTap(); });
         co_await Engine::WaitSeconds(Engine::Random::Range(thinkMin, thinkMax));
@@ -96,9 +90,6 @@ Engine::Routine MemoryAutoPlayer::Play()
     }
 }
 
-void AddAutoPlayer(Engine::GameObject& gameRoot)
-{
-    gameRoot.AddComponent<MemoryAutoPlayer>();
-}
+void AddAutoPlayer(Engine::GameObject& gameRoot) { gameRoot.AddComponent<MemoryAutoPlayer>(); }
 
 }

@@ -25,18 +25,13 @@ constexpr float HOP_DISTANCE = 40.0f;
 
 }
 
-void MemoryCardClickable::Awake()
-{
+void MemoryCardClickable::Awake() {
     if (_button) _button->onClick.Add(this, &MemoryCardClickable::OnClickableClicked);
 }
 
-bool MemoryCardClickable::IsClickable() const
-{
-    return _button && _button->interactable();
-}
+bool MemoryCardClickable::IsClickable() const { return _button && _button->interactable(); }
 
-void MemoryCardClickable::SetContents(const MemoryCardContents& contents, MemoryController* controller)
-{
+void MemoryCardClickable::SetContents(const MemoryCardContents& contents, MemoryController* controller) {
     _contents = contents;
     _controller = controller;
     // Raised out of sight, so that Display() slides it in.
@@ -49,20 +44,19 @@ void MemoryCardClickable::SetContents(const MemoryCardContents& contents, Memory
     if (_text) {
         // Long words get a smaller size, so every word fits its card.
         const float width = transform().rect().width;
-        const auto letters = std::ranges::count_if(contents.text, [](char c) { return !Engine::Utf8::IsContinuation(c); });
+        const auto letters =
+            std::ranges::count_if(contents.text, [](char c) { return !Engine::Utf8::IsContinuation(c); });
         const int fitting = static_cast<int>(width * 1.45f / static_cast<float>(std::max<std::ptrdiff_t>(letters, 1)));
         _text->SetFontSize(std::clamp(fitting, 24, static_cast<int>(width * 0.26f)));
     }
     Hide(false);
 }
 
-void MemoryCardClickable::SetClickable(bool clickable)
-{
+void MemoryCardClickable::SetClickable(bool clickable) {
     if (_button) _button->SetInteractable(clickable);
 }
 
-void MemoryCardClickable::Display()
-{
+void MemoryCardClickable::Display() {
     if (!_face) return;
     _busy = true;
     Engine::Tweens::MoveAnchoredY(_face->transform(), 0.0f, DISPLAY_TIME).OnComplete([this] {
@@ -71,8 +65,7 @@ void MemoryCardClickable::Display()
     });
 }
 
-void MemoryCardClickable::Show(bool animated)
-{
+void MemoryCardClickable::Show(bool animated) {
     SetClickable(false);
     if (!animated) {
         ShowContent();
@@ -82,13 +75,11 @@ void MemoryCardClickable::Show(bool animated)
     Flip(0.0f, &MemoryCardClickable::ShowContent, &MemoryCardClickable::FinishShow);
 }
 
-void MemoryCardClickable::FinishShow()
-{
+void MemoryCardClickable::FinishShow() {
     if (_controller) _controller->PushCard(this);
 }
 
-void MemoryCardClickable::Hide(bool animated)
-{
+void MemoryCardClickable::Hide(bool animated) {
     if (!animated) {
         HideContent();
         return;
@@ -96,14 +87,13 @@ void MemoryCardClickable::Hide(bool animated)
     Flip(FLIP_BACK_DELAY, &MemoryCardClickable::HideContent, &MemoryCardClickable::FinishHide);
 }
 
-void MemoryCardClickable::FinishHide()
-{
+void MemoryCardClickable::FinishHide() {
     SetClickable(true);
     if (_controller) _controller->SetUnturnedCardsClickable();
 }
 
-void MemoryCardClickable::Flip(float delay, void (MemoryCardClickable::*atEdge)(), void (MemoryCardClickable::*done)())
-{
+void MemoryCardClickable::Flip(float delay, void (MemoryCardClickable::*atEdge)(),
+                               void (MemoryCardClickable::*done)()) {
     if (!_face) return;
     _busy = true;
     Engine::RectTransform& face = _face->transform();
@@ -122,16 +112,14 @@ void MemoryCardClickable::Flip(float delay, void (MemoryCardClickable::*atEdge)(
         .SetTarget(*this);
 }
 
-void MemoryCardClickable::HideContent()
-{
+void MemoryCardClickable::HideContent() {
     _turned = false;
     if (_text) _text->gameObject().SetActive(false);
     if (_image) _image->gameObject().SetActive(false);
     if (_face) _face->SetSprite(_imageBack);
 }
 
-void MemoryCardClickable::ShowContent()
-{
+void MemoryCardClickable::ShowContent() {
     _turned = true;
     if (_text) {
         _text->SetText(_contents.text);
@@ -146,26 +134,24 @@ void MemoryCardClickable::ShowContent()
     }
 }
 
-void MemoryCardClickable::DestroyClickable(float speed, float delayBeforeDestroy)
-{
+void MemoryCardClickable::DestroyClickable(float speed, float delayBeforeDestroy) {
     SetClickable(false);
     Engine::Tweens::Scale(transform(), 0.0f, speed).SetDelay(delayBeforeDestroy).OnComplete([this] {
         Engine::Object::Destroy(&gameObject());
     });
 }
 
-void MemoryCardClickable::OnClickableClicked()
-{
+void MemoryCardClickable::OnClickableClicked() {
     if (!IsClickable() || _turned || _busy) return;
     if (auto* audio = Engine::AudioManager::Main()) audio->Play("switch");
     if (_controller) _controller->OnClickableClicked();
     Show(true);
 }
 
-void MemoryCardClickable::Celebrate(Engine::Vec3 towardsWorld)
-{
+void MemoryCardClickable::Celebrate(Engine::Vec3 towardsWorld) {
     const Engine::Vec3 here = transform().position();
-    Engine::Vec3 hop = transform().parent() ? transform().parent()->InverseTransformVector(towardsWorld - here) : towardsWorld - here;
+    Engine::Vec3 hop =
+        transform().parent() ? transform().parent()->InverseTransformVector(towardsWorld - here) : towardsWorld - here;
     const float length = std::sqrt(hop.x * hop.x + hop.y * hop.y);
     if (length > HOP_DISTANCE) hop = hop * (HOP_DISTANCE / length);
     const Engine::Vec2 start = transform().anchoredPosition();

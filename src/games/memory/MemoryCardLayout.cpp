@@ -4,8 +4,7 @@
 
 namespace Quillet::Games::Memory {
 
-CardGrid LayOutCards(int count, Engine::Vec2 area, float cardAspect, float gapShare)
-{
+CardGrid LayOutCards(int count, Engine::Vec2 area, float cardAspect, float gapShare) {
     CardGrid best;
     if (count <= 0) return best;
     for (int columns = 2; columns <= count; ++columns) {

@@ -28,8 +28,7 @@ constexpr int SPARKLES = 5;
 
 }
 
-void MemoryController::SetTheme(Theme)
-{
+void MemoryController::SetTheme(Theme) {
     _currentDesign = LoadGraphicDesign<MemoryDesign>();
     if (_currentDesign) {
         if (_background && _currentDesign->backgroundSprite) {
@@ -44,8 +43,7 @@ void MemoryController::SetTheme(Theme)
     ReportReady();
 }
 
-void MemoryController::LoadMemoryDataSet()
-{
+void MemoryController::LoadMemoryDataSet() {
     const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
     const std::int32_t difficulty = currentDifficulty ? currentDifficulty->id : 1;
     _validSets = LoadValidSets(_gameConfig, designId, difficulty);
@@ -54,8 +52,7 @@ void MemoryController::LoadMemoryDataSet()
     ChooseNewSet();
 }
 
-void MemoryController::ChooseNewSet()
-{
+void MemoryController::ChooseNewSet() {
     if (_validSets.empty()) return;
     const std::int32_t remembered = _validSets[static_cast<std::size_t>(_currentSetIndex)].setID;
     int index = _currentSetIndex;
@@ -74,13 +71,11 @@ void MemoryController::ChooseNewSet()
     _currentSetIndex = std::min(_currentSetIndex, static_cast<int>(_validSets.size()) - 1);
 }
 
-std::int32_t MemoryController::CurrentSetId() const
-{
+std::int32_t MemoryController::CurrentSetId() const {
     return _validSets.empty() ? 0 : _validSets[static_cast<std::size_t>(_currentSetIndex)].setID;
 }
 
-void MemoryController::StartGame()
-{
+void MemoryController::StartGame() {
     BasicGameController::StartGame();
     isPaused = false;
     if (currentDifficulty) currentTime = currentDifficulty->timeLimit;
@@ -88,36 +83,35 @@ void MemoryController::StartGame()
     StartRoutine(BuildCards(0.0f));
 }
 
-void MemoryController::PauseGame()
-{
+void MemoryController::PauseGame() {
     GraphicalGameController::PauseGame();
     if (_bgm) _bgm->Pause();
 }
 
-void MemoryController::ResumeGame()
-{
+void MemoryController::ResumeGame() {
     GraphicalGameController::ResumeGame();
     if (_bgm) _bgm->UnPause();
 }
 
-void MemoryController::FinishGame()
-{
+void MemoryController::FinishGame() {
     GraphicalGameController::FinishGame();
     for (MemoryCardClickable* card : _allCards) card->SetClickable(false);
 }
 
-Engine::Routine MemoryController::BuildCards(float delay)
-{
+Engine::Routine MemoryController::BuildCards(float delay) {
     if (delay > 0.0f) co_await Engine::WaitSeconds(delay);
     if (_validSets.empty() || !_currentDesign || !_currentDesign->cardTemplate || !_layoutGroupRoot) co_return;
     MemoryCardSet& set = _validSets[static_cast<std::size_t>(_currentSetIndex)];
     ShuffleList(set.pairs);
-    const int pairs = std::min(PairsPerDeal(currentDifficulty ? currentDifficulty->id : 1), static_cast<int>(set.pairs.size()));
+    const int pairs =
+        std::min(PairsPerDeal(currentDifficulty ? currentDifficulty->id : 1), static_cast<int>(set.pairs.size()));
     const Engine::Rect area = _layoutGroupRoot->rect();
-    const CardGrid grid = LayOutCards(pairs * 2, {area.width * AREA_WIDTH, area.height * AREA_HEIGHT}, CARD_ASPECT, CARD_GAP);
+    const CardGrid grid =
+        LayOutCards(pairs * 2, {area.width * AREA_WIDTH, area.height * AREA_HEIGHT}, CARD_ASPECT, CARD_GAP);
     std::vector<MemoryCardClickable*> dealt;
     for (int i = 0; i < pairs; ++i)
-        for (const MemoryCardContents* contents : {&set.pairs[static_cast<std::size_t>(i)].contents1, &set.pairs[static_cast<std::size_t>(i)].contents2}) {
+        for (const MemoryCardContents* contents :
+             {&set.pairs[static_cast<std::size_t>(i)].contents1, &set.pairs[static_cast<std::size_t>(i)].contents2}) {
             Engine::GameObject* object = _currentDesign->cardTemplate->Instantiate(*_layoutGroupRoot);
             auto* card = object ? object->GetComponent<MemoryCardClickable>() : nullptr;
             if (!card) continue;
@@ -126,7 +120,8 @@ Engine::Routine MemoryController::BuildCards(float delay)
             dealt.push_back(card);
         }
     // Scatter: each card goes to a random place among the others.
-    for (std::size_t i = 0; i < dealt.size(); ++i) std::swap(dealt[i], dealt[static_cast<std::size_t>(rng.Range(0, static_cast<int>(dealt.size())))]);
+    for (std::size_t i = 0; i < dealt.size(); ++i)
+        std::swap(dealt[i], dealt[static_cast<std::size_t>(rng.Range(0, static_cast<int>(dealt.size())))]);
     for (std::size_t i = 0; i < dealt.size() && i < grid.places.size(); ++i) {
         dealt[i]->transform().SetAnchoredPosition(grid.places[i]);
         dealt[i]->transform().SetSiblingIndex(static_cast<int>(i));
@@ -138,29 +133,25 @@ Engine::Routine MemoryController::BuildCards(float delay)
     }
 }
 
-void MemoryController::RemoveCards(float speed)
-{
+void MemoryController::RemoveCards(float speed) {
     // The old cards take no taps while they shrink; the list is the next deal's at once.
     for (MemoryCardClickable* card : _allCards) card->DestroyClickable(speed, 0.0f);
     _allCards.clear();
 }
 
-void MemoryController::OnClickableClicked()
-{
+void MemoryController::OnClickableClicked() {
     ++_currentlyTurnedCards;
     if (_currentlyTurnedCards >= 2)
         for (MemoryCardClickable* card : _allCards) card->SetClickable(false);
 }
 
-void MemoryController::PushCard(MemoryCardClickable* card)
-{
+void MemoryController::PushCard(MemoryCardClickable* card) {
     if (std::ranges::find(_allCards, card) == _allCards.end()) return;
     _clickedCards.push_back(card);
     CompareCards();
 }
 
-void MemoryController::CompareCards()
-{
+void MemoryController::CompareCards() {
     if (_clickedCards.size() < 2) return;
     MemoryCardClickable* first = _clickedCards[0];
     MemoryCardClickable* second = _clickedCards[1];
@@ -188,15 +179,13 @@ void MemoryController::CompareCards()
     second->Hide(true);
 }
 
-void MemoryController::SetUnturnedCardsClickable()
-{
+void MemoryController::SetUnturnedCardsClickable() {
     _currentlyTurnedCards = 0;
     for (MemoryCardClickable* card : _allCards)
         if (!card->IsTurned() && !card->IsBusy()) card->SetClickable(true);
 }
 
-void MemoryController::Sparkle(Engine::Vec3 at)
-{
+void MemoryController::Sparkle(Engine::Vec3 at) {
     if (!_currentDesign || !_currentDesign->sparkle || !_layoutGroupRoot) return;
     for (int i = 0; i < SPARKLES; ++i) {
         Engine::GameObject* star = Engine::GameObject::Create("Sparkle", *_layoutGroupRoot);

@@ -7,13 +7,10 @@
 
 namespace Quillet::Games::Memory {
 
-int PairsPerDeal(std::int32_t difficulty)
-{
-    return difficulty < 2 ? 6 : 8;
-}
+int PairsPerDeal(std::int32_t difficulty) { return difficulty < 2 ? 6 : 8; }
 
-std::vector<MemoryCardSet> LoadValidSets(const std::string& text, const std::string& designId, std::int32_t difficulty)
-{
+std::vector<MemoryCardSet> LoadValidSets(const std::string& text, const std::string& designId,
+                                         std::int32_t difficulty) {
     std::vector<MemoryCardSet> valid;
     const auto infos = Engine::Json::Read<std::vector<MemoryCardInfo>>(text, MEMORY_DATA_PATH);
     if (!infos) return valid;

@@ -23,15 +23,13 @@ const Engine::Color INK = Engine::Color::FromBytes(0x2B, 0x21, 0x40);
 // Share of a card's face the word or picture may fill.
 constexpr float CONTENT_SHARE = 0.8f;
 
-void Stretch(Engine::RectTransform& t, float inset = 0.0f)
-{
+void Stretch(Engine::RectTransform& t, float inset = 0.0f) {
     t.SetAnchorMin({0.0f, 0.0f});
     t.SetAnchorMax({1.0f, 1.0f});
     t.SetSizeDelta({-inset, -inset});
 }
 
-Engine::PrefabPtr CardTemplate(const std::string& folder)
-{
+Engine::PrefabPtr CardTemplate(const std::string& folder) {
     return std::make_shared<Engine::Prefab>("Card", [folder](GameObject& root) {
         Engine::Assets& assets = Engine::Assets::Main();
         GameObject* faceObject = GameObject::Create("Face", root);
@@ -76,8 +74,7 @@ Engine::PrefabPtr CardTemplate(const std::string& folder)
     });
 }
 
-void AddMusic(GameObject& root, const std::string& id)
-{
+void AddMusic(GameObject& root, const std::string& id) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const Engine::AudioItem* item = audio ? audio->FindItem(id) : nullptr;
     if (!item) return;
@@ -90,8 +87,7 @@ void AddMusic(GameObject& root, const std::string& id)
 
 }
 
-void BuildDesign(GameObject& root, const std::string& designId)
-{
+void BuildDesign(GameObject& root, const std::string& designId) {
     std::string folder;
     for (const char* theme : THEMES)
         if (designId == std::string("Memory_") + theme) folder = theme;
@@ -105,8 +101,7 @@ void BuildDesign(GameObject& root, const std::string& designId)
     AddMusic(root, design->music);
 }
 
-void RegisterDesigns(Engine::PrefabRegistry& prefabs)
-{
+void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
     for (const char* theme : THEMES) {
         const std::string id = std::string("Memory_") + theme;
         prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, id); });

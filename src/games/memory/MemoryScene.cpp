@@ -16,8 +16,7 @@ namespace {
 
 using Shared::Stretch;
 
-void BuildScene(Engine::Scene& scene)
-{
+void BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Engine::GameObject::Create("MemoryController", scene);
     Stretch(root->transform());
     Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
@@ -39,8 +38,7 @@ void BuildScene(Engine::Scene& scene)
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets)
-{
+void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
     RegisterDesigns(assets.Prefabs());
     scenes.RegisterScene(SCENE_NAME, BuildScene);
 }

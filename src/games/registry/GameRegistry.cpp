@@ -15,8 +15,7 @@
 
 namespace Quillet::Games {
 
-const GameRegistry& GameRegistry::BuiltIn()
-{
+const GameRegistry& GameRegistry::BuiltIn() {
     static const GameRegistry games = [] {
         GameRegistry registry;
         registry.Add({WordGrid::SCENE_NAME, WordGrid::Register, WordGrid::AddAutoPlayer});
@@ -29,28 +28,26 @@ const GameRegistry& GameRegistry::BuiltIn()
     return games;
 }
 
-void GameRegistry::Add(GameEntry entry)
-{
+void GameRegistry::Add(GameEntry entry) {
     auto same = std::ranges::find(_entries, entry.id, &GameEntry::id);
-    if (same != _entries.end()) *same = std::move(entry);
-    else _entries.push_back(std::move(entry));
+    if (same != _entries.end())
+        *same = std::move(entry);
+    else
+        _entries.push_back(std::move(entry));
 }
 
-const GameEntry* GameRegistry::Find(std::string_view id) const
-{
+const GameEntry* GameRegistry::Find(std::string_view id) const {
     auto found = std::ranges::find(_entries, id, &GameEntry::id);
     return found == _entries.end() ? nullptr : &*found;
 }
 
-std::vector<std::string> GameRegistry::Ids() const
-{
+std::vector<std::string> GameRegistry::Ids() const {
     std::vector<std::string> ids;
     for (const GameEntry& entry : _entries) ids.push_back(entry.id);
     return ids;
 }
 
-void GameRegistry::RegisterScenes(Engine::SceneManager& scenes, Engine::Assets& assets) const
-{
+void GameRegistry::RegisterScenes(Engine::SceneManager& scenes, Engine::Assets& assets) const {
     for (const GameEntry& entry : _entries)
         if (entry.registerScene) entry.registerScene(scenes, assets);
 }

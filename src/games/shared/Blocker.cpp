@@ -6,8 +6,7 @@
 
 namespace Quillet::Games::Shared {
 
-void Blocker::Awake()
-{
+void Blocker::Awake() {
     auto* box = GetComponent<Engine::BoxCollider2D>();
     if (!box) box = gameObject().AddComponent<Engine::BoxCollider2D>();
     box->SetSize(transform().rect().size());

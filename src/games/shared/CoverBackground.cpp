@@ -11,9 +11,9 @@ namespace Quillet::Games::Shared {
 
 namespace {
 
-Engine::Vec2 PictureSize(const Engine::Component& on)
-{
-    if (const auto* image = on.GetComponent<Engine::Image>(); image && image->sprite()) return image->sprite()->rect.size();
+Engine::Vec2 PictureSize(const Engine::Component& on) {
+    if (const auto* image = on.GetComponent<Engine::Image>(); image && image->sprite())
+        return image->sprite()->rect.size();
     if (const auto* raw = on.GetComponent<Engine::RawImage>(); raw && raw->texture())
         return {static_cast<float>(raw->texture()->Width()), static_cast<float>(raw->texture()->Height())};
     return {};
@@ -21,8 +21,7 @@ Engine::Vec2 PictureSize(const Engine::Component& on)
 
 }
 
-void CoverBackground::LateUpdate()
-{
+void CoverBackground::LateUpdate() {
     Engine::RectTransform* parent = transform().parent();
     const Engine::Vec2 picture = PictureSize(*this);
     if (!parent || picture.x <= 0.0f || picture.y <= 0.0f) return;
@@ -34,8 +33,7 @@ void CoverBackground::LateUpdate()
     transform().SetSizeDelta(picture * scale);
 }
 
-Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour)
-{
+Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour) {
     Engine::GameObject* background = Engine::GameObject::Create("Background", parent);
     Stretch(background->transform());
     auto* picture = background->AddComponent<Engine::Image>();

@@ -22,8 +22,7 @@ Engine::Vec2 Flat(Engine::Vec3 v) { return {v.x, v.y}; }
 
 }
 
-void DragObject::Awake()
-{
+void DragObject::Awake() {
     if (!_body) _body = GetComponent<Engine::Rigidbody2D>();
     if (!_collider) _collider = GetComponent<Engine::CircleCollider2D>();
     _defaultLayer = transform().parent();
@@ -31,31 +30,22 @@ void DragObject::Awake()
 }
 
 void DragObject::Initialize(Engine::RectTransform& dragLayer, Engine::RectTransform& snapLayer,
-                            DragObjectController* controller)
-{
+                            DragObjectController* controller) {
     _dragLayer = &dragLayer;
     _snapLayer = &snapLayer;
     _controller = controller;
     _controllerComponent = dynamic_cast<Engine::Component*>(controller);
 }
 
-DragObjectController* DragObject::Controller() const
-{
-    return _controllerComponent ? _controller : nullptr;
-}
+DragObjectController* DragObject::Controller() const { return _controllerComponent ? _controller : nullptr; }
 
-std::string DragObject::Value() const
-{
-    return _text ? _text->text() : std::string();
-}
+std::string DragObject::Value() const { return _text ? _text->text() : std::string(); }
 
-bool DragObject::PhysicsRunning() const
-{
+bool DragObject::PhysicsRunning() const {
     return _body && _body->simulated() && _body->bodyType() == Engine::RigidbodyType2D::Dynamic;
 }
 
-void DragObject::Update()
-{
+void DragObject::Update() {
     const Engine::Vec3 position = transform().position();
     const Engine::Vec2 moved = Flat(position - _lastPosition);
     if (moved.sqrMagnitude() > 0.0f) _momentumDirection = moved;
@@ -65,8 +55,7 @@ void DragObject::Update()
     GravitateTowardsCenter();
 }
 
-void DragObject::GravitateTowardsCenter()
-{
+void DragObject::GravitateTowardsCenter() {
     Engine::RectTransform* container = transform().parent();
     if (!container || !PhysicsRunning()) return;
     const Engine::Vec2 size = container->rect().size();
@@ -82,21 +71,18 @@ void DragObject::GravitateTowardsCenter()
         _body->SetVelocity(velocity.normalized() * EDGE_MAX_SPEED);
 }
 
-Engine::Vec2 DragObject::PushDirection(Engine::Vec2 randomPoint, bool bubble)
-{
+Engine::Vec2 DragObject::PushDirection(Engine::Vec2 randomPoint, bool bubble) {
     if (bubble) randomPoint += Engine::Vec2{0.0f, 1.0f};
     return randomPoint.sqrMagnitude() > 1e-8f ? randomPoint.normalized() : Engine::Vec2{0.0f, 1.0f};
 }
 
-void DragObject::ApplyRandomForce()
-{
+void DragObject::ApplyRandomForce() {
     if (!_body) return;
     _body->SetVelocity({});
     _body->AddForce(PushDirection(Engine::Random::insideUnitCircle(), _isBubble) * PUSH_FORCE);
 }
 
-void DragObject::EnablePhysics()
-{
+void DragObject::EnablePhysics() {
     if (DragObjectController* controller = Controller(); controller && controller->IsGamePaused()) {
         DisablePhysics();
         return;
@@ -108,8 +94,7 @@ void DragObject::EnablePhysics()
     SetColliderEnabled(true);
 }
 
-void DragObject::DisablePhysics()
-{
+void DragObject::DisablePhysics() {
     if (_body) {
         _body->SetSimulated(false);
         _body->SetVelocity({});
@@ -117,26 +102,22 @@ void DragObject::DisablePhysics()
     SetColliderEnabled(false);
 }
 
-void DragObject::SetColliderEnabled(bool enabled)
-{
+void DragObject::SetColliderEnabled(bool enabled) {
     if (_collider) _collider->SetEnabled(enabled);
 }
 
-void DragObject::MoveInto(Engine::RectTransform* layer)
-{
+void DragObject::MoveInto(Engine::RectTransform* layer) {
     if (layer && transform().parent() != layer) transform().SetParent(layer, false);
 }
 
-void DragObject::OnPointerDown(Engine::PointerEventData& eventData)
-{
+void DragObject::OnPointerDown(Engine::PointerEventData& eventData) {
     if (!_isDraggable || _snappedInSocket) return;
     MoveInto(_dragLayer.Get());
     _dragOffset = eventData.position - Flat(transform().position());
     DisablePhysics();
 }
 
-void DragObject::OnDrag(Engine::PointerEventData& eventData)
-{
+void DragObject::OnDrag(Engine::PointerEventData& eventData) {
     if (!_isDraggable || _snappedInSocket) return;
     const Engine::Vec2 to = eventData.position - _dragOffset;
     transform().SetPosition({to.x, to.y, transform().position().z});
@@ -144,13 +125,13 @@ void DragObject::OnDrag(Engine::PointerEventData& eventData)
     if (Engine::RectTransform* container = transform().parent()) {
         const Engine::Vec2 half = container->rect().size() / 2;
         const Engine::Vec3 local = transform().localPosition();
-        transform().SetLocalPosition({std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y), 0.0f});
+        transform().SetLocalPosition(
+            {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y), 0.0f});
     }
 }
 
 // A snapped object stays where it sits, in its snap layer.
-void DragObject::OnEndDrag(Engine::PointerEventData&)
-{
+void DragObject::OnEndDrag(Engine::PointerEventData&) {
     if (_snappedInSocket) return;
     MoveInto(_defaultLayer.Get());
     if (!_isDraggable) return;
@@ -158,15 +139,13 @@ void DragObject::OnEndDrag(Engine::PointerEventData&)
     if (controller && !controller->OnDropObject(*this)) EnablePhysics();
 }
 
-void DragObject::OnPointerUp(Engine::PointerEventData& eventData)
-{
+void DragObject::OnPointerUp(Engine::PointerEventData& eventData) {
     if (eventData.dragging || _snappedInSocket) return;
     EnablePhysics();
     MoveInto(_defaultLayer.Get());
 }
 
-void DragObject::TweenLocalPositionTo(Engine::Vec3 targetPos, bool animated, bool enablePhysics)
-{
+void DragObject::TweenLocalPositionTo(Engine::Vec3 targetPos, bool animated, bool enablePhysics) {
     if (!animated) {
         transform().SetLocalPosition(targetPos);
         return;
@@ -177,35 +156,34 @@ void DragObject::TweenLocalPositionTo(Engine::Vec3 targetPos, bool animated, boo
     });
 }
 
-void DragObject::Snap(DropTarget& target)
-{
+void DragObject::Snap(DropTarget& target) {
     DisablePhysics();
     Engine::Tweens::Move(transform(), target.transform().position(), SNAP_TIME);
     if (_snapLayer) transform().SetParent(_snapLayer.Get(), true);
     _snappedInSocket = true;
 }
 
-void DragObject::Unsnap()
-{
+void DragObject::Unsnap() {
     EnablePhysics();
     if (_defaultLayer) transform().SetParent(_defaultLayer.Get(), true);
     ApplyRandomForce();
     _snappedInSocket = false;
 }
 
-void DragObject::Vanish(float delay)
-{
+void DragObject::Vanish(float delay) {
     Engine::Sequence vanish = Engine::Tweens::NewSequence();
     vanish.SetTarget(gameObject());
     vanish.AppendInterval(delay);
-    vanish.Append(Engine::Tweens::Scale(transform(), 0.0f, VANISH_SCALE_TIME).SetEase(Engine::EaseCurve::Quad, Engine::EaseMode::In));
-    if (_canvasGroup) vanish.Join(Engine::Tweens::Fade(*_canvasGroup, 0.0f, VANISH_FADE_TIME));
-    else vanish.AppendInterval(VANISH_FADE_TIME - VANISH_SCALE_TIME);
+    vanish.Append(Engine::Tweens::Scale(transform(), 0.0f, VANISH_SCALE_TIME)
+                      .SetEase(Engine::EaseCurve::Quad, Engine::EaseMode::In));
+    if (_canvasGroup)
+        vanish.Join(Engine::Tweens::Fade(*_canvasGroup, 0.0f, VANISH_FADE_TIME));
+    else
+        vanish.AppendInterval(VANISH_FADE_TIME - VANISH_SCALE_TIME);
     vanish.OnComplete([this] { Engine::Object::Destroy(gameObject()); });
 }
 
-void DragObject::AppearAndUnsnap(float delay)
-{
+void DragObject::AppearAndUnsnap(float delay) {
     transform().SetLocalScale({0.0f, 0.0f, 1.0f});
     if (_canvasGroup) _canvasGroup->SetAlpha(0.0f);
     Engine::Sequence appear = Engine::Tweens::NewSequence();

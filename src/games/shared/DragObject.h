@@ -57,7 +57,8 @@ public:
 
     // Right after creating the object: where it is held while dragged, where it sits in a target, and the
     // game it reports to (may be none).
-    void Initialize(Engine::RectTransform& dragLayer, Engine::RectTransform& snapLayer, DragObjectController* controller);
+    void Initialize(Engine::RectTransform& dragLayer, Engine::RectTransform& snapLayer,
+                    DragObjectController* controller);
 
     Engine::Vec3 StartPos() const { return _startPos; }
     void SetStartPos(Engine::Vec3 position) { _startPos = position; }

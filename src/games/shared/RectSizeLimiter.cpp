@@ -6,8 +6,7 @@
 
 namespace Quillet::Games::Shared {
 
-void RectSizeLimiter::Awake()
-{
+void RectSizeLimiter::Awake() {
     const Engine::Vec2 size = transform().rect().size();
     transform().SetSizeWithCurrentAnchors(Engine::RectAxis::Horizontal, std::min(_width, size.x));
     transform().SetSizeWithCurrentAnchors(Engine::RectAxis::Vertical, std::min(_height, size.y));

@@ -19,18 +19,13 @@
 
 namespace Quillet::Games::SpeedReading {
 
-void SpeedReadingClickable::Awake()
-{
+void SpeedReadingClickable::Awake() {
     if (_button) _button->onClick.Add(this, &SpeedReadingClickable::OnButtonClicked);
 }
 
-SpeedReadngController* SpeedReadingClickable::Controller() const
-{
-    return _controller.Get();
-}
+SpeedReadngController* SpeedReadingClickable::Controller() const { return _controller.Get(); }
 
-void SpeedReadingClickable::SetInfo(const std::string& word, bool isCorrectAnswer, SpeedReadngController* controller)
-{
+void SpeedReadingClickable::SetInfo(const std::string& word, bool isCorrectAnswer, SpeedReadngController* controller) {
     _isFlipped = _flipRandomly && Engine::Random::value() > 0.5f;
     if (_body) _body->SetLocalScale({_isFlipped ? -1.0f : 1.0f, 1.0f, 1.0f});
     _controller = controller;
@@ -49,29 +44,20 @@ void SpeedReadingClickable::SetInfo(const std::string& word, bool isCorrectAnswe
     SetButton(false);
 }
 
-void SpeedReadingClickable::SetButton(bool on)
-{
+void SpeedReadingClickable::SetButton(bool on) {
     if (_button) _button->SetInteractable(on && Controller());
 }
 
-float SpeedReadingClickable::CanvasWidth() const
-{
-    return transform().root().rect().width;
-}
+float SpeedReadingClickable::CanvasWidth() const { return transform().root().rect().width; }
 
-Engine::Vec2 SpeedReadingClickable::Offscreen(bool right) const
-{
+Engine::Vec2 SpeedReadingClickable::Offscreen(bool right) const {
     const float x = CanvasWidth() * (right ? 1.0f : -1.0f);
     return {x, Engine::Random::Range(-_flyInVerticalVariance, _flyInVerticalVariance)};
 }
 
-void SpeedReadingClickable::Settle()
-{
-    _settled = true;
-}
+void SpeedReadingClickable::Settle() { _settled = true; }
 
-void SpeedReadingClickable::Display()
-{
+void SpeedReadingClickable::Display() {
     gameObject().SetActive(true);
     SetButton(true);
     // Its frames stop while it is away, when it is reused.
@@ -95,8 +81,7 @@ void SpeedReadingClickable::Display()
         .OnComplete([this] { Settle(); });
 }
 
-void SpeedReadingClickable::Leave()
-{
+void SpeedReadingClickable::Leave() {
     if (_reused) {
         gameObject().SetActive(false);
         return;
@@ -104,8 +89,7 @@ void SpeedReadingClickable::Leave()
     Engine::Object::Destroy(&gameObject());
 }
 
-void SpeedReadingClickable::DestroyClickable()
-{
+void SpeedReadingClickable::DestroyClickable() {
     SetButton(false);
     _settled = false;
     if (auto* audio = Engine::AudioManager::Main()) audio->Play(_leaveSound, 0.5f);
@@ -120,22 +104,19 @@ void SpeedReadingClickable::DestroyClickable()
     Engine::Tweens::Scale(transform(), 0.0f, SHRINK_TIME).OnComplete([this] { Leave(); });
 }
 
-void SpeedReadingClickable::RemoveButton()
-{
-    SetButton(false);
-}
+void SpeedReadingClickable::RemoveButton() { SetButton(false); }
 
-void SpeedReadingClickable::TintAll(Engine::Color colour, float time)
-{
+void SpeedReadingClickable::TintAll(Engine::Color colour, float time) {
     if (!_body) return;
     for (Engine::Image* image : _body->gameObject().GetComponentsInChildren<Engine::Image>(true)) {
-        if (time <= 0.0f) image->SetColor(colour);
-        else Engine::Tweens::Tint(*image, colour, time);
+        if (time <= 0.0f)
+            image->SetColor(colour);
+        else
+            Engine::Tweens::Tint(*image, colour, time);
     }
 }
 
-void SpeedReadingClickable::OnButtonClicked()
-{
+void SpeedReadingClickable::OnButtonClicked() {
     SpeedReadngController* controller = Controller();
     if (!controller || !controller->AcceptsTap()) return;
     if (auto* audio = Engine::AudioManager::Main()) audio->Play("pop");

@@ -9,8 +9,7 @@
 
 namespace Quillet::Games::SpeedReading {
 
-void SpeedReadingClickableChest::Display()
-{
+void SpeedReadingClickableChest::Display() {
     gameObject().SetActive(true);
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     if (!_lid) {
@@ -28,8 +27,7 @@ void SpeedReadingClickableChest::Display()
     Engine::Tweens::RotateZ(*_lid, 14.0f, LID_TIME);
 }
 
-void SpeedReadingClickableChest::DestroyClickable()
-{
+void SpeedReadingClickableChest::DestroyClickable() {
     SetButton(false);
     _settled = false;
     if (auto* audio = Engine::AudioManager::Main()) audio->Play(_leaveSound, 0.5f);
@@ -44,9 +42,6 @@ void SpeedReadingClickableChest::DestroyClickable()
     Engine::Tweens::RotateZ(*_lid, 0.0f, LID_TIME);
 }
 
-void SpeedReadingClickableChest::RemoveButton()
-{
-    SetButton(false);
-}
+void SpeedReadingClickableChest::RemoveButton() { SetButton(false); }
 
 }

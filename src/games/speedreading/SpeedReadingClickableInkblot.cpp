@@ -9,13 +9,9 @@
 
 namespace Quillet::Games::SpeedReading {
 
-void SpeedReadingClickableInkblot::SetSpawnPoint(Engine::Vec3 worldPoint)
-{
-    _spawn = worldPoint;
-}
+void SpeedReadingClickableInkblot::SetSpawnPoint(Engine::Vec3 worldPoint) { _spawn = worldPoint; }
 
-void SpeedReadingClickableInkblot::Display()
-{
+void SpeedReadingClickableInkblot::Display() {
     gameObject().SetActive(true);
     SetButton(true);
     if (!_flyInObject || !_group || !_textContainer) {
@@ -35,8 +31,7 @@ void SpeedReadingClickableInkblot::Display()
         .SetTarget(*this);
 }
 
-void SpeedReadingClickableInkblot::DestroyClickable()
-{
+void SpeedReadingClickableInkblot::DestroyClickable() {
     SetButton(false);
     _settled = false;
     if (auto* audio = Engine::AudioManager::Main()) audio->Play(_leaveSound, 0.5f);

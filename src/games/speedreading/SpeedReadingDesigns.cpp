@@ -48,37 +48,38 @@ constexpr Engine::Vec2 ANSWER_SIZE{360.0f, 220.0f};
 constexpr Engine::Vec2 LID_SIZE{360.0f, 120.0f};
 const Engine::Color INK = Engine::Color::FromBytes(0x2B, 0x21, 0x40);
 
-Engine::SpritePtr Art(const std::string& name)
-{
+Engine::SpritePtr Art(const std::string& name) {
     return Engine::Assets::Main().LoadSprite("Textures/SpeedReading/" + name);
 }
 
-GameObject* Child(GameObject& parent, const char* name, Engine::Vec2 size)
-{
+GameObject* Child(GameObject& parent, const char* name, Engine::Vec2 size) {
     GameObject* child = GameObject::Create(name, parent);
     child->transform().SetSizeDelta(size);
     return child;
 }
 
-SpeedReadingClickable* AddClickable(GameObject& root, Answer answer)
-{
+SpeedReadingClickable* AddClickable(GameObject& root, Answer answer) {
     switch (answer) {
-    case Answer::Chest: return root.AddComponent<SpeedReadingClickableChest>();
-    case Answer::Inkblot: return root.AddComponent<SpeedReadingClickableInkblot>();
-    default: return root.AddComponent<SpeedReadingClickable>();
+        case Answer::Chest:
+            return root.AddComponent<SpeedReadingClickableChest>();
+        case Answer::Inkblot:
+            return root.AddComponent<SpeedReadingClickableInkblot>();
+        default:
+            return root.AddComponent<SpeedReadingClickable>();
     }
 }
 
-Engine::PrefabPtr AnswerTemplate(const ThemeLook* look)
-{
+Engine::PrefabPtr AnswerTemplate(const ThemeLook* look) {
     return std::make_shared<Engine::Prefab>("Answer", [look](GameObject& root) {
         root.transform().SetSizeDelta(ANSWER_SIZE);
         auto* group = root.AddComponent<Engine::CanvasGroup>();
         GameObject* mover = Child(root, "Mover", ANSWER_SIZE);
         GameObject* body = Child(*mover, "Body", ANSWER_SIZE);
         auto* picture = body->AddComponent<Engine::Image>();
-        if (Engine::SpritePtr sprite = look ? Art(look->body) : nullptr) picture->SetSprite(std::move(sprite));
-        else picture->SetColor(Engine::Color::FromBytes(0xFF, 0xE0, 0x8A));
+        if (Engine::SpritePtr sprite = look ? Art(look->body) : nullptr)
+            picture->SetSprite(std::move(sprite));
+        else
+            picture->SetColor(Engine::Color::FromBytes(0xFF, 0xE0, 0x8A));
         if (look && look->bodyFrame) {
             auto* frames = body->AddComponent<Brambly::Animation::CustomSpriteAnimation>();
             frames->sprites = {picture->sprite(), Art(look->bodyFrame)};
@@ -124,8 +125,7 @@ Engine::PrefabPtr AnswerTemplate(const ThemeLook* look)
     });
 }
 
-Engine::PrefabPtr InkPot()
-{
+Engine::PrefabPtr InkPot() {
     return std::make_shared<Engine::Prefab>("InkPot", [](GameObject& root) {
         root.transform().SetSizeDelta({220.0f, 260.0f});
         auto* image = root.AddComponent<Engine::Image>();
@@ -134,8 +134,7 @@ Engine::PrefabPtr InkPot()
     });
 }
 
-void AddMusic(GameObject& root, const std::string& id)
-{
+void AddMusic(GameObject& root, const std::string& id) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const Engine::AudioItem* item = audio ? audio->FindItem(id) : nullptr;
     if (!item) return;
@@ -148,8 +147,7 @@ void AddMusic(GameObject& root, const std::string& id)
 
 }
 
-void BuildDesign(GameObject& root, const std::string& designId)
-{
+void BuildDesign(GameObject& root, const std::string& designId) {
     const ThemeLook* look = nullptr;
     for (const ThemeLook& t : THEMES)
         if (designId == std::string("SpeedReading_") + t.theme) look = &t;
@@ -163,13 +161,13 @@ void BuildDesign(GameObject& root, const std::string& designId)
     design->delayFlyout = look->delayFlyout;
     design->isInkblotGame = look->answer == Answer::Inkblot;
     if (design->isInkblotGame) design->foregroundDecoration = InkPot();
-    design->backgroundSprite = Engine::Assets::Main().LoadSprite(std::string("Textures/Backgrounds/Game_") + look->theme);
+    design->backgroundSprite =
+        Engine::Assets::Main().LoadSprite(std::string("Textures/Backgrounds/Game_") + look->theme);
     design->music = std::string("Music_") + look->theme;
     AddMusic(root, design->music);
 }
 
-void RegisterDesigns(Engine::PrefabRegistry& prefabs)
-{
+void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
     for (const ThemeLook& t : THEMES) {
         const std::string id = std::string("SpeedReading_") + t.theme;
         prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, id); });

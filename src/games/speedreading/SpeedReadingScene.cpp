@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/speedreading/SpeedReadingDesigns.h"
-#include "games/speedreading/SpeedReadngController.h"
 #include "games/shared/CoverBackground.h"
 #include "games/shared/Stretch.h"
+#include "games/speedreading/SpeedReadingDesigns.h"
+#include "games/speedreading/SpeedReadngController.h"
 
 namespace Quillet::Games::SpeedReading {
 
@@ -24,22 +24,20 @@ constexpr Engine::Vec2 BOARD_SIZE{520.0f, 220.0f};
 constexpr Engine::Vec2 SPEAKER_AT{-420.0f, 230.0f};
 constexpr Engine::Vec2 INK_POT_AT{760.0f, 250.0f};
 
-Engine::GameObject* Placed(const char* name, Engine::GameObject& parent, Engine::Vec2 at, Engine::Vec2 size)
-{
+Engine::GameObject* Placed(const char* name, Engine::GameObject& parent, Engine::Vec2 at, Engine::Vec2 size) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     object->transform().SetAnchoredPosition(at);
     object->transform().SetSizeDelta(size);
     return object;
 }
 
-ObjectPositions FallbackPositions()
-{
-    return {"Fallback", {{1, {{-560.0f, -150.0f}, {0.0f, -150.0f}, {560.0f, -150.0f}}},
-                         {2, {{-720.0f, -90.0f}, {-360.0f, -250.0f}, {0.0f, -90.0f}, {360.0f, -250.0f}, {720.0f, -90.0f}}}}};
+ObjectPositions FallbackPositions() {
+    return {"Fallback",
+            {{1, {{-560.0f, -150.0f}, {0.0f, -150.0f}, {560.0f, -150.0f}}},
+             {2, {{-720.0f, -90.0f}, {-360.0f, -250.0f}, {0.0f, -90.0f}, {360.0f, -250.0f}, {720.0f, -90.0f}}}}};
 }
 
-void BuildScene(Engine::Scene& scene)
-{
+void BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Engine::GameObject::Create("SpeedReadingController", scene);
     Stretch(root->transform());
     Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
@@ -87,8 +85,7 @@ void BuildScene(Engine::Scene& scene)
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets)
-{
+void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
     RegisterDesigns(assets.Prefabs());
     scenes.RegisterScene(SCENE_NAME, BuildScene);
 }

@@ -28,8 +28,7 @@ constexpr float FIVE_ANSWER_SCALE = 0.85f;
 
 }
 
-void SpeedReadngController::SetTheme(Theme)
-{
+void SpeedReadngController::SetTheme(Theme) {
     _currentDesign = LoadGraphicDesign<SpeedReadingDesign>();
     const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
     const std::int32_t difficulty = currentDifficulty ? currentDifficulty->id : 1;
@@ -64,19 +63,17 @@ void SpeedReadngController::SetTheme(Theme)
     ReportReady();
 }
 
-int SpeedReadngController::CurrentTask() const
-{
+int SpeedReadngController::CurrentTask() const {
     return _order.empty() ? -1 : _order[static_cast<std::size_t>(_contentPos)];
 }
 
-float SpeedReadngController::DisplayTime() const
-{
+float SpeedReadngController::DisplayTime() const {
     if (!_currentDesign) return 1.0f;
-    return currentDifficulty && currentDifficulty->id > 1 ? _currentDesign->displayTimeHard : _currentDesign->displayTimeEasy;
+    return currentDifficulty && currentDifficulty->id > 1 ? _currentDesign->displayTimeHard
+                                                          : _currentDesign->displayTimeEasy;
 }
 
-void SpeedReadngController::StartGame()
-{
+void SpeedReadngController::StartGame() {
     BasicGameController::StartGame();
     isPaused = false;
     if (currentDifficulty) currentTime = currentDifficulty->timeLimit;
@@ -84,29 +81,25 @@ void SpeedReadngController::StartGame()
     StartRoutine(RunTasks());
 }
 
-void SpeedReadngController::PauseGame()
-{
+void SpeedReadngController::PauseGame() {
     GraphicalGameController::PauseGame();
     if (_bgm) _bgm->Pause();
     _speaker.SetPaused(true);
 }
 
-void SpeedReadngController::ResumeGame()
-{
+void SpeedReadngController::ResumeGame() {
     GraphicalGameController::ResumeGame();
     if (_bgm) _bgm->UnPause();
     _speaker.SetPaused(false);
 }
 
-void SpeedReadngController::FinishGame()
-{
+void SpeedReadngController::FinishGame() {
     GraphicalGameController::FinishGame();
     _taskOpen = false;
     for (SpeedReadingClickable* answer : _clickables) answer->RemoveButton();
 }
 
-void SpeedReadngController::PlayTarget(double delay)
-{
+void SpeedReadngController::PlayTarget(double delay) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const int task = CurrentTask();
     if (!audio || task < 0) return;
@@ -116,15 +109,13 @@ void SpeedReadngController::PlayTarget(double delay)
     _speaker = audio->PlayClip(audio->ResolveClipPath("LoadableAssets/Audios/" + clip), "Speech", 1.0f, false, delay);
 }
 
-void SpeedReadngController::RepeatAudio()
-{
+void SpeedReadngController::RepeatAudio() {
     if (auto* audio = Engine::AudioManager::Main()) audio->Play("switch");
     const int task = CurrentTask();
     if (task >= 0 && _contents[static_cast<std::size_t>(task)].hintText.empty()) PlayTarget(0.0);
 }
 
-Engine::Routine SpeedReadngController::ShowBoard(const std::string& text, float seconds)
-{
+Engine::Routine SpeedReadngController::ShowBoard(const std::string& text, float seconds) {
     if (!_previewAnchor || !_boardText) co_return;
     _boardText->SetText(text);
     _previewAnchor->SetLocalScale({0.0f, 0.0f, 1.0f});
@@ -136,8 +127,7 @@ Engine::Routine SpeedReadngController::ShowBoard(const std::string& text, float 
     _previewAnchor->gameObject().SetActive(false);
 }
 
-Engine::Routine SpeedReadngController::RunTasks()
-{
+Engine::Routine SpeedReadngController::RunTasks() {
     while (!_contents.empty() && !_places.empty()) {
         const SpeedReadingContent& task = _contents[static_cast<std::size_t>(CurrentTask())];
         if (_delayFlyout) co_await Engine::WaitSeconds(FLYOUT_DELAY);
@@ -146,8 +136,10 @@ Engine::Routine SpeedReadngController::RunTasks()
         } else {
             PlayTarget(TARGET_CLIP_DELAY);
             const std::string shown = task.words.empty() ? std::string() : task.words.front();
-            if (_showCorrectAnswer && !shown.empty()) co_await ShowBoard(shown, DisplayTime());
-            else co_await Engine::WaitSeconds(TARGET_CLIP_DELAY + DisplayTime());
+            if (_showCorrectAnswer && !shown.empty())
+                co_await ShowBoard(shown, DisplayTime());
+            else
+                co_await Engine::WaitSeconds(TARGET_CLIP_DELAY + DisplayTime());
         }
         BuildAnswerClickables(task);
         _taskOpen = true;
@@ -159,16 +151,14 @@ Engine::Routine SpeedReadngController::RunTasks()
     }
 }
 
-SpeedReadingClickable* SpeedReadngController::MakeAnswer(int index)
-{
+SpeedReadingClickable* SpeedReadngController::MakeAnswer(int index) {
     const auto& templates = _currentDesign->answerTemplates;
     const Engine::PrefabPtr& prefab = templates[static_cast<std::size_t>(index) % templates.size()];
     Engine::GameObject* object = prefab ? prefab->Instantiate(*_places[static_cast<std::size_t>(index)]) : nullptr;
     return object ? object->GetComponent<SpeedReadingClickable>() : nullptr;
 }
 
-void SpeedReadngController::BuildAnswerClickables(const SpeedReadingContent& task)
-{
+void SpeedReadngController::BuildAnswerClickables(const SpeedReadingContent& task) {
     if (!_currentDesign || _currentDesign->answerTemplates.empty()) return;
     const bool reuse = !_currentDesign->replaceAnswers;
     if (!reuse || !_answersBuilt) {
@@ -188,13 +178,13 @@ void SpeedReadngController::BuildAnswerClickables(const SpeedReadingContent& tas
     for (std::size_t i = 0; i < _clickables.size() && i < answers.size(); ++i) {
         SpeedReadingClickable* answer = _clickables[static_cast<std::size_t>(places[i])];
         answer->SetInfo(answers[i], i == 0, this);
-        if (auto* inkblot = dynamic_cast<SpeedReadingClickableInkblot*>(answer)) inkblot->SetSpawnPoint(_octopusAnchorPosition);
+        if (auto* inkblot = dynamic_cast<SpeedReadingClickableInkblot*>(answer))
+            inkblot->SetSpawnPoint(_octopusAnchorPosition);
         answer->Display();
     }
 }
 
-void SpeedReadngController::ClickableClicked(SpeedReadingClickable* clickable)
-{
+void SpeedReadngController::ClickableClicked(SpeedReadingClickable* clickable) {
     if (!_taskOpen) return;
     _taskOpen = false;
     for (SpeedReadingClickable* answer : _clickables) answer->RemoveButton();
@@ -202,8 +192,7 @@ void SpeedReadngController::ClickableClicked(SpeedReadingClickable* clickable)
     NextTask();
 }
 
-void SpeedReadngController::NextTask()
-{
+void SpeedReadngController::NextTask() {
     ++_tasksPlayed;
     const int played = CurrentTask();
     if (++_contentPos < static_cast<int>(_order.size())) return;

@@ -9,13 +9,9 @@
 
 namespace Quillet::Games::SyllableBridge {
 
-void BridgeCrossing::Start()
-{
-    Place(0.0f);
-}
+void BridgeCrossing::Start() { Place(0.0f); }
 
-void BridgeCrossing::Place(float t)
-{
+void BridgeCrossing::Place(float t) {
     if (!character) return;
     const float x = bankX * static_cast<float>(_from) * (1.0f - 2.0f * t);
     const float s = (x / bankX + 1.0f) / 2.0f;
@@ -27,8 +23,7 @@ void BridgeCrossing::Place(float t)
     character->SetLocalScale({facing, 1.0f, 1.0f});
 }
 
-void BridgeCrossing::Cross()
-{
+void BridgeCrossing::Cross() {
     if (!character) return;
     if (_tween.IsActive()) _tween.Complete();
     _from = _side;

@@ -15,23 +15,18 @@ namespace {
 
 Engine::Vec2 Flat(Engine::Vec3 v) { return {v.x, v.y}; }
 
-Engine::Vec2 Jitter(float radius)
-{
-    return Engine::Random::insideUnitCircle() * radius;
-}
+Engine::Vec2 Jitter(float radius) { return Engine::Random::insideUnitCircle() * radius; }
 
 }
 
-void SyllableBridgeAutoPlayer::Start()
-{
+void SyllableBridgeAutoPlayer::Start() {
     _game = GetComponent<SyllableBridgeController>();
     if (!_game) _game = Engine::Object::FindObjectOfType<SyllableBridgeController>();
     StartRoutine(Play());
 }
 
 // A task is ready once all its tiles have popped up and lie still.
-bool SyllableBridgeAutoPlayer::ReadyToPlay() const
-{
+bool SyllableBridgeAutoPlayer::ReadyToPlay() const {
     if (!_game || !_game->isStarted || _game->isPaused || !_game->TaskOpen() || !_game->Target()) return false;
     const std::vector<SyllableBridgeDragObject*> tiles = _game->CurrentDragObjects();
     if (tiles.empty()) return false;
@@ -40,26 +35,27 @@ bool SyllableBridgeAutoPlayer::ReadyToPlay() const
     return true;
 }
 
-SyllableBridgeDragObject* SyllableBridgeAutoPlayer::Choose(bool right) const
-{
+SyllableBridgeDragObject* SyllableBridgeAutoPlayer::Choose(bool right) const {
     const SyllableBridgeContent* word = _game->CurrentContent();
     std::vector<SyllableBridgeDragObject*> candidates;
     for (SyllableBridgeDragObject* tile : _game->CurrentDragObjects())
-        if (word && (tile->SyllableCount() == word->syllables) == right && tile->IsDraggable()) candidates.push_back(tile);
+        if (word && (tile->SyllableCount() == word->syllables) == right && tile->IsDraggable())
+            candidates.push_back(tile);
     if (candidates.empty()) return nullptr;
     return candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
-Engine::Routine SyllableBridgeAutoPlayer::Play()
-{
+Engine::Routine SyllableBridgeAutoPlayer::Play() {
     while (true) {
         co_await Engine::WaitUntil([this] { return ReadyToPlay(); });
         co_await Engine::WaitSeconds(Engine::Random::Range(thinkMin, thinkMax));
         if (!ReadyToPlay()) continue;
         const float pick = Engine::Random::value();
         SyllableBridgeDragObject* tile = pick < wrongChance ? Choose(false) : nullptr;
-        if (tile) ++_wrong;
-        else tile = Choose(true);
+        if (tile)
+            ++_wrong;
+        else
+            tile = Choose(true);
         if (!tile) {
             co_await Engine::NextFrame();
             continue;
@@ -77,8 +73,7 @@ Engine::Routine SyllableBridgeAutoPlayer::Play()
     }
 }
 
-Engine::Routine SyllableBridgeAutoPlayer::DragTo(SyllableBridgeDragObject& tile, Engine::Vec2 to)
-{
+Engine::Routine SyllableBridgeAutoPlayer::DragTo(SyllableBridgeDragObject& tile, Engine::Vec2 to) {
     const Engine::Vec2 from = Flat(tile.transform().position()) + Jitter(grabOffset);
     _finger.Press(from);
     co_await Engine::NextFrame();
@@ -95,9 +90,6 @@ Engine::Routine SyllableBridgeAutoPlayer::DragTo(SyllableBridgeDragObject& tile,
     co_await Engine::NextFrame();
 }
 
-void AddAutoPlayer(Engine::GameObject& gameRoot)
-{
-    gameRoot.AddComponent<SyllableBridgeAutoPlayer>();
-}
+void AddAutoPlayer(Engine::GameObject& gameRoot) { gameRoot.AddComponent<SyllableBridgeAutoPlayer>(); }
 
 }

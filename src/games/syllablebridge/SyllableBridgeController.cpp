@@ -26,22 +26,20 @@ namespace {
 constexpr const char* BUBBLES_SOUND = "bubbles";
 constexpr const char* RETURN_SOUND = "whoosh";
 
-void PlayEffect(const char* id)
-{
+void PlayEffect(const char* id) {
     if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play(id);
 }
 
 }
 
-void SyllableBridgeController::InitGame(std::shared_ptr<GameInfo> info)
-{
+void SyllableBridgeController::InitGame(std::shared_ptr<GameInfo> info) {
     GraphicalGameController::InitGame(std::move(info));
-    if (_dropTarget) _dropTargetAudioSource = _dropTarget->gameObject().GetComponentInChildren<Engine::AudioSource>(true);
+    if (_dropTarget)
+        _dropTargetAudioSource = _dropTarget->gameObject().GetComponentInChildren<Engine::AudioSource>(true);
     ReportReady();
 }
 
-void SyllableBridgeController::SetTheme(Theme)
-{
+void SyllableBridgeController::SetTheme(Theme) {
     _currentDesign = LoadGraphicDesign<SyllableBridgeDesign>();
     if (!_currentDesign) {
         Engine::Log::Error("SyllableBridge: no design to build the game with");
@@ -56,61 +54,57 @@ void SyllableBridgeController::SetTheme(Theme)
     }
 }
 
-void SyllableBridgeController::StartGame()
-{
+void SyllableBridgeController::StartGame() {
     GraphicalGameController::StartGame();
     if (_bgm) _bgm->Play();
     LoadDataSet();
     StartRoutine(GenerateAnswers(0.0f));
 }
 
-void SyllableBridgeController::PauseGame()
-{
+void SyllableBridgeController::PauseGame() {
     GraphicalGameController::PauseGame();
     SetTilesActive(false);
 }
 
-void SyllableBridgeController::ResumeGame()
-{
+void SyllableBridgeController::ResumeGame() {
     GraphicalGameController::ResumeGame();
     if (_taskOpen) SetTilesActive(true);
 }
 
-void SyllableBridgeController::SetTilesActive(bool active)
-{
+void SyllableBridgeController::SetTilesActive(bool active) {
     for (SyllableBridgeDragObject* tile : CurrentDragObjects()) {
         if (tile->SnappedInSocket()) continue;
         tile->SetDraggable(active);
-        if (active) tile->EnablePhysics();
-        else tile->DisablePhysics();
+        if (active)
+            tile->EnablePhysics();
+        else
+            tile->DisablePhysics();
     }
 }
 
-void SyllableBridgeController::LoadDataSet()
-{
+void SyllableBridgeController::LoadDataSet() {
     const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
     const int difficulty = currentDifficulty ? currentDifficulty->id : 1;
     std::optional<SyllableBridgeDataSet> dataSet = FindDataSet(_content, designId, difficulty);
     if (!dataSet) return;
     const std::size_t tiles = std::min(_spawnPoints.size(), static_cast<std::size_t>(std::max(dataSet->itemCount, 0)));
     if (tiles < static_cast<std::size_t>(dataSet->itemCount))
-        Engine::Log::Warning("SyllableBridge: {0} tiles asked, but the scene has {1} places", dataSet->itemCount, _spawnPoints.size());
+        Engine::Log::Warning("SyllableBridge: {0} tiles asked, but the scene has {1} places", dataSet->itemCount,
+                             _spawnPoints.size());
     _spawnPoints.resize(tiles);
     const int symbols = _currentDesign ? static_cast<int>(_currentDesign->syllableSprites.size()) : 0;
     _words = WordCycle(PlayableContents(*dataSet, symbols, tiles),
                        [this](std::vector<SyllableBridgeContent>& list) { ShuffleList(list); });
 }
 
-std::vector<SyllableBridgeDragObject*> SyllableBridgeController::CurrentDragObjects() const
-{
+std::vector<SyllableBridgeDragObject*> SyllableBridgeController::CurrentDragObjects() const {
     std::vector<SyllableBridgeDragObject*> tiles;
     for (const auto& tile : _currentDragObjects)
         if (tile) tiles.push_back(tile.Get());
     return tiles;
 }
 
-SyllableBridgeDragObject* SyllableBridgeController::MakeTile(int syllables, Engine::RectTransform& spawnPoint)
-{
+SyllableBridgeDragObject* SyllableBridgeController::MakeTile(int syllables, Engine::RectTransform& spawnPoint) {
     Engine::GameObject* object = _currentDesign->tileTemplate->Instantiate(*_defaultLayer);
     auto* tile = object ? object->GetComponent<SyllableBridgeDragObject>() : nullptr;
     if (!tile) return nullptr;
@@ -122,8 +116,7 @@ SyllableBridgeDragObject* SyllableBridgeController::MakeTile(int syllables, Engi
     return tile;
 }
 
-Engine::Routine SyllableBridgeController::GenerateAnswers(float delay)
-{
+Engine::Routine SyllableBridgeController::GenerateAnswers(float delay) {
     co_await Engine::WaitSeconds(delay);
     _currentDragObjects.clear();
     const SyllableBridgeContent* word = _words.Next();
@@ -154,16 +147,15 @@ Engine::Routine SyllableBridgeController::GenerateAnswers(float delay)
     _taskOpen = true;
 }
 
-Engine::Routine SyllableBridgeController::SpeakWord()
-{
+Engine::Routine SyllableBridgeController::SpeakWord() {
     co_await Engine::WaitSeconds(WORD_DELAY);
     if (!_dropTargetAudioSource) co_return;
-    if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->StopCategory(_dropTargetAudioSource->category);
+    if (Engine::AudioManager* audio = Engine::AudioManager::Main())
+        audio->StopCategory(_dropTargetAudioSource->category);
     _dropTargetAudioSource->Play();
 }
 
-bool SyllableBridgeController::OnDropObject(Shared::DragObject& object)
-{
+bool SyllableBridgeController::OnDropObject(Shared::DragObject& object) {
     auto* tile = dynamic_cast<SyllableBridgeDragObject*>(&object);
     // Between tasks the remaining tiles only wait to vanish: a drop now must not score a second time.
     if (!tile || !_taskOpen || !_dropTarget || isPaused) return false;
@@ -177,8 +169,7 @@ bool SyllableBridgeController::OnDropObject(Shared::DragObject& object)
     return true;
 }
 
-void SyllableBridgeController::HandleResult(SyllableBridgeDragObject& tile, bool correct)
-{
+void SyllableBridgeController::HandleResult(SyllableBridgeDragObject& tile, bool correct) {
     ReportPoints(correct ? 1 : -1, tile.transform().position());
     const bool lastChance = CurrentDragObjects().size() <= 2;
     if (lastChance) tile.SetEvalColor(correct);
@@ -195,8 +186,7 @@ void SyllableBridgeController::HandleResult(SyllableBridgeDragObject& tile, bool
     EndTask(tile, correct);
 }
 
-void SyllableBridgeController::EndTask(SyllableBridgeDragObject& dropped, bool correct)
-{
+void SyllableBridgeController::EndTask(SyllableBridgeDragObject& dropped, bool correct) {
     _taskOpen = false;
     ++_tasksEnded;
     for (SyllableBridgeDragObject* tile : CurrentDragObjects()) tile->SetDraggable(false);

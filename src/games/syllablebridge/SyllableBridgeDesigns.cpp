@@ -49,38 +49,35 @@ const ThemeLook THEMES[] = {
     {"SyllableBridge_Fantasy", "Fantasy", Theme::Fantasy, 5},
 };
 
-const ThemeLook* Find(const std::string& designId)
-{
+const ThemeLook* Find(const std::string& designId) {
     for (const ThemeLook& look : THEMES)
         if (designId == look.id) return &look;
     return nullptr;
 }
 
-Engine::SpritePtr Art(const ThemeLook* look, const std::string& name)
-{
+Engine::SpritePtr Art(const ThemeLook* look, const std::string& name) {
     if (!look) return nullptr;
     return Engine::Assets::Main().LoadSprite(std::string("Textures/SyllableBridge/") + look->folder + "/" + name);
 }
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size)
-{
+GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
     GameObject* child = GameObject::Create(name, parent);
     child->transform().SetAnchoredPosition(position);
     child->transform().SetSizeDelta(size);
     return child;
 }
 
-Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Color plain, bool raycast = false)
-{
+Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Color plain, bool raycast = false) {
     auto* image = object.AddComponent<Engine::Image>();
     image->SetRaycastTarget(raycast);
-    if (sprite) image->SetSprite(std::move(sprite));
-    else image->SetColor(plain);
+    if (sprite)
+        image->SetSprite(std::move(sprite));
+    else
+        image->SetColor(plain);
     return image;
 }
 
-Engine::AudioSource* ItemSource(GameObject& object, const char* id)
-{
+Engine::AudioSource* ItemSource(GameObject& object, const char* id) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const Engine::AudioItem* item = audio ? audio->FindItem(id) : nullptr;
     if (!item) return nullptr;
@@ -91,8 +88,7 @@ Engine::AudioSource* ItemSource(GameObject& object, const char* id)
     return source;
 }
 
-Engine::PrefabPtr BubbleTemplate(const ThemeLook* look)
-{
+Engine::PrefabPtr BubbleTemplate(const ThemeLook* look) {
     return std::make_shared<Engine::Prefab>("Bubble", [look](GameObject& root) {
         root.transform().SetSizeDelta({52.0f, 52.0f});
         Picture(root, Art(look, "Bubble"), Engine::Color(1.0f, 1.0f, 1.0f, 0.7f));
@@ -101,8 +97,7 @@ Engine::PrefabPtr BubbleTemplate(const ThemeLook* look)
 }
 
 // A short burst of bubbles (leaves, sparks) rising from a right tile.
-Brambly::Systems::Particles::CustomParticleEmitterController* Bubbles(GameObject& tile, const ThemeLook* look)
-{
+Brambly::Systems::Particles::CustomParticleEmitterController* Bubbles(GameObject& tile, const ThemeLook* look) {
     GameObject* object = Child(tile, "Bubbles", {0.0f, 0.0f}, {10.0f, 10.0f});
     auto* emitter = object->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
     emitter->particleTemplate = BubbleTemplate(look);
@@ -123,8 +118,7 @@ Brambly::Systems::Particles::CustomParticleEmitterController* Bubbles(GameObject
     return emitter;
 }
 
-Engine::PrefabPtr TileTemplate(const ThemeLook* look)
-{
+Engine::PrefabPtr TileTemplate(const ThemeLook* look) {
     return std::make_shared<Engine::Prefab>("Tile", [look](GameObject& root) {
         root.transform().SetSizeDelta(TILE_SIZE);
         // The whole card takes the finger, its rim included.
@@ -161,8 +155,7 @@ Engine::PrefabPtr TileTemplate(const ThemeLook* look)
 }
 
 // The bridge with the theme's character on its left bank.
-Engine::PrefabPtr DecorationTemplate(const ThemeLook* look)
-{
+Engine::PrefabPtr DecorationTemplate(const ThemeLook* look) {
     return std::make_shared<Engine::Prefab>("Bridge", [look](GameObject& root) {
         root.transform().SetAnchoredPosition(BRIDGE_POSITION);
         root.transform().SetSizeDelta(BRIDGE_SIZE);
@@ -179,14 +172,14 @@ Engine::PrefabPtr DecorationTemplate(const ThemeLook* look)
 
 }
 
-void BuildDesign(GameObject& root, const std::string& designId)
-{
+void BuildDesign(GameObject& root, const std::string& designId) {
     const ThemeLook* look = Find(designId);
     auto* design = root.AddComponent<SyllableBridgeDesign>();
     design->isFallback = look == nullptr;
     design->tileTemplate = TileTemplate(look);
     for (int k = 1; k <= (look ? look->symbols : FALLBACK_SYMBOLS); ++k)
-        design->syllableSprites.push_back(Engine::Assets::Main().LoadSprite("Textures/SyllableBridge/Syllables_" + std::to_string(k)));
+        design->syllableSprites.push_back(
+            Engine::Assets::Main().LoadSprite("Textures/SyllableBridge/Syllables_" + std::to_string(k)));
     if (!look) return;
     design->theme = look->theme;
     design->background = Engine::Assets::Main().LoadTexture(std::string("Textures/Backgrounds/Game_") + look->folder);
@@ -195,8 +188,7 @@ void BuildDesign(GameObject& root, const std::string& designId)
     design->decorationTemplate = DecorationTemplate(look);
 }
 
-void RegisterDesigns(Engine::PrefabRegistry& prefabs)
-{
+void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
     for (const ThemeLook& look : THEMES) {
         const std::string id = look.id;
         prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, id); });

@@ -22,14 +22,12 @@ const Engine::Color RED = Engine::Color::FromBytes(242, 1, 1);
 }
 
 void SyllableBridgeDragObject::Initialize(Engine::RectTransform& dragLayer, Engine::RectTransform& snapLayer,
-                                          SyllableBridgeController& controller)
-{
+                                          SyllableBridgeController& controller) {
     DragObject::Initialize(dragLayer, snapLayer, &controller);
     _bridgeController = &controller;
 }
 
-void SyllableBridgeDragObject::SetValues(Engine::SpritePtr sprite, int value)
-{
+void SyllableBridgeDragObject::SetValues(Engine::SpritePtr sprite, int value) {
     // Without a symbol the tile shows its count as a digit.
     if (_text) {
         _text->SetText(std::to_string(value));
@@ -39,14 +37,12 @@ void SyllableBridgeDragObject::SetValues(Engine::SpritePtr sprite, int value)
     _syllableCount = value;
 }
 
-void SyllableBridgeDragObject::SetSpawnPosition(Engine::Vec3 position)
-{
+void SyllableBridgeDragObject::SetSpawnPosition(Engine::Vec3 position) {
     SetStartPos(position);
     transform().SetLocalPosition(position);
 }
 
-void SyllableBridgeDragObject::SetEvalColor(bool correct)
-{
+void SyllableBridgeDragObject::SetEvalColor(bool correct) {
     _colorSequence.Kill();
     _colorSequence = Engine::Tweens::NewSequence();
     _colorSequence.SetTarget(gameObject());
@@ -55,27 +51,29 @@ void SyllableBridgeDragObject::SetEvalColor(bool correct)
     for (Engine::Image* image : gameObject().GetComponentsInChildren<Engine::Image>()) {
         Engine::Tweens::Kill(*image);
         const Engine::Tween tint = Engine::Tweens::Tint(*image, verdict, EVAL_TINT_TIME);
-        if (first) _colorSequence.Append(tint);
-        else _colorSequence.Join(tint);
+        if (first)
+            _colorSequence.Append(tint);
+        else
+            _colorSequence.Join(tint);
         first = false;
     }
     _colorSequence.AppendInterval(EVAL_HOLD_TIME);
     first = true;
     for (Engine::Image* image : gameObject().GetComponentsInChildren<Engine::Image>()) {
         const Engine::Tween back = Engine::Tweens::Tint(*image, Engine::Color::WHITE, EVAL_TINT_TIME);
-        if (first) _colorSequence.Append(back);
-        else _colorSequence.Join(back);
+        if (first)
+            _colorSequence.Append(back);
+        else
+            _colorSequence.Join(back);
         first = false;
     }
 }
 
-void SyllableBridgeDragObject::TriggerBubbles()
-{
+void SyllableBridgeDragObject::TriggerBubbles() {
     if (_particles) _particles->StartEmit();
 }
 
-void SyllableBridgeDragObject::OnPointerDown(Engine::PointerEventData& eventData)
-{
+void SyllableBridgeDragObject::OnPointerDown(Engine::PointerEventData& eventData) {
     if (!IsDraggable() || SnappedInSocket()) return;
     if (_pickUpSound) _pickUpSound->Play();
     // The tile lifts a little under the finger, so the child sees which one is held.
@@ -83,8 +81,7 @@ void SyllableBridgeDragObject::OnPointerDown(Engine::PointerEventData& eventData
     DragObject::OnPointerDown(eventData);
 }
 
-void SyllableBridgeDragObject::OnEndDrag(Engine::PointerEventData&)
-{
+void SyllableBridgeDragObject::OnEndDrag(Engine::PointerEventData&) {
     if (SnappedInSocket() || !IsDraggable() || !_bridgeController) return;
     Engine::Tweens::Scale(transform(), 1.0f, 0.12f);
     MoveInto(DefaultLayer());
@@ -93,8 +90,7 @@ void SyllableBridgeDragObject::OnEndDrag(Engine::PointerEventData&)
     Engine::Tweens::MoveLocal(transform(), StartPos(), RETURN_TIME).OnComplete([this] { EnablePhysics(); });
 }
 
-void SyllableBridgeDragObject::OnPointerUp(Engine::PointerEventData& eventData)
-{
+void SyllableBridgeDragObject::OnPointerUp(Engine::PointerEventData& eventData) {
     if (eventData.dragging || SnappedInSocket()) return;
     Engine::Tweens::Scale(transform(), 1.0f, 0.12f);
     MoveInto(DefaultLayer());
@@ -102,13 +98,11 @@ void SyllableBridgeDragObject::OnPointerUp(Engine::PointerEventData& eventData)
     EnablePhysics();
 }
 
-void SyllableBridgeDragObject::ApplyRandomForce()
-{
+void SyllableBridgeDragObject::ApplyRandomForce() {
     if (_body) _body->SetVelocity({});
 }
 
-void SyllableBridgeDragObject::EnablePhysics()
-{
+void SyllableBridgeDragObject::EnablePhysics() {
     if (Shared::DragObjectController* controller = Controller(); controller && controller->IsGamePaused()) {
         DisablePhysics();
         return;

@@ -29,7 +29,8 @@ public:
     Engine::Ref<Brambly::Systems::Particles::CustomParticleEmitterController> _particles;
     Engine::Ref<Engine::AudioSource> _pickUpSound;
 
-    void Initialize(Engine::RectTransform& dragLayer, Engine::RectTransform& snapLayer, SyllableBridgeController& controller);
+    void Initialize(Engine::RectTransform& dragLayer, Engine::RectTransform& snapLayer,
+                    SyllableBridgeController& controller);
     void SetValues(Engine::SpritePtr sprite, int value);
     void SetSpawnPosition(Engine::Vec3 position);
     int SyllableCount() const { return _syllableCount; }

@@ -43,23 +43,20 @@ constexpr float SPAWN_XS[] = {-680.0f, -340.0f, 0.0f, 340.0f, 680.0f};
 constexpr float MUSIC_VOLUME = 0.35f;
 const Engine::Color PLAIN_BACKGROUND = Engine::Color::FromBytes(0x3A, 0x8F, 0xC4);
 
-GameObject* Layer(GameObject& parent, const char* name)
-{
+GameObject* Layer(GameObject& parent, const char* name) {
     GameObject* layer = GameObject::Create(name, parent);
     Stretch(layer->transform());
     return layer;
 }
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size)
-{
+GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
     GameObject* child = GameObject::Create(name, parent);
     child->transform().SetAnchoredPosition(position);
     child->transform().SetSizeDelta(size);
     return child;
 }
 
-void BuildTarget(GameObject& root, SyllableBridgeController& controller)
-{
+void BuildTarget(GameObject& root, SyllableBridgeController& controller) {
     GameObject* object = Child(root, "DropTarget", TARGET_POSITION, FRAME_SIZE);
     GameObject* frame = Layer(*object, "Frame");
     auto* frameImage = frame->AddComponent<Engine::Image>();
@@ -85,8 +82,7 @@ void BuildTarget(GameObject& root, SyllableBridgeController& controller)
     controller._targetFrame = frameImage;
 }
 
-void BuildClaps(GameObject& root, SyllableBridgeController& controller)
-{
+void BuildClaps(GameObject& root, SyllableBridgeController& controller) {
     GameObject* object = Child(root, "Syllables", CLAPS_POSITION, CLAPS_SIZE);
     auto* group = object->AddComponent<Engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
@@ -110,8 +106,7 @@ void BuildClaps(GameObject& root, SyllableBridgeController& controller)
     controller._claps = claps;
 }
 
-void BuildScene(Engine::Scene& scene)
-{
+void BuildScene(Engine::Scene& scene) {
     GameObject* root = GameObject::Create("SyllableBridgeController", scene);
     Stretch(root->transform());
     auto* controller = root->AddComponent<SyllableBridgeController>();
@@ -133,7 +128,8 @@ void BuildScene(Engine::Scene& scene)
     BuildClaps(*root, *controller);
     GameObject* defaultLayer = Layer(*root, "DefaultLayer");
     for (float x : SPAWN_XS)
-        controller->_spawnPoints.emplace_back(&Child(*defaultLayer, "SpawnPoint", {x, SPAWN_Y}, {10.0f, 10.0f})->transform());
+        controller->_spawnPoints.emplace_back(
+            &Child(*defaultLayer, "SpawnPoint", {x, SPAWN_Y}, {10.0f, 10.0f})->transform());
     controller->_defaultLayer = &defaultLayer->transform();
     controller->_snapLayer = &Layer(*root, "SnapLayer")->transform();
     controller->_particleLayer = &Layer(*root, "ParticleLayer")->transform();
@@ -148,8 +144,7 @@ void BuildScene(Engine::Scene& scene)
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets)
-{
+void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
     RegisterDesigns(assets.Prefabs());
     scenes.RegisterScene(SCENE_NAME, BuildScene);
 }

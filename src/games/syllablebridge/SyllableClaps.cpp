@@ -18,8 +18,7 @@ namespace {
 // The syllables are joined by a middle dot, the way a reading book sets them apart.
 constexpr const char* SEPARATOR = " · ";
 
-std::string Hex(Engine::Color c)
-{
+std::string Hex(Engine::Color c) {
     char text[8];
     const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
@@ -28,18 +27,13 @@ std::string Hex(Engine::Color c)
 
 }
 
-void SyllableClaps::Awake()
-{
+void SyllableClaps::Awake() {
     if (group) group->SetAlpha(0.0f);
 }
 
-float SyllableClaps::Duration(std::size_t count)
-{
-    return FADE_TIME + CLAP_INTERVAL * static_cast<float>(count);
-}
+float SyllableClaps::Duration(std::size_t count) { return FADE_TIME + CLAP_INTERVAL * static_cast<float>(count); }
 
-std::string SyllableClaps::Markup(std::size_t lit) const
-{
+std::string SyllableClaps::Markup(std::size_t lit) const {
     std::string text;
     for (std::size_t i = 0; i < _syllables.size(); ++i) {
         if (i > 0) text += "<color=" + Hex(dimColour) + ">" + SEPARATOR + "</color>";
@@ -48,8 +42,7 @@ std::string SyllableClaps::Markup(std::size_t lit) const
     return text;
 }
 
-void SyllableClaps::Show(std::vector<std::string> syllables)
-{
+void SyllableClaps::Show(std::vector<std::string> syllables) {
     StopRoutine(_routine);
     _syllables = std::move(syllables);
     if (label) label->SetText(Markup(_syllables.size()));
@@ -57,14 +50,12 @@ void SyllableClaps::Show(std::vector<std::string> syllables)
     _routine = StartRoutine(Clap());
 }
 
-void SyllableClaps::Hide()
-{
+void SyllableClaps::Hide() {
     StopRoutine(_routine);
     if (group) Engine::Tweens::Fade(*group, 0.0f, FADE_TIME);
 }
 
-Engine::Routine SyllableClaps::Clap()
-{
+Engine::Routine SyllableClaps::Clap() {
     co_await Engine::WaitSeconds(FADE_TIME);
     for (std::size_t i = 0; i < _syllables.size(); ++i) {
         if (label) {

@@ -5,8 +5,7 @@
 
 namespace Quillet::Games::SyllableBridge {
 
-void WordReplay::OnPointerClick(Engine::PointerEventData&)
-{
+void WordReplay::OnPointerClick(Engine::PointerEventData&) {
     if (!voice || voice->clip.empty()) return;
     if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->StopCategory(voice->category);
     voice->Play();

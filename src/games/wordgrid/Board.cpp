@@ -6,22 +6,19 @@
 
 namespace Quillet::Games::WordGrid {
 
-void Board::SetCols(int cols)
-{
+void Board::SetCols(int cols) {
     if (cols <= 0 || _rows <= 0) return;
     _cols = cols;
     UpdateBoard();
 }
 
-void Board::SetRows(int rows)
-{
+void Board::SetRows(int rows) {
     if (rows <= 0 || _cols <= 0) return;
     _rows = rows;
     UpdateBoard();
 }
 
-int Board::SetDimensions(int cols, int rows)
-{
+int Board::SetDimensions(int cols, int rows) {
     if (cols <= 0 || rows <= 0) return 0;
     _cols = cols;
     _rows = rows;
@@ -29,14 +26,12 @@ int Board::SetDimensions(int cols, int rows)
     return cols * rows;
 }
 
-void Board::Clear()
-{
+void Board::Clear() {
     for (int i = transform().childCount() - 1; i >= 0; --i)
         Engine::Object::DestroyImmediate(&transform().GetChild(i).gameObject());
 }
 
-void Board::UpdateBoard()
-{
+void Board::UpdateBoard() {
     Clear();
     for (int r = 0; r < _rows; ++r) {
         for (int c = 0; c < _cols; ++c) {
@@ -50,25 +45,17 @@ void Board::UpdateBoard()
     }
 }
 
-std::string Board::HolderName(int x, int y)
-{
-    return "Cell " + std::to_string(x) + "x" + std::to_string(y);
-}
+std::string Board::HolderName(int x, int y) { return "Cell " + std::to_string(x) + "x" + std::to_string(y); }
 
-Engine::RectTransform* Board::Holder(int x, int y) const
-{
-    return transform().Find(HolderName(x, y));
-}
+Engine::RectTransform* Board::Holder(int x, int y) const { return transform().Find(HolderName(x, y)); }
 
-Engine::GameObject* Board::Cell(int x, int y) const
-{
+Engine::GameObject* Board::Cell(int x, int y) const {
     Engine::RectTransform* holder = Holder(x, y);
     if (!holder || holder->childCount() == 0) return nullptr;
     return &holder->GetChild(0).gameObject();
 }
 
-Engine::GameObject* Board::Cell(int x, int y, const Engine::Prefab& cellTemplate, bool keepTemplateSize)
-{
+Engine::GameObject* Board::Cell(int x, int y, const Engine::Prefab& cellTemplate, bool keepTemplateSize) {
     Engine::RectTransform* holder = Holder(x, y);
     if (!holder) return nullptr;
     Engine::GameObject* cell = cellTemplate.Instantiate(&holder->gameObject());

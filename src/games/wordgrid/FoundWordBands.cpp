@@ -12,8 +12,7 @@ namespace {
 
 // One rounded piece from `from` to `to` (equal for a round dot). Pieces stay unrotated: the nine-slice
 // keeps its ends round only on axis-aligned rects.
-void DrawPiece(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to, float thickness, Engine::Color colour)
-{
+void DrawPiece(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to, float thickness, Engine::Color colour) {
     const Engine::Vec2 span{std::fabs(to.x - from.x), std::fabs(to.y - from.y)};
     Engine::GameObject* piece = Engine::GameObject::Create("Band", parent);
     piece->transform().SetAnchoredPosition((from + to) * 0.5f);
@@ -31,8 +30,7 @@ void DrawPiece(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to, f
 
 // A diagonal leg as round dots close enough to merge into one band.
 void DrawDiagonal(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to, int cells, float thickness,
-                  Engine::Color colour)
-{
+                  Engine::Color colour) {
     constexpr int DOTS_PER_STEP = 5;
     const int dots = DOTS_PER_STEP * (cells - 1);
     for (int i = 0; i <= dots; ++i) {
@@ -43,8 +41,7 @@ void DrawDiagonal(Engine::GameObject& parent, Engine::Vec2 from, Engine::Vec2 to
 
 }
 
-void FoundWordBands::Draw(const std::vector<Engine::Vec2>& centres, float cellSize, Engine::Color colour)
-{
+void FoundWordBands::Draw(const std::vector<Engine::Vec2>& centres, float cellSize, Engine::Color colour) {
     if (centres.empty()) return;
     const float thickness = cellSize * THICKNESS;
     std::size_t legStart = 0;
@@ -55,23 +52,22 @@ void FoundWordBands::Draw(const std::vector<Engine::Vec2>& centres, float cellSi
                                      std::fabs((centres[i + 1] - centres[i]).y - step.y) > 0.5f);
         if (last || turns) {
             const bool diagonal = std::fabs(step.x) > 0.5f && std::fabs(step.y) > 0.5f;
-            if (diagonal) DrawDiagonal(gameObject(), centres[legStart], centres[i], static_cast<int>(i - legStart) + 1, thickness, colour);
-            else DrawPiece(gameObject(), centres[legStart], centres[i], thickness, colour);
+            if (diagonal)
+                DrawDiagonal(gameObject(), centres[legStart], centres[i], static_cast<int>(i - legStart) + 1, thickness,
+                             colour);
+            else
+                DrawPiece(gameObject(), centres[legStart], centres[i], thickness, colour);
             legStart = i;
         }
     }
     if (centres.size() == 1) DrawPiece(gameObject(), centres[0], centres[0], thickness, colour);
 }
 
-void FoundWordBands::Clear()
-{
+void FoundWordBands::Clear() {
     for (int i = transform().childCount() - 1; i >= 0; --i)
         Engine::Object::DestroyImmediate(&transform().GetChild(i).gameObject());
 }
 
-int FoundWordBands::Pieces() const
-{
-    return transform().childCount();
-}
+int FoundWordBands::Pieces() const { return transform().childCount(); }
 
 }

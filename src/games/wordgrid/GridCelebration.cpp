@@ -14,19 +14,16 @@ constexpr float POP_TIME = 0.35f;
 
 }
 
-void GridCelebration::Awake()
-{
+void GridCelebration::Awake() {
     if (label) label->gameObject().SetActive(false);
 }
 
-void GridCelebration::Play(std::function<void()> done)
-{
+void GridCelebration::Play(std::function<void()> done) {
     _playing = true;
     StartRoutine(Celebrate(std::move(done)));
 }
 
-Engine::Routine GridCelebration::Celebrate(std::function<void()> done)
-{
+Engine::Routine GridCelebration::Celebrate(std::function<void()> done) {
     if (label) {
         label->gameObject().SetActive(true);
         label->SetLocalScale({0.2f, 0.2f, 1.0f});

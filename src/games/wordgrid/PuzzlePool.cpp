@@ -4,21 +4,18 @@
 
 namespace Quillet::Games::WordGrid {
 
-void PuzzlePool::Reset(const std::vector<SearchableGrid>& puzzles)
-{
+void PuzzlePool::Reset(const std::vector<SearchableGrid>& puzzles) {
     _toPlay.clear();
     for (const SearchableGrid& puzzle : puzzles) _toPlay.push_back(std::make_shared<SearchableGrid>(puzzle));
     _played.clear();
 }
 
-void PuzzlePool::Clear()
-{
+void PuzzlePool::Clear() {
     _toPlay.clear();
     _played.clear();
 }
 
-PuzzlePool::Puzzle PuzzlePool::Next()
-{
+PuzzlePool::Puzzle PuzzlePool::Next() {
     const int n = static_cast<int>(_toPlay.size());
     if (n < 1) return nullptr;
     Puzzle chosen;
@@ -35,8 +32,7 @@ PuzzlePool::Puzzle PuzzlePool::Next()
     return chosen;
 }
 
-Grid* PuzzlePool::ChooseVariation(SearchableGrid& puzzle)
-{
+Grid* PuzzlePool::ChooseVariation(SearchableGrid& puzzle) {
     std::vector<Grid>& variations = puzzle.gridVariations;
     if (variations.empty()) return nullptr;
     if (variations.size() == 1) variations.front().wasPlayed = false;

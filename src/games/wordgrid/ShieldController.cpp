@@ -7,43 +7,30 @@
 
 namespace Quillet::Games::WordGrid {
 
-void ShieldController::Awake()
-{
+void ShieldController::Awake() {
     _showPos = transform().anchoredPosition();
     Reset();
 }
 
-void ShieldController::OnDestroy()
-{
-    _move.Kill();
-}
+void ShieldController::OnDestroy() { _move.Kill(); }
 
-void ShieldController::Reset()
-{
+void ShieldController::Reset() {
     _move.Kill();
     if (particleEmitter) particleEmitter->StopEmit();
     transform().SetAnchoredPosition({_showPos.x, _hidePosY});
 }
 
-void ShieldController::Show(float animTime)
-{
-    MoveTo(_showPosY, animTime);
-}
+void ShieldController::Show(float animTime) { MoveTo(_showPosY, animTime); }
 
-void ShieldController::Hide(float animTime)
-{
-    MoveTo(_hidePosY, animTime);
-}
+void ShieldController::Hide(float animTime) { MoveTo(_hidePosY, animTime); }
 
-void ShieldController::MoveTo(float y, float animTime)
-{
+void ShieldController::MoveTo(float y, float animTime) {
     _move.Kill();
     _move = Engine::Tweens::MoveAnchored(transform(), {_showPos.x, y}, animTime);
     _move.OnStart([this] { RunEffects(); });
 }
 
-void ShieldController::RunEffects()
-{
+void ShieldController::RunEffects() {
     if (!particleEmitter) return;
     particleEmitter->StopEmit();
     // The emitter may outlive this component, so its notification holds a handle, not the pointer.
@@ -53,8 +40,7 @@ void ShieldController::RunEffects()
     particleEmitter->StartEmit();
 }
 
-void ShieldController::PlayBubbles()
-{
+void ShieldController::PlayBubbles() {
     if (audioBubbles && !audioBubbles->isPlaying()) audioBubbles->Play();
 }
 

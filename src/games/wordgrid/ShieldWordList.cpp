@@ -16,22 +16,18 @@ constexpr float FOUND_PICTURE_ALPHA = 0.55f;
 
 }
 
-void ShieldWordList::Show(const std::vector<Row>& rows)
-{
+void ShieldWordList::Show(const std::vector<Row>& rows) {
     Clear();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        BuildRow(rows[i], static_cast<int>(i), static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) BuildRow(rows[i], static_cast<int>(i), static_cast<int>(rows.size()));
 }
 
-void ShieldWordList::Clear()
-{
+void ShieldWordList::Clear() {
     for (int i = transform().childCount() - 1; i >= 0; --i)
         Engine::Object::DestroyImmediate(&transform().GetChild(i).gameObject());
     _shown.clear();
 }
 
-void ShieldWordList::BuildRow(const Row& row, int index, int count)
-{
+void ShieldWordList::BuildRow(const Row& row, int index, int count) {
     const float width = transform().rect().width;
     Engine::GameObject* rowObject = Engine::GameObject::Create("Word", gameObject());
     rowObject->transform().SetAnchoredPosition({0.0f, rowHeight * (0.5f * static_cast<float>(count - 1) - index)});
@@ -58,7 +54,8 @@ void ShieldWordList::BuildRow(const Row& row, int index, int count)
     }
     Engine::GameObject* label = Engine::GameObject::Create("Text", *rowObject);
     const float textWidth = width * 0.5f - textLeft;
-    label->transform().SetAnchoredPosition({textLeft + textWidth * 0.5f - (row.picture ? PICTURE_GAP * 0.5f : 0.0f), 0.0f});
+    label->transform().SetAnchoredPosition(
+        {textLeft + textWidth * 0.5f - (row.picture ? PICTURE_GAP * 0.5f : 0.0f), 0.0f});
     label->transform().SetSizeDelta({textWidth, rowHeight});
     auto* text = label->AddComponent<Engine::Text>();
     text->SetText(row.text);
@@ -70,15 +67,13 @@ void ShieldWordList::BuildRow(const Row& row, int index, int count)
     _shown.emplace_back(row.word, text);
 }
 
-std::vector<std::string> ShieldWordList::Texts() const
-{
+std::vector<std::string> ShieldWordList::Texts() const {
     std::vector<std::string> texts;
     for (const auto& [word, text] : _shown) texts.push_back(text->text());
     return texts;
 }
 
-std::optional<Engine::Vec3> ShieldWordList::RowPosition(const std::string& word) const
-{
+std::optional<Engine::Vec3> ShieldWordList::RowPosition(const std::string& word) const {
     for (const auto& [shown, text] : _shown)
         if (shown == word) return text->transform().parent()->position();
     return std::nullopt;

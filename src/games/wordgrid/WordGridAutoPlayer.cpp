@@ -11,20 +11,17 @@
 
 namespace Quillet::Games::WordGrid {
 
-void WordGridAutoPlayer::Start()
-{
+void WordGridAutoPlayer::Start() {
     _game = GetComponent<WordGridGame>();
     if (!_game) _game = Engine::Object::FindObjectOfType<WordGridGame>();
     StartRoutine(Play());
 }
 
-bool WordGridAutoPlayer::ReadyToPlay() const
-{
+bool WordGridAutoPlayer::ReadyToPlay() const {
     return _game && _game->IsStarted() && !_game->IsPaused() && _game->AcceptsSelection() && _game->InitStep() == 3;
 }
 
-Engine::Routine WordGridAutoPlayer::Play()
-{
+Engine::Routine WordGridAutoPlayer::Play() {
     while (true) {
         co_await Engine::WaitUntil([this] { return ReadyToPlay(); });
         co_await Engine::WaitSeconds(Engine::Random::Range(thinkMin, thinkMax));
@@ -45,11 +42,11 @@ Engine::Routine WordGridAutoPlayer::Play()
     }
 }
 
-Engine::Routine WordGridAutoPlayer::DragAlong(Path path)
-{
+Engine::Routine WordGridAutoPlayer::DragAlong(Path path) {
     const std::vector<Location> points = Waypoints(path);
     // Off the centre, as a finger lands; the hand keeps roughly that offset as it moves.
-    Engine::Vec2 offset{Engine::Random::Range(-pressOffset, pressOffset), Engine::Random::Range(-pressOffset, pressOffset)};
+    Engine::Vec2 offset{Engine::Random::Range(-pressOffset, pressOffset),
+                        Engine::Random::Range(-pressOffset, pressOffset)};
     Engine::Vec2 at = WorldPoint(points.front(), offset);
     _finger.Press(at);
     _fingerDown = true;
@@ -71,13 +68,11 @@ Engine::Routine WordGridAutoPlayer::DragAlong(Path path)
     co_await Engine::NextFrame();
 }
 
-void WordGridAutoPlayer::OnDestroy()
-{
+void WordGridAutoPlayer::OnDestroy() {
     if (_fingerDown) _finger.Release();
 }
 
-std::vector<std::string> WordGridAutoPlayer::Letters() const
-{
+std::vector<std::string> WordGridAutoPlayer::Letters() const {
     std::vector<std::string> letters;
     for (int y = 0; y < _game->RowCount(); ++y)
         for (int x = 0; x < _game->ColumnCount(); ++x) {
@@ -87,16 +82,14 @@ std::vector<std::string> WordGridAutoPlayer::Letters() const
     return letters;
 }
 
-bool WordGridAutoPlayer::Free(const Path& path) const
-{
+bool WordGridAutoPlayer::Free(const Path& path) const {
     return std::all_of(path.begin(), path.end(), [this](Location l) {
         const WordGridCell* cell = _game->CellAt(l);
         return cell && !cell->isLocked;
     });
 }
 
-std::optional<Path> WordGridAutoPlayer::ChooseWordPath() const
-{
+std::optional<Path> WordGridAutoPlayer::ChooseWordPath() const {
     const std::vector<std::string> letters = Letters();
     const std::vector<std::string>& found = _game->FoundWordList();
     for (const std::string& word : _game->CurrentWordList()) {
@@ -107,24 +100,23 @@ std::optional<Path> WordGridAutoPlayer::ChooseWordPath() const
     return std::nullopt;
 }
 
-std::optional<Path> WordGridAutoPlayer::ChooseMissPath() const
-{
+std::optional<Path> WordGridAutoPlayer::ChooseMissPath() const {
     const std::vector<std::string> letters = Letters();
     std::vector<Path> candidates;
     for (const Path& path : SelectablePaths(_game->ColumnCount(), _game->RowCount())) {
         if (path.size() < 2 || path.size() > 3 || !Free(path)) continue;
         const std::string forward = ReadPath(letters, _game->ColumnCount(), path);
         const std::string backward = ReadPath(letters, _game->ColumnCount(), Path(path.rbegin(), path.rend()));
-        const bool spellsWord = std::any_of(_game->CurrentWordList().begin(), _game->CurrentWordList().end(),
-                                            [&](const std::string& w) { return ToUpper(w) == forward || ToUpper(w) == backward; });
+        const bool spellsWord =
+            std::any_of(_game->CurrentWordList().begin(), _game->CurrentWordList().end(),
+                        [&](const std::string& w) { return ToUpper(w) == forward || ToUpper(w) == backward; });
         if (!spellsWord) candidates.push_back(path);
     }
     if (candidates.empty()) return std::nullopt;
     return candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
-Engine::Vec2 WordGridAutoPlayer::WorldPoint(Location location, Engine::Vec2 offset) const
-{
+Engine::Vec2 WordGridAutoPlayer::WorldPoint(Location location, Engine::Vec2 offset) const {
     const WordGridCell* cell = _game->CellAt(location);
     if (!cell) return {};
     const Engine::Rect r = cell->transform().rect();
@@ -133,9 +125,6 @@ Engine::Vec2 WordGridAutoPlayer::WorldPoint(Location location, Engine::Vec2 offs
     return {p.x, p.y};
 }
 
-void AddAutoPlayer(Engine::GameObject& gameRoot)
-{
-    gameRoot.AddComponent<WordGridAutoPlayer>();
-}
+void AddAutoPlayer(Engine::GameObject& gameRoot) { gameRoot.AddComponent<WordGridAutoPlayer>(); }
 
 }

@@ -6,14 +6,12 @@
 
 namespace Quillet::Games::WordGrid {
 
-void WordGridCell::FindParts()
-{
+void WordGridCell::FindParts() {
     if (!image) image = GetComponent<Engine::Image>();
     if (!uiText) uiText = GetComponentInChildren<Engine::Text>(true);
 }
 
-void WordGridCell::Init(const std::string& text, float width, float height)
-{
+void WordGridCell::Init(const std::string& text, float width, float height) {
     FindParts();
     if (uiText) {
         uiText->SetColor(letterColor);
@@ -24,38 +22,30 @@ void WordGridCell::Init(const std::string& text, float width, float height)
     SetDimensions(width, height);
 }
 
-void WordGridCell::SetDimensions(float width, float height)
-{
+void WordGridCell::SetDimensions(float width, float height) {
     transform().SetSizeDelta({width, height});
     if (transform().childCount() > 0) transform().GetChild(0).SetSizeDelta({width, height});
 }
 
-std::string WordGridCell::Text() const
-{
-    return uiText ? uiText->text() : std::string();
-}
+std::string WordGridCell::Text() const { return uiText ? uiText->text() : std::string(); }
 
-void WordGridCell::SetText(std::string text)
-{
+void WordGridCell::SetText(std::string text) {
     FindParts();
     if (uiText) uiText->SetText(std::move(text));
 }
 
-Engine::Color WordGridCell::CurrentColor() const
-{
+Engine::Color WordGridCell::CurrentColor() const {
     if (isLocked) return Engine::Color::WHITE.WithAlpha(0.0f);
     if (selected) return selectedColor;
     if (readyForSelection) return readyForSelectionColor;
     return Engine::Color::WHITE.WithAlpha(0.0f);
 }
 
-Engine::Color WordGridCell::CurrentLetterColor() const
-{
+Engine::Color WordGridCell::CurrentLetterColor() const {
     return isLocked || selected ? markedLetterColor : letterColor;
 }
 
-void WordGridCell::Update()
-{
+void WordGridCell::Update() {
     if (image) image->SetColor(CurrentColor());
     if (uiText) uiText->SetColor(CurrentLetterColor());
 }

@@ -4,8 +4,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,39 +56,45 @@ struct ThemeLook {
     std::vector<Engine::Color> found;
 };
 
-Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    return Engine::Color::FromBytes(r, g, b);
-}
+Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Engine::Color::FromBytes(r, g, b); }
 
 // Each theme's band colours stand out from its tiles and carry dark letters well.
 const ThemeLook THEMES[] = {
-    {"WordGrid_Underwater", "Underwater", 1, Engine::Color(1, 1, 1, 0.9f),
+    {"WordGrid_Underwater",
+     "Underwater",
+     1,
+     Engine::Color(1, 1, 1, 0.9f),
      {Rgb(0xFF, 0xC8, 0x3D), Rgb(0x8B, 0xE0, 0x5A), Rgb(0xF9, 0xA8, 0xE0), Rgb(0x6F, 0xF0, 0xE0)}},
-    {"WordGrid_Jungle", "Jungle", 2, Engine::Color(1, 1, 1, 1),
+    {"WordGrid_Jungle",
+     "Jungle",
+     2,
+     Engine::Color(1, 1, 1, 1),
      {Rgb(0xFF, 0xD1, 0x4A), Rgb(0x7F, 0xD4, 0xFF), Rgb(0xD0, 0xA8, 0xFF), Rgb(0xFF, 0xB3, 0x47)}},
-    {"WordGrid_Fantasy", "Fantasy", 3, Engine::Color(1, 1, 1, 1),
+    {"WordGrid_Fantasy",
+     "Fantasy",
+     3,
+     Engine::Color(1, 1, 1, 1),
      {Rgb(0xFF, 0xD5, 0x4F), Rgb(0x6F, 0xE3, 0xF0), Rgb(0x9C, 0xE0, 0x8A), Rgb(0xFF, 0xA6, 0xDE)}},
-    {"WordGrid_Space", "Space", 4, Engine::Color(1, 1, 1, 1),
+    {"WordGrid_Space",
+     "Space",
+     4,
+     Engine::Color(1, 1, 1, 1),
      {Rgb(0x3D, 0xE0, 0xB8), Rgb(0xFF, 0xD1, 0x66), Rgb(0x8F, 0xD8, 0xFF), Rgb(0xD4, 0xB8, 0xFF)}},
 };
 
 // Grades 1 and 2 read the list in capitals, as the grid writes it, each word with its picture.
 constexpr int LAST_EARLY_GRADE = 2;
 
-std::string Art(const DesignStyle& style, const std::string& name)
-{
+std::string Art(const DesignStyle& style, const std::string& name) {
     return "Textures/WordGrid/" + style.artFolder + "/" + name;
 }
 
-Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name)
-{
+Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name) {
     if (style.artFolder.empty()) return nullptr;
     return Engine::Assets::Main().LoadSprite(Art(style, name));
 }
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size)
-{
+GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
     GameObject* child = GameObject::Create(name, parent);
     child->transform().SetAnchoredPosition(position);
     child->transform().SetSizeDelta(size);
@@ -97,8 +103,7 @@ GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size
 
 // A picture, or (without art) its plain colour; the art carries its own colours, so it is not tinted.
 Engine::Image* Picture(GameObject& object, const DesignStyle& style, const std::string& name, Engine::Color plain,
-                       bool sliced = false)
-{
+                       bool sliced = false) {
     auto* image = object.AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
     Engine::SpritePtr sprite = Sprite(style, name);
@@ -111,8 +116,7 @@ Engine::Image* Picture(GameObject& object, const DesignStyle& style, const std::
     return image;
 }
 
-Engine::Text* Label(GameObject& object, const std::string& text, int size)
-{
+Engine::Text* Label(GameObject& object, const std::string& text, int size) {
     auto* label = object.AddComponent<Engine::Text>();
     label->SetText(text);
     label->SetFontSize(size);
@@ -121,8 +125,7 @@ Engine::Text* Label(GameObject& object, const std::string& text, int size)
     return label;
 }
 
-Engine::PrefabPtr CellTemplate(const DesignStyle& style)
-{
+Engine::PrefabPtr CellTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("Cell", [style](GameObject& root) {
         auto* highlight = root.AddComponent<Engine::Image>();
         highlight->SetRaycastTarget(false);
@@ -139,8 +142,7 @@ Engine::PrefabPtr CellTemplate(const DesignStyle& style)
     });
 }
 
-Engine::PrefabPtr ParticleTemplate(const DesignStyle& style)
-{
+Engine::PrefabPtr ParticleTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("Particle", [style](GameObject& root) {
         root.transform().SetSizeDelta({56.0f, 56.0f});
         Engine::Image* image = Picture(root, style, "Particle", style.particle);
@@ -151,8 +153,7 @@ Engine::PrefabPtr ParticleTemplate(const DesignStyle& style)
 
 // One grid layout: a holder with a sliding panel, the board picture, a tile under every cell and the grid
 // area the board of cells is laid out on.
-void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, WordGridGraphicTheme& theme)
-{
+void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, WordGridGraphicTheme& theme) {
     const std::string name = size == 6 ? "Grid_6x6" : "Grid_5x5";
     GameObject* holder = Child(designRoot, name.c_str(), GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
     GameObject* panelObject = Child(*holder, "GridPanel", {0.0f, 0.0f}, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
@@ -197,8 +198,7 @@ void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, Wor
 
 // An audio source that plays the item `id` as the audio list sets it up (clip, category, volume); none
 // when the list lacks it or no audio manager runs.
-Engine::AudioSource* ItemSource(GameObject& object, const std::string& id, bool loop)
-{
+Engine::AudioSource* ItemSource(GameObject& object, const std::string& id, bool loop) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const Engine::AudioItem* item = audio && !id.empty() ? audio->FindItem(id) : nullptr;
     if (!item) return nullptr;
@@ -210,8 +210,7 @@ Engine::AudioSource* ItemSource(GameObject& object, const std::string& id, bool 
     return source;
 }
 
-void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme)
-{
+void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
     // The shield's bubbles rise behind it, so they never cover the words.
     GameObject* particleLayer = GameObject::Create("ParticleLayer", designRoot);
     Stretch(particleLayer->transform());
@@ -261,22 +260,21 @@ void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraph
 }
 
 // Confetti in the found words' colours, each piece its own.
-Engine::PrefabPtr ConfettiTemplate(const DesignStyle& style)
-{
+Engine::PrefabPtr ConfettiTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("Confetti", [style](GameObject& root) {
         root.transform().SetSizeDelta({60.0f, 60.0f});
         auto* image = root.AddComponent<Engine::Image>();
         image->SetRaycastTarget(false);
         image->SetSprite(Engine::Assets::Main().LoadSprite("Textures/WordGrid/Confetti"));
-        const std::size_t pick = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(style.foundColours.size())));
+        const std::size_t pick =
+            static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(style.foundColours.size())));
         image->SetColor(style.foundColours.empty() ? Engine::Color::WHITE : style.foundColours[pick]);
         root.AddComponent<Brambly::Systems::Particles::CustomParticleController>();
     });
 }
 
 // Over everything, centred on the grid: the word and the burst of a completed grid.
-void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme)
-{
+void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
     GameObject* layer = Child(designRoot, "Celebration", GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
     GameObject* burstObject = Child(*layer, "Burst", {0.0f, 0.0f}, {10.0f, 10.0f});
     auto* burst = burstObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
@@ -314,8 +312,7 @@ void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGrid
 
 }
 
-DesignStyle StyleFor(const std::string& designId)
-{
+DesignStyle StyleFor(const std::string& designId) {
     for (const ThemeLook& t : THEMES) {
         if (designId != t.id) continue;
         DesignStyle style;
@@ -332,20 +329,19 @@ DesignStyle StyleFor(const std::string& designId)
     return FallbackStyle();
 }
 
-DesignStyle FallbackStyle()
-{
+DesignStyle FallbackStyle() {
     DesignStyle style;
     style.id = "WordGrid_Fallback";
     return style;
 }
 
-void BuildDesign(GameObject& root, const DesignStyle& style)
-{
+void BuildDesign(GameObject& root, const DesignStyle& style) {
     GameObject* background = GameObject::Create("Background", root);
     Stretch(background->transform());
     auto* picture = background->AddComponent<Engine::Image>();
     picture->SetRaycastTarget(false);
-    if (Engine::SpritePtr sprite = style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
+    if (Engine::SpritePtr sprite =
+            style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
         picture->SetSprite(std::move(sprite));
         background->AddComponent<Shared::CoverBackground>();
     } else {
@@ -364,8 +360,7 @@ void BuildDesign(GameObject& root, const DesignStyle& style)
     BuildCelebration(root, style, *theme);
 }
 
-void RegisterDesigns(Engine::PrefabRegistry& prefabs)
-{
+void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
     for (const ThemeLook& t : THEMES) {
         const std::string id = t.id;
         prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, StyleFor(id)); });

@@ -27,8 +27,9 @@ struct DesignStyle {
     Engine::Color readyForSelection{1.0f, 1.0f, 1.0f, 0.45f};
     Engine::Color particle{0.85f, 0.95f, 1.0f, 0.8f};
     // Found words' bands: bright and friendly, never red or coral, which mean "wrong".
-    std::vector<Engine::Color> foundColours{Engine::Color::FromBytes(0xFF, 0xC8, 0x3D), Engine::Color::FromBytes(0x8B, 0xD3, 0x46),
-                                            Engine::Color::FromBytes(0x5E, 0xC8, 0xF2), Engine::Color::FromBytes(0xC3, 0x9B, 0xF7)};
+    std::vector<Engine::Color> foundColours{
+        Engine::Color::FromBytes(0xFF, 0xC8, 0x3D), Engine::Color::FromBytes(0x8B, 0xD3, 0x46),
+        Engine::Color::FromBytes(0x5E, 0xC8, 0xF2), Engine::Color::FromBytes(0xC3, 0x9B, 0xF7)};
     // The audio item of the design's music; none plays nothing.
     std::string music;
     bool wordsInCapitals = false;

@@ -32,16 +32,14 @@ const Engine::Color PLAIN_FOUND_COLOUR = Engine::Color::FromBytes(0xFF, 0xC8, 0x
 
 }
 
-void WordGridGame::InitGame(const std::string& graphicDesignId, int difficulty)
-{
+void WordGridGame::InitGame(const std::string& graphicDesignId, int difficulty) {
     _currentGraphicDesignId = graphicDesignId;
     _currentDifficulty = difficulty;
     _media.Load(Engine::Assets::Main());
     LoadWordGridTheme();
 }
 
-void WordGridGame::LoadWordGridTheme()
-{
+void WordGridGame::LoadWordGridTheme() {
     DesignRequest request;
     request.designId = _currentGraphicDesignId;
     request.holder = _levelDesignHolder.Get();
@@ -54,14 +52,12 @@ void WordGridGame::LoadWordGridTheme()
     initialized.Invoke();
 }
 
-void WordGridGame::SetDifficulty(int difficulty)
-{
+void WordGridGame::SetDifficulty(int difficulty) {
     _currentDifficulty = difficulty;
     SetupGrid(_currentGraphicDesignId, difficulty, _theme.Get());
 }
 
-void WordGridGame::SetupGrid(const std::string& graphicDesignId, int difficulty, WordGridGraphicTheme* theme)
-{
+void WordGridGame::SetupGrid(const std::string& graphicDesignId, int difficulty, WordGridGraphicTheme* theme) {
     if (theme) {
         theme->Setup(difficulty);
         _cellTemplate = theme->CellTemplate();
@@ -92,8 +88,7 @@ void WordGridGame::SetupGrid(const std::string& graphicDesignId, int difficulty,
     _cellHeight = _rowCount > 0 ? area.y / static_cast<float>(_rowCount) : 0.0f;
 }
 
-void WordGridGame::StartGame()
-{
+void WordGridGame::StartGame() {
     _gameIsStarted = true;
     _pointsPerWordStartValue = _currentDifficulty;
     _currentPointsPerWord = _currentDifficulty;
@@ -101,13 +96,11 @@ void WordGridGame::StartGame()
     if (_theme && _theme->music && !_theme->music->isPlaying()) _theme->music->Play();
 }
 
-void WordGridGame::AddPointsAsOverlay(int points, Engine::Vec3 worldPosition)
-{
+void WordGridGame::AddPointsAsOverlay(int points, Engine::Vec3 worldPosition) {
     pointsEarned.Invoke(points, worldPosition);
 }
 
-void WordGridGame::Update()
-{
+void WordGridGame::Update() {
     if (!_gameIsStarted) return;
     if (_initStep == 0) {
         NewGame();
@@ -117,14 +110,12 @@ void WordGridGame::Update()
     if (!_isPaused && AcceptsSelection()) UpdateSelection();
 }
 
-bool WordGridGame::AcceptsSelection() const
-{
+bool WordGridGame::AcceptsSelection() const {
     // A completed grid takes no more drags while it is celebrated.
     return _gridPanel && _gridPanel->IsOpen() && !(_celebration && _celebration->IsPlaying());
 }
 
-void WordGridGame::NewGame()
-{
+void WordGridGame::NewGame() {
     if (_shieldController) _shieldController->Reset();
     if (_gridPanel) _gridPanel->Hide(false, NavigationDirection::Forward);
     PuzzlePool::Puzzle puzzle = _pool.Next();
@@ -160,15 +151,13 @@ void WordGridGame::NewGame()
     }
 }
 
-void WordGridGame::OnGridPanelShowComplete()
-{
+void WordGridGame::OnGridPanelShowComplete() {
     if (!_gridPanel) return;
     _gridPanel->ShowCompleted().Remove(this, &WordGridGame::OnGridPanelShowComplete);
     _gridPanel->SetInteractable(true);
 }
 
-int WordGridGame::InitBoard(int step)
-{
+int WordGridGame::InitBoard(int step) {
     if (!_gridRT) return step == 1 ? 2 : (step == 2 ? 3 : 1);
     if (step == 1) {
         Board* board = _gridRT->gameObject().GetComponent<Board>();
@@ -198,34 +187,27 @@ int WordGridGame::InitBoard(int step)
     return 1;
 }
 
-Board* WordGridGame::GetBoard() const
-{
-    return _gridRT ? _gridRT->gameObject().GetComponent<Board>() : nullptr;
-}
+Board* WordGridGame::GetBoard() const { return _gridRT ? _gridRT->gameObject().GetComponent<Board>() : nullptr; }
 
-WordGridCell* WordGridGame::CellAt(Location location) const
-{
+WordGridCell* WordGridGame::CellAt(Location location) const {
     Board* board = GetBoard();
     Engine::GameObject* cell = board ? board->Cell(location.x, location.y) : nullptr;
     return cell ? cell->GetComponent<WordGridCell>() : nullptr;
 }
 
-bool WordGridGame::IsLocked(Location location) const
-{
+bool WordGridGame::IsLocked(Location location) const {
     const WordGridCell* cell = CellAt(location);
     return cell == nullptr || cell->isLocked;
 }
 
-Engine::Vec2 WordGridGame::ScreenToGridPosition(Engine::Vec2 worldPoint) const
-{
+Engine::Vec2 WordGridGame::ScreenToGridPosition(Engine::Vec2 worldPoint) const {
     if (!_gridRT) return {};
     const Engine::Vec3 local = _gridRT->InverseTransformPoint({worldPoint.x, worldPoint.y, 0.0f});
     if (!std::isfinite(local.x) || !std::isfinite(local.y)) return {};
     return {local.x, local.y};
 }
 
-std::optional<Location> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
-{
+std::optional<Location> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const {
     Board* board = GetBoard();
     if (!board) return std::nullopt;
     for (int y = 0; y < board->Rows(); ++y) {
@@ -241,8 +223,7 @@ std::optional<Location> WordGridGame::CellUnder(Engine::Vec2 gridPosition) const
     return std::nullopt;
 }
 
-void WordGridGame::UpdateSelection()
-{
+void WordGridGame::UpdateSelection() {
     const Engine::Vec2 pointer = ScreenToGridPosition(Engine::Input::mousePosition());
     const std::optional<Location> current = CellUnder(pointer);
     if (Engine::Input::GetMouseButtonDown(0)) {
@@ -268,8 +249,7 @@ void WordGridGame::UpdateSelection()
     HighlightSelectedCells();
 }
 
-void WordGridGame::HighlightSelectedCells()
-{
+void WordGridGame::HighlightSelectedCells() {
     Board* board = GetBoard();
     if (!board) return;
     const std::vector<Location>& cells = _selection.Cells();
@@ -284,8 +264,7 @@ void WordGridGame::HighlightSelectedCells()
     }
 }
 
-void WordGridGame::CheckSelection(const std::vector<Location>& cells)
-{
+void WordGridGame::CheckSelection(const std::vector<Location>& cells) {
     if (cells.size() < 2) return;
     std::vector<WordGridCell*> selected;
     for (Location location : cells)
@@ -325,8 +304,7 @@ void WordGridGame::CheckSelection(const std::vector<Location>& cells)
     }
 }
 
-void WordGridGame::CompleteGrid()
-{
+void WordGridGame::CompleteGrid() {
     if (!_celebration) {
         RemoveOldGrid();
         return;
@@ -336,21 +314,18 @@ void WordGridGame::CompleteGrid()
     });
 }
 
-Engine::Vec3 WordGridGame::GridBonusPosition() const
-{
+Engine::Vec3 WordGridGame::GridBonusPosition() const {
     if (!_gridRT) return {};
     const Engine::Rect area = _gridRT->rect();
     return _gridRT->TransformPoint({area.center().x, area.center().y + area.height * BONUS_RAISE, 0.0f});
 }
 
-Engine::Color WordGridGame::FoundColour(std::size_t foundIndex) const
-{
+Engine::Color WordGridGame::FoundColour(std::size_t foundIndex) const {
     if (!_theme || _theme->foundColours.empty()) return PLAIN_FOUND_COLOUR;
     return _theme->foundColours[foundIndex % _theme->foundColours.size()];
 }
 
-void WordGridGame::DrawBand(const std::vector<Location>& cells, Engine::Color colour)
-{
+void WordGridGame::DrawBand(const std::vector<Location>& cells, Engine::Color colour) {
     Board* board = GetBoard();
     if (!_bands || !board) return;
     std::vector<Engine::Vec2> centres;
@@ -363,8 +338,7 @@ void WordGridGame::DrawBand(const std::vector<Location>& cells, Engine::Color co
     _bands->Draw(centres, std::min(board->ColWidth(), board->RowHeight()), colour);
 }
 
-void WordGridGame::SpeakWord(const std::string& word)
-{
+void WordGridGame::SpeakWord(const std::string& word) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const WordEntry* entry = _media.Find(word);
     if (!audio || !entry || entry->audio.empty()) return;
@@ -372,13 +346,11 @@ void WordGridGame::SpeakWord(const std::string& word)
     audio->PlayClip(audio->ResolveClipPath(entry->audio), "Speech", 1.0f, false, WORD_CLIP_DELAY);
 }
 
-std::string WordGridGame::ListedText(const std::string& word) const
-{
+std::string WordGridGame::ListedText(const std::string& word) const {
     return _theme && _theme->wordsInCapitals ? ToUpper(word) : word;
 }
 
-void WordGridGame::ShowWordList()
-{
+void WordGridGame::ShowWordList() {
     if (_textfieldWordToFind) _textfieldWordToFind->SetText(_currentWordList.empty() ? "?" : "");
     if (!_wordList) return;
     const bool pictures = _theme && _theme->wordPictures;
@@ -388,14 +360,14 @@ void WordGridGame::ShowWordList()
         const WordEntry* entry = pictures ? _media.Find(word) : nullptr;
         if (entry && !entry->picture.empty()) row.picture = Engine::Assets::Main().LoadSprite(entry->picture);
         const auto done = std::find(_foundWordList.begin(), _foundWordList.end(), word);
-        if (done != _foundWordList.end()) row.foundColour = FoundColour(static_cast<std::size_t>(done - _foundWordList.begin()));
+        if (done != _foundWordList.end())
+            row.foundColour = FoundColour(static_cast<std::size_t>(done - _foundWordList.begin()));
         rows.push_back(std::move(row));
     }
     _wordList->Show(rows);
 }
 
-void WordGridGame::RemoveOldGrid()
-{
+void WordGridGame::RemoveOldGrid() {
     if (_shieldController) _shieldController->Hide(SHIELD_ANIM_TIME);
     if (!_gridPanel) {
         NewGame();
@@ -406,8 +378,7 @@ void WordGridGame::RemoveOldGrid()
     _gridPanel->Hide(true, NavigationDirection::Forward);
 }
 
-void WordGridGame::OnGridPanelHideComplete()
-{
+void WordGridGame::OnGridPanelHideComplete() {
     if (_gridPanel) _gridPanel->HideCompleted().Remove(this, &WordGridGame::OnGridPanelHideComplete);
     NewGame();
 }

@@ -4,8 +4,7 @@
 
 namespace Quillet::Games::WordGrid {
 
-void WordGridGameController::InitGame(std::shared_ptr<GameInfo> info)
-{
+void WordGridGameController::InitGame(std::shared_ptr<GameInfo> info) {
     BasicGameController::InitGame(info);
     if (!info) return;
     if (!info->SelectedDifficulty) info->SelectedDifficulty = GameDifficulty{1, "", DEFAULT_TIME_LIMIT};
@@ -17,27 +16,21 @@ void WordGridGameController::InitGame(std::shared_ptr<GameInfo> info)
     _wordGridGame->InitGame(designId, info->SelectedDifficulty->id);
 }
 
-void WordGridGameController::StartGame()
-{
+void WordGridGameController::StartGame() {
     BasicGameController::StartGame();
     if (_wordGridGame) _wordGridGame->StartGame();
 }
 
-void WordGridGameController::PauseGame()
-{
+void WordGridGameController::PauseGame() {
     BasicGameController::PauseGame();
     if (_wordGridGame) _wordGridGame->PauseGame();
 }
 
-void WordGridGameController::ResumeGame()
-{
+void WordGridGameController::ResumeGame() {
     BasicGameController::ResumeGame();
     if (_wordGridGame) _wordGridGame->ResumeGame();
 }
 
-void WordGridGameController::OnPointsEarned(int points, Engine::Vec3 position)
-{
-    ReportPoints(points, position);
-}
+void WordGridGameController::OnPointsEarned(int points, Engine::Vec3 position) { ReportPoints(points, position); }
 
 }

@@ -6,8 +6,7 @@
 
 namespace Quillet::Games::WordGrid {
 
-void WordGridGraphicTheme::Setup(int difficulty)
-{
+void WordGridGraphicTheme::Setup(int difficulty) {
     const bool large = difficulty == 2;
     if (_gridHolder_6x6) _gridHolder_6x6->gameObject().SetActive(large);
     if (_gridHolder_5x5) _gridHolder_5x5->gameObject().SetActive(!large);

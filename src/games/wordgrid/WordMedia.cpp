@@ -7,8 +7,7 @@
 
 namespace Quillet::Games::WordGrid {
 
-void WordMedia::Load(Engine::Assets& assets)
-{
+void WordMedia::Load(Engine::Assets& assets) {
     _words.clear();
     const std::optional<std::string> text = assets.LoadText(PATH);
     if (!text) return;
@@ -17,8 +16,7 @@ void WordMedia::Load(Engine::Assets& assets)
     for (const WordEntry& entry : *entries) _words.emplace(entry.word, entry);
 }
 
-const WordEntry* WordMedia::Find(const std::string& word) const
-{
+const WordEntry* WordMedia::Find(const std::string& word) const {
     const auto found = _words.find(word);
     return found == _words.end() ? nullptr : &found->second;
 }

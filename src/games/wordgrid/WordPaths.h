@@ -17,7 +17,8 @@ const std::vector<Path>& SelectablePaths(int columns, int rows);
 std::string ReadPath(const std::vector<std::string>& cells, int columns, const Path& path);
 
 // The paths whose letters, read from their first cell, spell `upperWord`.
-std::vector<Path> PathsSpelling(const std::vector<std::string>& cells, int columns, int rows, const std::string& upperWord);
+std::vector<Path> PathsSpelling(const std::vector<std::string>& cells, int columns, int rows,
+                                const std::string& upperWord);
 
 // The cells where a path changes direction, and its ends: the points a finger drags through.
 std::vector<Location> Waypoints(const Path& path);

@@ -7,16 +7,12 @@ namespace Quillet::Games::WordGrid {
 
 namespace {
 
-int StepTowards(int from, int to)
-{
-    return to > from ? 1 : -1;
-}
+int StepTowards(int from, int to) { return to > from ? 1 : -1; }
 
 // Steps one coordinate from `cell` towards `target` along `axis`, adding cells until the target or a locked
 // cell (not added). True when the target was reached.
 bool Walk(Location& cell, int target, int Location::*axis, const WordSelection::LockedQuery& isLocked,
-          std::vector<Location>& cells)
-{
+          std::vector<Location>& cells) {
     while (cell.*axis != target) {
         Location next = cell;
         next.*axis += StepTowards(cell.*axis, target);
@@ -28,8 +24,7 @@ bool Walk(Location& cell, int target, int Location::*axis, const WordSelection::
 }
 
 std::vector<Location> RunAlong(Location first, Location target, bool aroundCorners,
-                               const WordSelection::LockedQuery& isLocked, int Location::*leg, int Location::*bend)
-{
+                               const WordSelection::LockedQuery& isLocked, int Location::*leg, int Location::*bend) {
     std::vector<Location> cells{first};
     Location cell = first;
     if (Walk(cell, target.*leg, leg, isLocked, cells) && aroundCorners) Walk(cell, target.*bend, bend, isLocked, cells);
@@ -38,13 +33,11 @@ std::vector<Location> RunAlong(Location first, Location target, bool aroundCorne
 
 }
 
-void WordSelection::Press(std::optional<Location> current, Engine::Vec2 pointer)
-{
+void WordSelection::Press(std::optional<Location> current, Engine::Vec2 pointer) {
     CheckForFirstCell(current, pointer);
 }
 
-void WordSelection::Drag(std::optional<Location> current, Engine::Vec2 pointer)
-{
+void WordSelection::Drag(std::optional<Location> current, Engine::Vec2 pointer) {
     if (!current) return;
     CheckForFirstCell(current, pointer);
     if (!_first) return;
@@ -72,23 +65,20 @@ void WordSelection::Drag(std::optional<Location> current, Engine::Vec2 pointer)
     }
 }
 
-std::vector<Location> WordSelection::Release()
-{
+std::vector<Location> WordSelection::Release() {
     std::vector<Location> cells = std::move(_cells);
     Reset();
     return cells;
 }
 
-void WordSelection::Reset()
-{
+void WordSelection::Reset() {
     _first.reset();
     _second.reset();
     _mode = Mode::None;
     _cells.clear();
 }
 
-void WordSelection::CheckForFirstCell(std::optional<Location> current, Engine::Vec2 pointer)
-{
+void WordSelection::CheckForFirstCell(std::optional<Location> current, Engine::Vec2 pointer) {
     if (_first || !current || _isLocked(*current)) return;
     _pressGridPos = pointer;
     _first = current;
@@ -96,32 +86,27 @@ void WordSelection::CheckForFirstCell(std::optional<Location> current, Engine::V
     _cells = {*current};
 }
 
-float WordSelection::FoldedAngle(Engine::Vec2 delta)
-{
+float WordSelection::FoldedAngle(Engine::Vec2 delta) {
     const float a = std::atan2(delta.x, delta.y);
     return std::fabs(std::fabs(a) - PI_HALF);
 }
 
-WordSelection::Mode WordSelection::ModeForAngle(float angle, bool diagonalAllowed)
-{
+WordSelection::Mode WordSelection::ModeForAngle(float angle, bool diagonalAllowed) {
     return diagonalAllowed && angle > BORDER_DIAGONAL_MIN && angle < BORDER_DIAGONAL_MAX ? Mode::Diagonal
                                                                                          : Mode::HorizontalOrVertical;
 }
 
 std::vector<Location> WordSelection::RunHorizontalFirst(Location first, Location target, bool aroundCorners,
-                                                        const LockedQuery& isLocked)
-{
+                                                        const LockedQuery& isLocked) {
     return RunAlong(first, target, aroundCorners, isLocked, &Location::x, &Location::y);
 }
 
 std::vector<Location> WordSelection::RunVerticalFirst(Location first, Location target, bool aroundCorners,
-                                                      const LockedQuery& isLocked)
-{
+                                                      const LockedQuery& isLocked) {
     return RunAlong(first, target, aroundCorners, isLocked, &Location::y, &Location::x);
 }
 
-std::vector<Location> WordSelection::RunDiagonal(Location first, Location target, const LockedQuery& isLocked)
-{
+std::vector<Location> WordSelection::RunDiagonal(Location first, Location target, const LockedQuery& isLocked) {
     const int dx = std::abs(first.x - target.x);
     const int dy = std::abs(first.y - target.y);
     Location end = target;

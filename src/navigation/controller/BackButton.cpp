@@ -7,18 +7,15 @@
 
 namespace Brambly::Library::Navigation {
 
-void BackButton::Awake()
-{
+void BackButton::Awake() {
     if (auto* button = GetComponent<Engine::Button>()) button->onClick.Add(this, &BackButton::OnBackButtonClicked);
 }
 
-void BackButton::OnDestroy()
-{
+void BackButton::OnDestroy() {
     if (auto* button = GetComponent<Engine::Button>()) button->onClick.Remove(this, &BackButton::OnBackButtonClicked);
 }
 
-void BackButton::OnBackButtonClicked()
-{
+void BackButton::OnBackButtonClicked() {
     if (!navigationController) navigationController = IoC::Container::Instance().Resolve<NavigationController>();
     NavigationController* controller = navigationController.Get();
     if (controller == nullptr) return;

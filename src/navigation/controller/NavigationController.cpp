@@ -13,58 +13,47 @@ namespace Brambly::Library::Navigation {
 
 namespace {
 
-NavigationBag OrNew(NavigationBag parameters)
-{
+NavigationBag OrNew(NavigationBag parameters) {
     return parameters ? std::move(parameters) : std::make_shared<NavigationParameters>();
 }
 
-std::string ObjectName(const Engine::Ref<INavigationScreen>& screen)
-{
+std::string ObjectName(const Engine::Ref<INavigationScreen>& screen) {
     const auto* component = dynamic_cast<const Engine::Component*>(screen.Get());
     return component != nullptr ? component->gameObject().name() : std::string("(destroyed)");
 }
 
 }
 
-void NavigationController::Start()
-{
+void NavigationController::Start() {
     if (NavigationScreen* screen = startScreen.Get()) NavigateTo(*screen, nullptr, true, false);
 }
 
-void NavigationController::OnDestroy()
-{
-    StopWaitingForOpen();
-}
+void NavigationController::OnDestroy() { StopWaitingForOpen(); }
 
-INavigationScreen* NavigationController::CurrentScreen() const
-{
+INavigationScreen* NavigationController::CurrentScreen() const {
     for (auto it = _screenStack.rbegin(); it != _screenStack.rend(); ++it)
         if (INavigationScreen* screen = it->Get()) return screen;
     return nullptr;
 }
 
-NavigationController::ScreenList NavigationController::CurrentStack() const
-{
+NavigationController::ScreenList NavigationController::CurrentStack() const {
     ScreenList live;
     for (const auto& screen : _screenStack)
         if (screen) live.push_back(screen);
     return live;
 }
 
-bool NavigationController::IsScreenInStack(const INavigationScreen& screen) const
-{
+bool NavigationController::IsScreenInStack(const INavigationScreen& screen) const {
     return std::any_of(_screenStack.begin(), _screenStack.end(),
                        [&screen](const auto& entry) { return entry.Get() == &screen; });
 }
 
-bool NavigationController::CanNavigateBack() const
-{
+bool NavigationController::CanNavigateBack() const {
     const auto live = std::count_if(_screenStack.begin(), _screenStack.end(), [](const auto& s) { return bool(s); });
     return static_cast<int>(live) >= std::max(1, minScreenCountForNavigateBack);
 }
 
-void NavigationController::NavigateTo(const NavigationCommandMB& command)
-{
+void NavigationController::NavigateTo(const NavigationCommandMB& command) {
     NavigationScreen* target = command.targetScreen.Get();
     if (target == nullptr) {
         Engine::Log::Warning("NavigationCommandMB " + command.gameObject().name() + " has no target screen");
@@ -74,8 +63,7 @@ void NavigationController::NavigateTo(const NavigationCommandMB& command)
 }
 
 void NavigationController::NavigateTo(INavigationScreen& targetScreen, NavigationBag parameters, bool setRootScreen,
-                                      bool animate)
-{
+                                      bool animate) {
     DropDestroyedScreens();
     const Engine::Ref<INavigationScreen> target(targetScreen);
     INavigationScreen* current = CurrentScreen();
@@ -99,8 +87,7 @@ void NavigationController::NavigateTo(INavigationScreen& targetScreen, Navigatio
                 if (!transition) Engine::Log::Warning("customHide holds no transition; the screen's own hide is used");
                 if (INavigationScreen* top = Pop()) top->Close(transition, parameters, animate);
                 CloseAllRemaining(parameters);
-            }
-            else if (!movePanelToTopOnShow) {
+            } else if (!movePanelToTopOnShow) {
                 if (INavigationScreen* top = Pop()) top->Close(parameters, animate);
                 CloseAllRemaining(parameters);
             }
@@ -123,9 +110,9 @@ void NavigationController::NavigateTo(INavigationScreen& targetScreen, Navigatio
 }
 
 void NavigationController::NavigateTo(const std::vector<INavigationScreen*>& targetScreens, NavigationBag parameters,
-                                      bool animate)
-{
-    if (targetScreens.empty() || std::find(targetScreens.begin(), targetScreens.end(), nullptr) != targetScreens.end()) {
+                                      bool animate) {
+    if (targetScreens.empty() ||
+        std::find(targetScreens.begin(), targetScreens.end(), nullptr) != targetScreens.end()) {
         Engine::Log::Warning("NavigateTo needs one or more target screens and no empty entry; nothing was navigated");
         return;
     }
@@ -135,8 +122,7 @@ void NavigationController::NavigateTo(const std::vector<INavigationScreen*>& tar
     NavigateTo(*targetScreens.back(), parameters, false, animate);
 }
 
-void NavigationController::NavigateBack(NavigationBag parameters, bool animate)
-{
+void NavigationController::NavigateBack(NavigationBag parameters, bool animate) {
     parameters = OrNew(std::move(parameters));
     parameters->NavigationDirection = NavigationDirection::Back;
     DropDestroyedScreens();
@@ -152,14 +138,12 @@ void NavigationController::NavigateBack(NavigationBag parameters, bool animate)
     if (debugMode) Engine::Log::Info(ToString());
 }
 
-void NavigationController::OpenDetached(const NavigationCommandMB& command)
-{
+void NavigationController::OpenDetached(const NavigationCommandMB& command) {
     if (NavigationScreen* target = command.targetScreen.Get())
         OpenDetached(*target, command.GetNavigationParameters(), command.animate);
 }
 
-void NavigationController::OpenDetached(INavigationScreen& targetScreen, NavigationBag parameters, bool animate)
-{
+void NavigationController::OpenDetached(INavigationScreen& targetScreen, NavigationBag parameters, bool animate) {
     parameters = OrNew(std::move(parameters));
     StopAwaitingClose(targetScreen);
     _lastOpenedDetachedScreen = targetScreen;
@@ -167,14 +151,12 @@ void NavigationController::OpenDetached(INavigationScreen& targetScreen, Navigat
     targetScreen.Open(parameters, animate);
 }
 
-void NavigationController::CloseDetached(const NavigationCommandMB& command)
-{
+void NavigationController::CloseDetached(const NavigationCommandMB& command) {
     if (NavigationScreen* target = command.targetScreen.Get())
         CloseDetached(*target, command.GetNavigationParameters(), command.animate);
 }
 
-void NavigationController::CloseDetached(INavigationScreen& targetScreen, NavigationBag parameters, bool animate)
-{
+void NavigationController::CloseDetached(INavigationScreen& targetScreen, NavigationBag parameters, bool animate) {
     parameters = OrNew(std::move(parameters));
     if (_lastOpenedDetachedScreen.Unchecked() == &targetScreen) _lastOpenedDetachedScreen.Reset();
     StopAwaitingClose(targetScreen);
@@ -182,28 +164,24 @@ void NavigationController::CloseDetached(INavigationScreen& targetScreen, Naviga
     targetScreen.Close(parameters, animate);
 }
 
-std::string NavigationController::ToString() const
-{
+std::string NavigationController::ToString() const {
     std::string text = "NavigationStack: ";
     for (const auto& screen : _screenStack) text += "/" + ObjectName(screen);
     return text;
 }
 
-void NavigationController::DropDestroyedScreens()
-{
+void NavigationController::DropDestroyedScreens() {
     std::erase_if(_screenStack, [](const auto& screen) { return !screen; });
 }
 
-INavigationScreen* NavigationController::Pop()
-{
+INavigationScreen* NavigationController::Pop() {
     if (_screenStack.empty()) return nullptr;
     INavigationScreen* top = _screenStack.back().Get();
     _screenStack.pop_back();
     return top;
 }
 
-void NavigationController::CloseAllRemaining(const NavigationBag& parameters)
-{
+void NavigationController::CloseAllRemaining(const NavigationBag& parameters) {
     while (!_screenStack.empty()) {
         if (INavigationScreen* screen = Pop()) {
             StopAwaitingClose(*screen);
@@ -212,13 +190,11 @@ void NavigationController::CloseAllRemaining(const NavigationBag& parameters)
     }
 }
 
-void NavigationController::StopAwaitingClose(const INavigationScreen& screen)
-{
+void NavigationController::StopAwaitingClose(const INavigationScreen& screen) {
     std::erase_if(_awaitingClose, [&screen](const auto& entry) { return entry.Unchecked() == &screen; });
 }
 
-void NavigationController::CloseOnceOpened(INavigationScreen& target, const ScreenList& covered)
-{
+void NavigationController::CloseOnceOpened(INavigationScreen& target, const ScreenList& covered) {
     // The covered screens are captured here rather than read back from the bag: a bag shared by several
     // navigations holds the entries of the earliest one first.
     for (const auto& screen : covered)
@@ -230,14 +206,12 @@ void NavigationController::CloseOnceOpened(INavigationScreen& target, const Scre
     target.PanelOpenFinished().Add(this, [this](NavigationBag bag) { DelayedClose(bag); });
 }
 
-void NavigationController::StopWaitingForOpen()
-{
+void NavigationController::StopWaitingForOpen() {
     if (INavigationScreen* awaited = _openAwaited.Get()) awaited->PanelOpenFinished().Remove(this);
     _openAwaited.Reset();
 }
 
-void NavigationController::DelayedClose(const NavigationBag& parameters)
-{
+void NavigationController::DelayedClose(const NavigationBag& parameters) {
     if (!parameters) return;
     StopWaitingForOpen();
     const ScreenList closing = std::exchange(_awaitingClose, {});

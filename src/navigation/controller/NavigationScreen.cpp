@@ -17,8 +17,7 @@ namespace {
 
 // Components of the object that implement I, held weakly: a callback may destroy one of them.
 template <class I>
-std::vector<Engine::Ref<I>> ComponentsOf(const Engine::GameObject& object)
-{
+std::vector<Engine::Ref<I>> ComponentsOf(const Engine::GameObject& object) {
     std::vector<Engine::Ref<I>> found;
     for (I* component : object.GetComponents<I>()) found.emplace_back(component);
     return found;
@@ -26,31 +25,24 @@ std::vector<Engine::Ref<I>> ComponentsOf(const Engine::GameObject& object)
 
 }
 
-void NavigationScreen::Awake()
-{
-    Bind();
-}
+void NavigationScreen::Awake() { Bind(); }
 
-ParameterEvent& NavigationScreen::PanelCloseFinished()
-{
+ParameterEvent& NavigationScreen::PanelCloseFinished() {
     Bind();
     return _panelCloseFinished;
 }
 
-ParameterEvent& NavigationScreen::PanelOpenFinished()
-{
+ParameterEvent& NavigationScreen::PanelOpenFinished() {
     Bind();
     return _panelOpenFinished;
 }
 
-IPanel* NavigationScreen::Panel()
-{
+IPanel* NavigationScreen::Panel() {
     Bind();
     return _panel.Get();
 }
 
-void NavigationScreen::Bind()
-{
+void NavigationScreen::Bind() {
     if (_bound) return;
     _bound = true;
     // The views hear of completion before anyone else who listens later, the controller included.
@@ -61,12 +53,11 @@ void NavigationScreen::Bind()
         panel->HideCompleted().Add(this, &NavigationScreen::OnPanelHideCompleted);
         panel->ShowCompleted().Add(this, &NavigationScreen::OnPanelShowCompleted);
         panel->ShowStarted().Add(this, [this] { _showStarted = true; });
-    }
-    else Engine::Log::Error("Screen (" + gameObject().name() + ") could not find a Panel.");
+    } else
+        Engine::Log::Error("Screen (" + gameObject().name() + ") could not find a Panel.");
 }
 
-void NavigationScreen::Open(NavigationBag parameters, bool animate)
-{
+void NavigationScreen::Open(NavigationBag parameters, bool animate) {
     Bind();
     Remember(parameters);
     ShowPanelThenTell(parameters, animate, [this, &parameters] {
@@ -76,13 +67,9 @@ void NavigationScreen::Open(NavigationBag parameters, bool animate)
     });
 }
 
-void NavigationScreen::Close(NavigationBag parameters, bool animate)
-{
-    Close(nullptr, std::move(parameters), animate);
-}
+void NavigationScreen::Close(NavigationBag parameters, bool animate) { Close(nullptr, std::move(parameters), animate); }
 
-void NavigationScreen::Close(const std::shared_ptr<NGNTransition>& transition, NavigationBag parameters, bool animate)
-{
+void NavigationScreen::Close(const std::shared_ptr<NGNTransition>& transition, NavigationBag parameters, bool animate) {
     Bind();
     Remember(parameters);
     const Engine::Ref<NavigationScreen> self(this);
@@ -93,8 +80,7 @@ void NavigationScreen::Close(const std::shared_ptr<NGNTransition>& transition, N
     if (self) HidePanel(transition, parameters, animate);
 }
 
-void NavigationScreen::NavigateTo(NavigationBag parameters, bool animate)
-{
+void NavigationScreen::NavigateTo(NavigationBag parameters, bool animate) {
     Bind();
     if (closePanelOnNavigateFrom) {
         Open(std::move(parameters), animate);
@@ -109,42 +95,37 @@ void NavigationScreen::NavigateTo(NavigationBag parameters, bool animate)
     if (IPanel* panel = _panel.Get(); panel != nullptr && !panel->IsOpen()) {
         _currentNavigationParameters = parameters;
         ShowPanelThenTell(parameters, animate, tell);
-    }
-    else tell();
+    } else
+        tell();
 }
 
-void NavigationScreen::NavigateFrom(NavigationBag parameters, bool animate, bool disableClosePanelOnNavigateFrom)
-{
+void NavigationScreen::NavigateFrom(NavigationBag parameters, bool animate, bool disableClosePanelOnNavigateFrom) {
     Bind();
     if (disableClosePanelOnNavigateFrom || !closePanelOnNavigateFrom) {
         _isActive = false;
         NotifyNavigatedFrom(std::move(parameters));
-    }
-    else Close(std::move(parameters), animate);
+    } else
+        Close(std::move(parameters), animate);
 }
 
-void NavigationScreen::OnBackPressed()
-{
+void NavigationScreen::OnBackPressed() {
     for (const auto& aware : ComponentsOf<IBackButtonAware>(gameObject()))
         if (IBackButtonAware* view = aware.Get()) view->OnBackPressed();
 }
 
-void NavigationScreen::SetToTop(bool activate)
-{
+void NavigationScreen::SetToTop(bool activate) {
     if (activate) gameObject().SetActive(true);
     transform().SetAsLastSibling();
 }
 
-void NavigationScreen::Remember(NavigationBag& parameters)
-{
+void NavigationScreen::Remember(NavigationBag& parameters) {
     if (!parameters) parameters = std::make_shared<NavigationParameters>();
     _currentNavigationParameters = parameters;
     parameters->Add(NavigationKeys::NAVIGATION_SCREEN, Engine::Ref<INavigationScreen>(this));
 }
 
 void NavigationScreen::ShowPanelThenTell(const NavigationBag& parameters, bool animate,
-                                         const std::function<void()>& tell)
-{
+                                         const std::function<void()>& tell) {
     const Engine::Ref<NavigationScreen> self(this);
     _holdOpenFinished = true;
     _openFinishedHeld = false;
@@ -161,8 +142,7 @@ void NavigationScreen::ShowPanelThenTell(const NavigationBag& parameters, bool a
     if (std::exchange(_openFinishedHeld, false) && _isActive) _panelOpenFinished.Invoke(_currentNavigationParameters);
 }
 
-void NavigationScreen::OnPanelShowCompleted()
-{
+void NavigationScreen::OnPanelShowCompleted() {
     if (_holdOpenFinished) {
         _openFinishedHeld = true;
         return;
@@ -170,8 +150,7 @@ void NavigationScreen::OnPanelShowCompleted()
     _panelOpenFinished.Invoke(_currentNavigationParameters);
 }
 
-void NavigationScreen::ShowPanel(const NavigationBag& parameters, bool animate)
-{
+void NavigationScreen::ShowPanel(const NavigationBag& parameters, bool animate) {
     IPanel* panel = _panel.Get();
     if (panel == nullptr) return;
     const NavigationDirection direction = parameters->NavigationDirection;
@@ -187,37 +166,33 @@ void NavigationScreen::ShowPanel(const NavigationBag& parameters, bool animate)
 }
 
 void NavigationScreen::HidePanel(const std::shared_ptr<NGNTransition>& transition, const NavigationBag& parameters,
-                                 bool animate)
-{
+                                 bool animate) {
     IPanel* panel = _panel.Get();
     if (panel == nullptr) return;
     auto* transitionPanel = dynamic_cast<NGNPanel*>(panel);
-    if (transition && transitionPanel != nullptr) transitionPanel->Hide(transition, animate, parameters->NavigationDirection);
-    else panel->Hide(animate, parameters->NavigationDirection);
+    if (transition && transitionPanel != nullptr)
+        transitionPanel->Hide(transition, animate, parameters->NavigationDirection);
+    else
+        panel->Hide(animate, parameters->NavigationDirection);
 }
 
-void NavigationScreen::NotifyNavigatedTo(NavigationBag parameters)
-{
+void NavigationScreen::NotifyNavigatedTo(NavigationBag parameters) {
     ForEachView([&](INavigationAware& view) { view.OnNavigatedTo(parameters); });
 }
 
-void NavigationScreen::NotifyNavigatedToComplete(NavigationBag parameters)
-{
+void NavigationScreen::NotifyNavigatedToComplete(NavigationBag parameters) {
     ForEachView([&](INavigationAware& view) { view.OnNavigatedToComplete(parameters); });
 }
 
-void NavigationScreen::NotifyNavigatedFrom(NavigationBag parameters)
-{
+void NavigationScreen::NotifyNavigatedFrom(NavigationBag parameters) {
     ForEachView([&](INavigationAware& view) { view.OnNavigatedFrom(parameters); });
 }
 
-void NavigationScreen::NotifyNavigatedFromComplete(NavigationBag parameters)
-{
+void NavigationScreen::NotifyNavigatedFromComplete(NavigationBag parameters) {
     ForEachView([&](INavigationAware& view) { view.OnNavigatedFromComplete(parameters); });
 }
 
-void NavigationScreen::ForEachView(const std::function<void(INavigationAware&)>& call) const
-{
+void NavigationScreen::ForEachView(const std::function<void(INavigationAware&)>& call) const {
     for (const auto& aware : ComponentsOf<INavigationAware>(gameObject()))
         if (INavigationAware* view = aware.Get()) call(*view);
 }

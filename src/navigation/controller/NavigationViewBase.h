@@ -19,16 +19,14 @@ public:
     void OnNavigatedFrom(NavigationBag) override {}
     void OnNavigatedFromComplete(NavigationBag) override {}
 
-    void OnBackPressed() override
-    {
+    void OnBackPressed() override {
         if (NavigationController* controller = Controller()) controller->NavigateBack(nullptr, true);
     }
 
     Engine::Ref<NavigationController> navigationController;
 
 protected:
-    NavigationController* Controller() const
-    {
+    NavigationController* Controller() const {
         if (NavigationController* linked = navigationController.Get()) return linked;
         return IoC::Container::Instance().Resolve<NavigationController>();
     }

@@ -2,13 +2,11 @@
 
 namespace Brambly::Library::MVVM {
 
-ListViewModel::~ListViewModel()
-{
+ListViewModel::~ListViewModel() {
     if (_itemsSource) _itemsSource->CollectionChanged().Remove(this, &ListViewModel::Forward);
 }
 
-void ListViewModel::SetItemsSource(std::shared_ptr<IObservableCollection> itemsSource)
-{
+void ListViewModel::SetItemsSource(std::shared_ptr<IObservableCollection> itemsSource) {
     if (_itemsSource) _itemsSource->CollectionChanged().Remove(this, &ListViewModel::Forward);
     SetProperty(_itemsSource, std::move(itemsSource), ITEMS_SOURCE);
     if (_itemsSource) {

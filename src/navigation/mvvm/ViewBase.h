@@ -18,15 +18,14 @@ class ViewBase : public View {
     static_assert(std::is_base_of_v<ViewModelBase, VM>, "a view shows a view model");
 
 public:
-    ViewBase()
-    {
-        if constexpr (std::is_default_constructible_v<VM> && !std::is_abstract_v<VM>) _viewModel = std::make_shared<VM>();
+    ViewBase() {
+        if constexpr (std::is_default_constructible_v<VM> && !std::is_abstract_v<VM>)
+            _viewModel = std::make_shared<VM>();
     }
 
     virtual const std::shared_ptr<VM>& ViewModel() const { return _viewModel; }
     // Moves this view from the old view model to the new one and redraws (nothing to show for none).
-    virtual void SetViewModel(std::shared_ptr<VM> viewModel)
-    {
+    virtual void SetViewModel(std::shared_ptr<VM> viewModel) {
         if (_viewModel) _viewModel->DetachView(*this);
         _viewModel = std::move(viewModel);
         if (_viewModel) {
@@ -37,12 +36,11 @@ public:
 
     std::shared_ptr<ViewModelBase> GetIViewModel() const override { return _viewModel; }
     // InvalidCastError for a view model that is not a VM.
-    void SetIViewModel(std::shared_ptr<ViewModelBase> viewModel) override
-    {
+    void SetIViewModel(std::shared_ptr<ViewModelBase> viewModel) override {
         std::shared_ptr<VM> typed = std::dynamic_pointer_cast<VM>(viewModel);
         if (viewModel && !typed) {
-            throw InvalidCastError("Unable to cast a view model of type " + Engine::TypeName(typeid(*viewModel))
-                                   + " to " + Engine::TypeName<VM>() + ".");
+            throw InvalidCastError("Unable to cast a view model of type " + Engine::TypeName(typeid(*viewModel)) +
+                                   " to " + Engine::TypeName<VM>() + ".");
         }
         SetViewModel(std::move(typed));
     }
@@ -52,14 +50,12 @@ public:
     virtual void ViewModelUpdated() = 0;
 
 protected:
-    void Start() override
-    {
+    void Start() override {
         if (!_viewModel) return;
         _viewModel->AttachView(*this);
         ViewModelUpdated("ViewModel");
     }
-    void OnDestroy() override
-    {
+    void OnDestroy() override {
         if (_viewModel) _viewModel->DetachView(*this);
     }
 

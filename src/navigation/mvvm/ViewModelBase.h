@@ -35,8 +35,7 @@ public:
 protected:
     // Stores and notifies, also when the value did not change: write only to redraw.
     template <class T>
-    void SetProperty(T& storage, T value, const std::string& propertyName)
-    {
+    void SetProperty(T& storage, T value, const std::string& propertyName) {
         storage = std::move(value);
         NotifyViews(propertyName);
     }

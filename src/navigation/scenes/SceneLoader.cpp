@@ -52,41 +52,28 @@ struct ClassState {
     std::vector<std::string> blankLoads;
 };
 
-ClassState& State()
-{
+ClassState& State() {
     static ClassState state;
     return state;
 }
 
-Engine::SceneManager& Scenes()
-{
-    return Engine::Application::Current().Scenes();
-}
+Engine::SceneManager& Scenes() { return Engine::Application::Current().Scenes(); }
 
-bool IsSingle(Mode mode)
-{
-    return mode == Mode::SingleScene || mode == Mode::SingleSceneAsync;
-}
+bool IsSingle(Mode mode) { return mode == Mode::SingleScene || mode == Mode::SingleSceneAsync; }
 
-bool IsAsync(Mode mode)
-{
-    return mode == Mode::SingleSceneAsync || mode == Mode::AdditiveSceneAsync;
-}
+bool IsAsync(Mode mode) { return mode == Mode::SingleSceneAsync || mode == Mode::AdditiveSceneAsync; }
 
-Engine::LoadSceneMode EngineMode(Mode mode)
-{
+Engine::LoadSceneMode EngineMode(Mode mode) {
     return IsSingle(mode) ? Engine::LoadSceneMode::Single : Engine::LoadSceneMode::Additive;
 }
 
 // False when the scene manager refused (it logs why).
-bool StartLoad(const std::string& name, Mode mode)
-{
+bool StartLoad(const std::string& name, Mode mode) {
     if (IsAsync(mode)) return Scenes().LoadSceneAsync(name, EngineMode(mode)) != nullptr;
     return Scenes().LoadScene(name, EngineMode(mode)) != nullptr;
 }
 
-void LoadFailed(const std::string& name)
-{
+void LoadFailed(const std::string& name) {
     State().requestInFlight = false;
     Engine::Log::Error("SceneLoader: the scene \"{0}\" could not be loaded; the loading screen is taken away", name);
     SceneLoader::RemoveSceneLoader();
@@ -94,8 +81,7 @@ void LoadFailed(const std::string& name)
 
 // Clears the older-form flag and the pending name of the other kind of request, unless a request behind
 // the loading screen still needs them.
-void BeginRequest(std::string& otherPendingName)
-{
+void BeginRequest(std::string& otherPendingName) {
     ClassState& s = State();
     if (s.requestInFlight) return;
     s.useDeprecatedWay = false;
@@ -103,8 +89,7 @@ void BeginRequest(std::string& otherPendingName)
 }
 
 // False, with the reason logged, while the loading screen is busy with another request.
-bool LoadingScreenFree(std::string_view sceneName)
-{
+bool LoadingScreenFree(std::string_view sceneName) {
     const ClassState& s = State();
     if (!s.requestInFlight) return true;
     const std::string& busyWith = s.sceneNameToLoad.empty() ? s.sceneNameToUnload : s.sceneNameToLoad;
@@ -113,8 +98,7 @@ bool LoadingScreenFree(std::string_view sceneName)
     return false;
 }
 
-void PollOperations()
-{
+void PollOperations() {
     std::vector<std::function<void()>> ready;
     std::erase_if(State().waiting, [&](Waiting& w) {
         if (!w.operation->isDone()) return false;
@@ -125,8 +109,7 @@ void PollOperations()
     for (auto& done : ready) done();
 }
 
-void OnAnySceneLoaded(Engine::Scene& loaded, Engine::LoadSceneMode)
-{
+void OnAnySceneLoaded(Engine::Scene& loaded, Engine::LoadSceneMode) {
     std::vector<std::string>& pending = State().blankLoads;
     const auto request = std::find(pending.begin(), pending.end(), loaded.name());
     if (request == pending.end()) return;
@@ -136,8 +119,7 @@ void OnAnySceneLoaded(Engine::Scene& loaded, Engine::LoadSceneMode)
 }
 
 // Raises SceneUnloaded with the scene's name once that very scene (not any other) has been unloaded.
-void WatchBlankUnload(const Engine::Scene& scene)
-{
+void WatchBlankUnload(const Engine::Scene& scene) {
     auto token = std::make_shared<Engine::EventToken>();
     *token = Scenes().sceneUnloaded.Add([token, handle = scene.handle(), name = scene.name()](Engine::Scene& unloaded) {
         if (unloaded.handle() != handle) return;
@@ -148,9 +130,8 @@ void WatchBlankUnload(const Engine::Scene& scene)
 
 }
 
-void SceneLoader::Load(std::string_view sceneName, SceneLoadingMode sceneLoadingMode, SceneLoadingStyle sceneLoadingStyle,
-                       bool autoRemoveSceneLoader)
-{
+void SceneLoader::Load(std::string_view sceneName, SceneLoadingMode sceneLoadingMode,
+                       SceneLoadingStyle sceneLoadingStyle, bool autoRemoveSceneLoader) {
     ClassState& s = State();
     BeginRequest(s.sceneNameToUnload);
     const std::string name(sceneName);
@@ -179,8 +160,7 @@ void SceneLoader::Load(std::string_view sceneName, SceneLoadingMode sceneLoading
     LoadLoadingScene(sceneLoadingStyle == Style::LoadingScreenHardSwitch);
 }
 
-void SceneLoader::Unload(std::string_view sceneName, SceneLoadingStyle sceneLoadingStyle, bool autoRemoveSceneLoader)
-{
+void SceneLoader::Unload(std::string_view sceneName, SceneLoadingStyle sceneLoadingStyle, bool autoRemoveSceneLoader) {
     ClassState& s = State();
     BeginRequest(s.sceneNameToLoad);
     Engine::Scene* scene = Scenes().GetSceneByName(sceneName);
@@ -204,8 +184,7 @@ void SceneLoader::Unload(std::string_view sceneName, SceneLoadingStyle sceneLoad
     LoadLoadingScene(sceneLoadingStyle == Style::LoadingScreenHardSwitch);
 }
 
-void SceneLoader::RemoveSceneLoader()
-{
+void SceneLoader::RemoveSceneLoader() {
     ClassState& s = State();
     s.autoRemoveSceneLoader = false;
     SceneLoader* loader = s.instance.Get();
@@ -219,8 +198,7 @@ void SceneLoader::RemoveSceneLoader()
     RemoveLoadingScene();
 }
 
-void SceneLoader::LoadScene(std::string_view name, bool useLoadingScene, LoadingMode mode)
-{
+void SceneLoader::LoadScene(std::string_view name, bool useLoadingScene, LoadingMode mode) {
     if (!useLoadingScene) {
         Scenes().LoadScene(name, Engine::LoadSceneMode::Single);
         return;
@@ -243,8 +221,7 @@ SceneLoader::SceneLoadingStyle SceneLoader::LoadingStyle() { return State().load
 SceneLoader* SceneLoader::Instance() { return State().instance.Get(); }
 bool SceneLoader::RequestInFlight() { return State().requestInFlight; }
 
-void SceneLoader::ResetClassState()
-{
+void SceneLoader::ResetClassState() {
     ClassState& s = State();
     s.sceneLoaded.Clear();
     s.sceneUnloaded.Clear();
@@ -267,14 +244,12 @@ void SceneLoader::ResetClassState()
     s.blankLoads.clear();
 }
 
-void SceneLoader::Awake()
-{
+void SceneLoader::Awake() {
     State().instance = this;
     _carryingRequest = State().requestInFlight;
 }
 
-void SceneLoader::OnDestroy()
-{
+void SceneLoader::OnDestroy() {
     if (State().instance.Unchecked() == this) State().instance.Reset();
     // The loading screen went before this loader handed its request to the scene manager: nothing will
     // finish it, so the loading screen is free again.
@@ -285,30 +260,29 @@ void SceneLoader::OnDestroy()
     }
 }
 
-void SceneLoader::Start()
-{
+void SceneLoader::Start() {
     const ClassState& s = State();
     _makeASceneUnload = false;
     if (!s.sceneNameToLoad.empty()) {
-        if (s.useDeprecatedWay) RunDeprecatedProcess();
-        else LoadOrUnloadBehindLoadingScreen();
-    }
-    else if (!s.sceneNameToUnload.empty()) {
+        if (s.useDeprecatedWay)
+            RunDeprecatedProcess();
+        else
+            LoadOrUnloadBehindLoadingScreen();
+    } else if (!s.sceneNameToUnload.empty()) {
         _makeASceneUnload = true;
         LoadOrUnloadBehindLoadingScreen();
     }
 }
 
-void SceneLoader::LoadOrUnloadBehindLoadingScreen()
-{
+void SceneLoader::LoadOrUnloadBehindLoadingScreen() {
     ClassState& s = State();
     IPanel* panel = GetPanel();
     if (s.loadingStyle == Style::LoadingScreenWithShowHideAnimation && panel == nullptr) {
-        Engine::Log::Error(_makeASceneUnload
-                               ? "You tried to unload a scene in animated style, but no panel for animation is defined! "
-                                 "Fallback to SceneLoadingStyle.LoadingScreenHardSwitch will be used."
-                               : "You tried to load a scene in animated style, but no panel for animation is defined! "
-                                 "Fallback to SceneLoadingStyle.LoadingScreenHardSwitch will be used.");
+        Engine::Log::Error(
+            _makeASceneUnload ? "You tried to unload a scene in animated style, but no panel for animation is defined! "
+                                "Fallback to SceneLoadingStyle.LoadingScreenHardSwitch will be used."
+                              : "You tried to load a scene in animated style, but no panel for animation is defined! "
+                                "Fallback to SceneLoadingStyle.LoadingScreenHardSwitch will be used.");
         s.loadingStyle = Style::LoadingScreenHardSwitch;
     }
     if (s.loadingStyle == Style::LoadingScreenWithShowHideAnimation) {
@@ -319,8 +293,7 @@ void SceneLoader::LoadOrUnloadBehindLoadingScreen()
     StartRoutine(_makeASceneUnload ? UnloadSteps() : LoadSteps());
 }
 
-Engine::Routine SceneLoader::OpenLoadingPanel()
-{
+Engine::Routine SceneLoader::OpenLoadingPanel() {
     GetPanel()->Hide(false, NavigationDirection::Forward);
     co_await Engine::EndOfFrame();
     IPanel* panel = GetPanel();
@@ -333,13 +306,9 @@ Engine::Routine SceneLoader::OpenLoadingPanel()
     panel->Show(true, NavigationDirection::Forward);
 }
 
-void SceneLoader::OnLoadingPanelShown()
-{
-    StartRoutine(_makeASceneUnload ? UnloadSteps() : LoadSteps());
-}
+void SceneLoader::OnLoadingPanelShown() { StartRoutine(_makeASceneUnload ? UnloadSteps() : LoadSteps()); }
 
-Engine::Routine SceneLoader::LoadSteps()
-{
+Engine::Routine SceneLoader::LoadSteps() {
     co_await Engine::EndOfFrame();
     Mode mode = State().loadingMode;
     if (IsSingle(mode)) co_await RemoveOldScenes();
@@ -354,8 +323,7 @@ Engine::Routine SceneLoader::LoadSteps()
     StartTargetLoad(mode);
 }
 
-Engine::Routine SceneLoader::RemoveOldScenes()
-{
+Engine::Routine SceneLoader::RemoveOldScenes() {
     Engine::SceneManager& scenes = Scenes();
     std::vector<int> handles;
     for (int i = scenes.sceneCount() - 1; i >= 0; --i) {
@@ -370,8 +338,7 @@ Engine::Routine SceneLoader::RemoveOldScenes()
     }
 }
 
-Engine::Routine SceneLoader::UnloadSteps()
-{
+Engine::Routine SceneLoader::UnloadSteps() {
     co_await Engine::EndOfFrame();
     _carryingRequest = false;
     std::shared_ptr<Engine::AsyncOperation> operation = Scenes().UnloadSceneAsync(State().sceneNameToUnload);
@@ -382,8 +349,7 @@ Engine::Routine SceneLoader::UnloadSteps()
     WhenDone(operation, &SceneLoader::FinishUnload);
 }
 
-void SceneLoader::RunDeprecatedProcess()
-{
+void SceneLoader::RunDeprecatedProcess() {
     const ClassState& s = State();
     IPanel* panel = GetPanel();
     if (s.currentLoadingMode == LoadingMode::LoadingScreenFadeInAndOut && panel == nullptr)
@@ -398,8 +364,7 @@ void SceneLoader::RunDeprecatedProcess()
     panel->Show(true, NavigationDirection::Forward);
 }
 
-Engine::Routine SceneLoader::DeprecatedHardChange()
-{
+Engine::Routine SceneLoader::DeprecatedHardChange() {
     co_await Engine::EndOfFrame();
     const std::string name = State().sceneNameToLoad;
     _carryingRequest = false;
@@ -413,8 +378,7 @@ Engine::Routine SceneLoader::DeprecatedHardChange()
     State().sceneLoaderRemoved.Invoke();
 }
 
-void SceneLoader::OnDeprecatedPanelShown()
-{
+void SceneLoader::OnDeprecatedPanelShown() {
     Engine::SceneManager& scenes = Scenes();
     std::vector<int> handles;
     for (int i = 0; i < scenes.sceneCount(); ++i)
@@ -424,8 +388,7 @@ void SceneLoader::OnDeprecatedPanelShown()
     StartRoutine(DeprecatedFadeLoad());
 }
 
-Engine::Routine SceneLoader::DeprecatedFadeLoad()
-{
+Engine::Routine SceneLoader::DeprecatedFadeLoad() {
     co_await Engine::EndOfFrame();
     const std::string name = State().sceneNameToLoad;
     _carryingRequest = false;
@@ -449,17 +412,18 @@ Engine::Routine SceneLoader::DeprecatedFadeLoad()
     });
 }
 
-void SceneLoader::LoadLoadingScene(bool replaceAll)
-{
-    Scenes().LoadScene(LOADING_SCENE_NAME, replaceAll ? Engine::LoadSceneMode::Single : Engine::LoadSceneMode::Additive);
+void SceneLoader::LoadLoadingScene(bool replaceAll) {
+    Scenes().LoadScene(LOADING_SCENE_NAME,
+                       replaceAll ? Engine::LoadSceneMode::Single : Engine::LoadSceneMode::Additive);
 }
 
-void SceneLoader::StartTargetLoad(SceneLoadingMode mode)
-{
+void SceneLoader::StartTargetLoad(SceneLoadingMode mode) {
     const std::string name = State().sceneNameToLoad;
     if (!IsAsync(mode)) {
-        if (StartLoad(name, mode)) FinishLoad();
-        else LoadFailed(name);
+        if (StartLoad(name, mode))
+            FinishLoad();
+        else
+            LoadFailed(name);
         return;
     }
     std::shared_ptr<Engine::AsyncOperation> operation = Scenes().LoadSceneAsync(name, EngineMode(mode));
@@ -470,37 +434,34 @@ void SceneLoader::StartTargetLoad(SceneLoadingMode mode)
     WhenDone(operation, &SceneLoader::FinishLoad);
 }
 
-void SceneLoader::FinishLoad()
-{
+void SceneLoader::FinishLoad() {
     State().requestInFlight = false;
     State().sceneLoaded.Invoke();
     if (State().autoRemoveSceneLoader) RemoveSceneLoader();
 }
 
-void SceneLoader::FinishUnload()
-{
+void SceneLoader::FinishUnload() {
     State().requestInFlight = false;
     State().sceneUnloaded.Invoke(State().sceneNameToUnload);
     if (State().autoRemoveSceneLoader) RemoveSceneLoader();
 }
 
-void SceneLoader::RemoveLoadingScene()
-{
+void SceneLoader::RemoveLoadingScene() {
     Engine::SceneManager& scenes = Scenes();
     Engine::Scene* loading = scenes.GetSceneByName(LOADING_SCENE_NAME);
     if (loading != nullptr && loading->isLoaded()) scenes.UnloadSceneAsync(*loading);
     State().sceneLoaderRemoved.Invoke();
 }
 
-void SceneLoader::WhenDone(const std::shared_ptr<Engine::AsyncOperation>& operation, std::function<void()> done)
-{
+void SceneLoader::WhenDone(const std::shared_ptr<Engine::AsyncOperation>& operation, std::function<void()> done) {
     if (operation->isDone()) {
         done();
         return;
     }
     State().waiting.push_back({operation, std::move(done)});
     if (!State().poll.attached())
-        State().poll = Engine::Application::Current().AddSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY, &PollOperations);
+        State().poll =
+            Engine::Application::Current().AddSystem(Engine::FramePhase::EndOfFrame, POLL_SYSTEM_KEY, &PollOperations);
 }
 
 }

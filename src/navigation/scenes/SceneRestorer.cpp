@@ -10,8 +10,7 @@ namespace Brambly::Library::SceneManagement {
 
 namespace {
 
-bool& RestoredFlag()
-{
+bool& RestoredFlag() {
     static bool restored = false;
     return restored;
 }
@@ -21,8 +20,7 @@ bool& RestoredFlag()
 bool SceneRestorer::SceneRestored() { return RestoredFlag(); }
 void SceneRestorer::ResetSceneRestored() { RestoredFlag() = false; }
 
-void SceneRestorer::Start()
-{
+void SceneRestorer::Start() {
     if (RestoredFlag() || !SceneLoader::SceneNameToLoad().empty()) return;
     std::string name = _store ? _store->GetString(SceneSaver::LAST_LOADED_SCENE_KEY) : std::string();
     // The remembered scene must still be one the app can load (it may have been renamed since).

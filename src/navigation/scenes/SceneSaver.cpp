@@ -6,8 +6,7 @@
 
 namespace Brambly::Library::SceneManagement {
 
-void SceneSaver::Start()
-{
+void SceneSaver::Start() {
     const Engine::Scene* active = Engine::Application::Current().Scenes().GetActiveScene();
     if (_store == nullptr || active == nullptr) return;
     _store->SetString(LAST_LOADED_SCENE_KEY, active->name());

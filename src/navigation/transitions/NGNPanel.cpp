@@ -7,35 +7,30 @@
 
 namespace Brambly::Library::Navigation {
 
-void NGNPanel::Start()
-{
-    Settle();
-}
+void NGNPanel::Start() { Settle(); }
 
-void NGNPanel::Settle()
-{
+void NGNPanel::Settle() {
     if (_settled) return;
     _settled = true;
     if ((!_ownTransition || overrideTransition) && (!tweens.empty() || !extensions.empty()))
         _ownTransition = std::make_shared<NGNTransition>(tweens, extensions);
-    if (isOpenOnStart) Show(_ownTransition, false, NavigationDirection::Forward);
-    else Hide(_ownTransition, false, NavigationDirection::Back);
+    if (isOpenOnStart)
+        Show(_ownTransition, false, NavigationDirection::Forward);
+    else
+        Hide(_ownTransition, false, NavigationDirection::Back);
 }
 
-void NGNPanel::Show(bool animate, NavigationDirection direction)
-{
+void NGNPanel::Show(bool animate, NavigationDirection direction) {
     Settle();
     Show(_ownTransition, animate, direction);
 }
 
-void NGNPanel::Hide(bool animate, NavigationDirection direction)
-{
+void NGNPanel::Hide(bool animate, NavigationDirection direction) {
     Settle();
     Hide(_ownTransition, animate, direction);
 }
 
-void NGNPanel::Show(const std::shared_ptr<NGNTransition>& transition, bool animate, NavigationDirection direction)
-{
+void NGNPanel::Show(const std::shared_ptr<NGNTransition>& transition, bool animate, NavigationDirection direction) {
     Settle();
     isOpenOnStart = false;
     if (_isOpen) return;
@@ -52,8 +47,7 @@ void NGNPanel::Show(const std::shared_ptr<NGNTransition>& transition, bool anima
     if (self) _running = sequence;
 }
 
-void NGNPanel::Hide(const std::shared_ptr<NGNTransition>& transition, bool animate, NavigationDirection direction)
-{
+void NGNPanel::Hide(const std::shared_ptr<NGNTransition>& transition, bool animate, NavigationDirection direction) {
     Settle();
     isOpenOnStart = false;
     // A show still under way counts as open here, or hiding during it would leave the panel shown.
@@ -72,19 +66,16 @@ void NGNPanel::Hide(const std::shared_ptr<NGNTransition>& transition, bool anima
     if (self) _running = sequence;
 }
 
-void NGNPanel::SetTransition(std::shared_ptr<NGNTransition> transition)
-{
+void NGNPanel::SetTransition(std::shared_ptr<NGNTransition> transition) {
     if (!overrideTransition) _ownTransition = std::move(transition);
 }
 
-Engine::CanvasGroup* NGNPanel::OpacityGroup() const
-{
+Engine::CanvasGroup* NGNPanel::OpacityGroup() const {
     if (!_opacityGroup) _opacityGroup = GetComponent<Engine::CanvasGroup>();
     return _opacityGroup.Get();
 }
 
-void NGNPanel::RaiseShowCompleted()
-{
+void NGNPanel::RaiseShowCompleted() {
     // Open before anyone hears of it, so every listener sees the finished state.
     _isOpen = true;
     _showing = false;
@@ -92,8 +83,7 @@ void NGNPanel::RaiseShowCompleted()
     _showCompleted.Invoke();
 }
 
-void NGNPanel::SetInteractable(bool interactable)
-{
+void NGNPanel::SetInteractable(bool interactable) {
     if (Engine::CanvasGroup* group = OpacityGroup()) group->SetInteractable(interactable);
 }
 

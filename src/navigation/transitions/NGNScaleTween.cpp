@@ -7,8 +7,7 @@
 
 namespace Brambly::Library::Navigation {
 
-Engine::Tween NGNScaleTween::Show(NGNPanel& panel, bool animate, NavigationDirection, std::function<void()>&)
-{
+Engine::Tween NGNScaleTween::Show(NGNPanel& panel, bool animate, NavigationDirection, std::function<void()>&) {
     Engine::RectTransform& transform = panel.transform();
     transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     if (!Parameters().animateShow) {
@@ -19,8 +18,8 @@ Engine::Tween NGNScaleTween::Show(NGNPanel& panel, bool animate, NavigationDirec
     return ScaleAndFade(panel, 1.0f, animate);
 }
 
-Engine::Tween NGNScaleTween::Hide(NGNPanel& panel, bool animate, NavigationDirection, std::function<void()>& finishing)
-{
+Engine::Tween NGNScaleTween::Hide(NGNPanel& panel, bool animate, NavigationDirection,
+                                  std::function<void()>& finishing) {
     // The panel is left at full size but invisible, ready for the next show of any kind.
     finishing = [target = Engine::Ref<NGNPanel>(panel)] {
         if (!target) return;
@@ -32,8 +31,7 @@ Engine::Tween NGNScaleTween::Hide(NGNPanel& panel, bool animate, NavigationDirec
     return ScaleAndFade(panel, 0.0f, animate);
 }
 
-Engine::Tween NGNScaleTween::ScaleAndFade(NGNPanel& panel, float to, bool animate) const
-{
+Engine::Tween NGNScaleTween::ScaleAndFade(NGNPanel& panel, float to, bool animate) const {
     const float duration = Duration(animate);
     const float delay = Delay(animate);
     Engine::Sequence both = Engine::Tweens::NewSequence();

@@ -4,9 +4,6 @@
 
 namespace Brambly::Library::Navigation {
 
-void NGNSetInactiveExt::Act(NGNPanel& panel)
-{
-    panel.gameObject().SetActive(false);
-}
+void NGNSetInactiveExt::Act(NGNPanel& panel) { panel.gameObject().SetActive(false); }
 
 }

@@ -6,11 +6,10 @@
 
 namespace Brambly::Library::Navigation {
 
-void NGNSetSiblingIndexExt::Act(NGNPanel& panel)
-{
+void NGNSetSiblingIndexExt::Act(NGNPanel& panel) {
     Engine::RectTransform& transform = panel.transform();
-    const int siblings = transform.parent() != nullptr ? transform.parent()->childCount()
-                                                       : panel.gameObject().scene().rootCount();
+    const int siblings =
+        transform.parent() != nullptr ? transform.parent()->childCount() : panel.gameObject().scene().rootCount();
     const int index = Parameters().index;
     // A negative place is refused as well: clamping it would silently move the panel to the back.
     if (index < 0 || index >= siblings) {

@@ -10,33 +10,28 @@ namespace Brambly::Library::Navigation {
 
 namespace {
 
-void SetAlpha(NGNPanel& panel, float alpha)
-{
+void SetAlpha(NGNPanel& panel, float alpha) {
     if (Engine::CanvasGroup* group = panel.OpacityGroup()) group->SetAlpha(alpha);
 }
 
 }
 
-bool NGNSlideToSideTween::IsReverse(NavigationDirection direction) const
-{
+bool NGNSlideToSideTween::IsReverse(NavigationDirection direction) const {
     return Parameters().reverseDirection && direction == NavigationDirection::Forward;
 }
 
-Engine::Vec2 NGNSlideToSideTween::RestPosition()
-{
+Engine::Vec2 NGNSlideToSideTween::RestPosition() {
     // The engine knows no display cut-outs: the safe area is the whole canvas, which starts at the origin.
     return {0.0f, 0.0f};
 }
 
-float NGNSlideToSideTween::ScreenWidth()
-{
+float NGNSlideToSideTween::ScreenWidth() {
     // Anchored positions are canvas units, so the width is measured in them too, not in screen pixels.
     return Engine::Application::HasCurrent() ? Engine::Application::Current().rootRect().width : 0.0f;
 }
 
 Engine::Tween NGNSlideToSideTween::Show(NGNPanel& panel, bool animate, NavigationDirection direction,
-                                        std::function<void()>&)
-{
+                                        std::function<void()>&) {
     SetAlpha(panel, 1.0f);
     if (!Parameters().animateShow) return {};
     const Engine::Vec2 rest = RestPosition();
@@ -46,8 +41,7 @@ Engine::Tween NGNSlideToSideTween::Show(NGNPanel& panel, bool animate, Navigatio
 }
 
 Engine::Tween NGNSlideToSideTween::Hide(NGNPanel& panel, bool animate, NavigationDirection direction,
-                                        std::function<void()>& finishing)
-{
+                                        std::function<void()>& finishing) {
     finishing = [target = Engine::Ref<NGNPanel>(panel)] {
         if (!target) return;
         SetAlpha(*target, 0.0f);

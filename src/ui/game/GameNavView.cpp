@@ -21,8 +21,7 @@ constexpr float POINTS_TRAVEL = 100.0f;
 
 }
 
-void GameNavView::Construct(Services::GameService& gameService, Engine::AudioManager* audio)
-{
+void GameNavView::Construct(Services::GameService& gameService, Engine::AudioManager* audio) {
     if (_gameService) {
         _gameService->ScoreChangedAtPosition.Remove(this, &GameNavView::AnimateAchievedPoints);
         _gameService->ShowCountdownEvent.Remove(this, &GameNavView::ShowCountdown);
@@ -39,25 +38,23 @@ void GameNavView::Construct(Services::GameService& gameService, Engine::AudioMan
 }
 
 // The service's events skip the handlers of a destroyed object, and the service may already be gone.
-void GameNavView::OnDestroy()
-{
+void GameNavView::OnDestroy() {
     ViewBase::OnDestroy();
     _countdown.Kill();
 }
 
-void GameNavView::OnNavigatedFrom(Brambly::Library::Navigation::NavigationBag parameters)
-{
+void GameNavView::OnNavigatedFrom(Brambly::Library::Navigation::NavigationBag parameters) {
     NavigationViewBase::OnNavigatedFrom(std::move(parameters));
     InterruptCountdown();
 }
 
-void GameNavView::ShowCountdown(std::function<void()> done)
-{
+void GameNavView::ShowCountdown(std::function<void()> done) {
     InterruptCountdown();
     Engine::RectTransform* container = transientContainer.Get();
     _countdown = Engine::Tweens::NewSequence();
     for (const char* number : {"3", "2", "1"}) {
-        Engine::GameObject* copy = countdownNumberTemplate && container ? countdownNumberTemplate->Instantiate(*container) : nullptr;
+        Engine::GameObject* copy =
+            countdownNumberTemplate && container ? countdownNumberTemplate->Instantiate(*container) : nullptr;
         if (!copy) {
             _countdown.AppendInterval(1.0f);
             continue;
@@ -82,15 +79,13 @@ void GameNavView::ShowCountdown(std::function<void()> done)
     });
 }
 
-void GameNavView::InterruptCountdown()
-{
+void GameNavView::InterruptCountdown() {
     _countdown.Kill();
     _countdown = {};
     ClearTransient();
 }
 
-void GameNavView::AnimateAchievedPoints(std::int32_t points, Engine::Vec3 position)
-{
+void GameNavView::AnimateAchievedPoints(std::int32_t points, Engine::Vec3 position) {
     Engine::RectTransform* container = transientContainer.Get();
     if (!achievedPointsTemplate || !container) return;
     Engine::GameObject* copy = achievedPointsTemplate->Instantiate(*container);
@@ -100,25 +95,24 @@ void GameNavView::AnimateAchievedPoints(std::int32_t points, Engine::Vec3 positi
     floater.SetPosition(position);
     SetChangeText(*copy, points);
     const Engine::Vec3 start = floater.localPosition();
-    Engine::Tweens::MoveLocal(floater, {start.x, start.y + (points >= 1 ? POINTS_TRAVEL : -POINTS_TRAVEL), start.z}, 1.0f)
+    Engine::Tweens::MoveLocal(floater, {start.x, start.y + (points >= 1 ? POINTS_TRAVEL : -POINTS_TRAVEL), start.z},
+                              1.0f)
         .SetUnscaled();
     FadeOutAndDestroy(*copy, 0.0f);
 }
 
-void GameNavView::PauseGame()
-{
+void GameNavView::PauseGame() {
     if (_gameService) _gameService->PauseGame(true);
 }
 
-void GameNavView::ClearTransient()
-{
+void GameNavView::ClearTransient() {
     Engine::RectTransform* container = transientContainer.Get();
     if (!container) return;
-    for (int i = container->childCount() - 1; i >= 0; --i) Engine::Object::Destroy(&container->GetChild(i).gameObject());
+    for (int i = container->childCount() - 1; i >= 0; --i)
+        Engine::Object::Destroy(&container->GetChild(i).gameObject());
 }
 
-void GameNavView::PlayCue(const char* id, float startOffset)
-{
+void GameNavView::PlayCue(const char* id, float startOffset) {
     Engine::AudioManager* audio = _audio ? _audio : Engine::AudioManager::Main();
     if (!audio) return;
     audio->Play(id, 1.0f, 0.0, startOffset);

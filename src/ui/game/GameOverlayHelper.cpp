@@ -25,8 +25,7 @@ constexpr float GAIN_START_DROP = 75.0f;
 }
 
 void GameOverlayHelper::Construct(Services::NavigationService& navService, Services::GameService& gameService,
-                                  Engine::AudioManager* audio)
-{
+                                  Engine::AudioManager* audio) {
     Listen(navService);
     if (_gameService) {
         _gameService->GameSetup.Remove(this, &GameOverlayHelper::OnGameSetup);
@@ -43,14 +42,14 @@ void GameOverlayHelper::Construct(Services::NavigationService& navService, Servi
     gameService.TimeChanged.Add(this, &GameOverlayHelper::OnTimeChanged);
 }
 
-void GameOverlayHelper::ShowHideStateDependent(NavigationState state, bool animate)
-{
-    if (state == NavigationState::Game) Show(animate);
-    else Hide(animate);
+void GameOverlayHelper::ShowHideStateDependent(NavigationState state, bool animate) {
+    if (state == NavigationState::Game)
+        Show(animate);
+    else
+        Hide(animate);
 }
 
-void GameOverlayHelper::OnGameSetup()
-{
+void GameOverlayHelper::OnGameSetup() {
     _previousTime = 0;
     if (scoreText) scoreText->SetText("0");
     if (!timeText) return;
@@ -58,11 +57,11 @@ void GameOverlayHelper::OnGameSetup()
     // A record without a difficulty has no limit to show; the overlay must not fail over it.
     if (info && info->SelectedDifficulty)
         timeText->SetText(std::to_string(static_cast<long long>(std::floor(info->SelectedDifficulty->timeLimit))));
-    else timeText->SetText(DEFAULT_TIME_TEXT);
+    else
+        timeText->SetText(DEFAULT_TIME_TEXT);
 }
 
-void GameOverlayHelper::OnTimeChanged(std::int32_t seconds)
-{
+void GameOverlayHelper::OnTimeChanged(std::int32_t seconds) {
     if (timeText) timeText->SetText(std::to_string(seconds));
     if (seconds <= CRITICAL_SECONDS) {
         if (seconds != _previousTime) PlayCriticalTimePulse();
@@ -74,24 +73,20 @@ void GameOverlayHelper::OnTimeChanged(std::int32_t seconds)
     _previousTime = seconds;
 }
 
-void GameOverlayHelper::OnScoreChanged(std::int32_t change)
-{
+void GameOverlayHelper::OnScoreChanged(std::int32_t change) {
     if (scoreText && _gameService) scoreText->SetText(std::to_string(_gameService->TotalScore()));
     if (change != 0) AnimatePoints(change);
 }
 
-void GameOverlayHelper::PauseGame()
-{
+void GameOverlayHelper::PauseGame() {
     if (_gameService) _gameService->PauseGame(true);
 }
 
-void GameOverlayHelper::Unload()
-{
+void GameOverlayHelper::Unload() {
     if (_gameService) _gameService->Unload();
 }
 
-void GameOverlayHelper::PlayCriticalTimePulse()
-{
+void GameOverlayHelper::PlayCriticalTimePulse() {
     Engine::RectTransform* icon = timeIcon.Get();
     if (!icon) return;
     Engine::Tweens::Kill(*icon);
@@ -102,8 +97,7 @@ void GameOverlayHelper::PlayCriticalTimePulse()
     pulse.SetTarget(*icon).SetUnscaled();
 }
 
-void GameOverlayHelper::AnimatePoints(std::int32_t change)
-{
+void GameOverlayHelper::AnimatePoints(std::int32_t change) {
     if (!achievedPointsTemplate || !scoreText) return;
     Engine::GameObject* copy = achievedPointsTemplate->Instantiate(scoreText->gameObject().transform());
     if (!copy) return;
@@ -129,7 +123,8 @@ void GameOverlayHelper::AnimatePoints(std::int32_t change)
     }
 
     const float y = floater.localPosition().y;
-    Engine::Tweens::MoveLocal(floater, {floater.localPosition().x, y + (gain ? POINTS_TRAVEL : -POINTS_TRAVEL), 0.0f}, 1.0f)
+    Engine::Tweens::MoveLocal(floater, {floater.localPosition().x, y + (gain ? POINTS_TRAVEL : -POINTS_TRAVEL), 0.0f},
+                              1.0f)
         .SetUnscaled();
     // A gain stays fully visible as it rises; a loss fades out as it sinks.
     FadeOutAndDestroy(*copy, gain ? 1.0f : 0.0f);

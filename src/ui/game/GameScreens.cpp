@@ -1,8 +1,13 @@
 #include "ui/game/GameScreens.h"
 
+#include "core/Controller.h"
+#include "core/GameService.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -10,11 +15,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "navigation/PanelFadeAlpha.h"
 #include "navigation/PanelScale.h"
-#include "core/Controller.h"
-#include "core/GameService.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/ui/Canvas.h"
 #include "navigation/controller/NavigationController.h"
 #include "navigation/controller/NavigationScreen.h"
 #include "ui/game/GameNavView.h"
@@ -30,10 +30,10 @@ namespace Quillet::UI {
 
 namespace {
 
+using Brambly::Library::Navigation::NavigationScreen;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vec2;
-using Brambly::Library::Navigation::NavigationScreen;
 
 const Color INK = Color::FromBytes(61, 44, 79);
 const Color CREAM = Color::FromBytes(255, 248, 235);
@@ -52,8 +52,7 @@ constexpr Vec2 PAUSE_BUTTON_SIZE{150.0f, 150.0f};
 constexpr Vec2 MENU_BUTTON_SIZE{260.0f, 300.0f};
 constexpr float MENU_BUTTON_GAP = 40.0f;
 
-GameObject* Place(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size)
-{
+GameObject* Place(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetAnchorMin(anchor);
     object->transform().SetAnchorMax(anchor);
@@ -62,8 +61,7 @@ GameObject* Place(const char* name, GameObject& parent, Vec2 anchor, Vec2 positi
     return object;
 }
 
-GameObject* Stretched(const char* name, GameObject& parent)
-{
+GameObject* Stretched(const char* name, GameObject& parent) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetAnchorMin({0.0f, 0.0f});
     object->transform().SetAnchorMax({1.0f, 1.0f});
@@ -72,15 +70,13 @@ GameObject* Stretched(const char* name, GameObject& parent)
 }
 
 // Only pictures that exist are asked for, so a build without rendered art logs nothing.
-Engine::SpritePtr PackedSprite(const std::string& path)
-{
+Engine::SpritePtr PackedSprite(const std::string& path) {
     Engine::Assets& assets = Engine::Assets::Main();
     if (!std::filesystem::exists(assets.Root() / (path + ".png"))) return nullptr;
     return assets.LoadSprite(path);
 }
 
-Engine::Image* Picture(GameObject& object, const std::string& path, Color tint, bool sliced = false)
-{
+Engine::Image* Picture(GameObject& object, const std::string& path, Color tint, bool sliced = false) {
     auto* image = object.AddComponent<Engine::Image>();
     if (Engine::SpritePtr sprite = PackedSprite(path)) {
         image->SetSprite(std::move(sprite));
@@ -92,8 +88,8 @@ Engine::Image* Picture(GameObject& object, const std::string& path, Color tint, 
     return image;
 }
 
-Engine::Text* Label(GameObject& object, int size, Color color, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter)
-{
+Engine::Text* Label(GameObject& object, int size, Color color,
+                    Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
     auto* text = object.AddComponent<Engine::Text>();
     text->SetFontSize(size);
     text->SetBold(true);
@@ -107,8 +103,7 @@ Engine::Text* Label(GameObject& object, int size, Color color, Engine::TextAncho
 
 // A screen of the navigation: fades, starts hidden, and is found by its view.
 template <class View>
-View* Screen(const char* name, GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views)
-{
+View* Screen(const char* name, GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     GameObject* object = Stretched(name, canvas);
     object->AddComponent<Engine::CanvasGroup>();
     object->AddComponent<Brambly::Library::Navigation::PanelFadeAlpha>();
@@ -120,62 +115,68 @@ View* Screen(const char* name, GameObject& canvas, std::vector<Engine::Ref<Engin
 
 // A big picture button with its caption underneath; a press anywhere on it counts.
 template <class T>
-void PictureButton(GameObject& parent, const char* name, const char* icon, const char* caption, Vec2 position, T* target,
-                   void (T::*action)())
-{
+void PictureButton(GameObject& parent, const char* name, const char* icon, const char* caption, Vec2 position,
+                   T* target, void (T::*action)()) {
     GameObject* button = Place(name, parent, {0.5f, 0.5f}, position, MENU_BUTTON_SIZE);
     Engine::Image* plate = Picture(*button, "Textures/UI/Button_Big_Unselected", Color::WHITE, true);
     plate->SetRaycastTarget(true);
     button->AddComponent<Engine::Button>()->onClick.Add(target, action);
     Picture(*Place("Icon", *button, {0.5f, 1.0f}, {0.0f, -110.0f}, {150.0f, 150.0f}), icon, INK);
-    Label(*Place("Caption", *button, {0.5f, 0.0f}, {0.0f, 60.0f}, {MENU_BUTTON_SIZE.x, 70.0f}), 46, INK)->SetText(caption);
+    Label(*Place("Caption", *button, {0.5f, 0.0f}, {0.0f, 60.0f}, {MENU_BUTTON_SIZE.x, 70.0f}), 46, INK)
+        ->SetText(caption);
 }
 
 // A number or a point change on a dark pill, so it reads on the light and the dark backgrounds alike.
-Engine::PrefabPtr FloaterTemplate(const char* name, Vec2 size, int fontSize, Vec2 offset = {0.0f, 0.0f})
-{
-    return std::make_shared<Engine::Prefab>(name, [size, fontSize, offset](GameObject& root) {
-        root.transform().SetSizeDelta(size);
-        root.transform().SetAnchoredPosition(offset);
-        root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
-        Picture(root, "Textures/UI/Panel_Dark", INK.WithAlpha(0.8f), true);
-        Label(*Stretched("Text", root), fontSize, CREAM);
-    }, false);
+Engine::PrefabPtr FloaterTemplate(const char* name, Vec2 size, int fontSize, Vec2 offset = {0.0f, 0.0f}) {
+    return std::make_shared<Engine::Prefab>(
+        name,
+        [size, fontSize, offset](GameObject& root) {
+            root.transform().SetSizeDelta(size);
+            root.transform().SetAnchoredPosition(offset);
+            root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
+            Picture(root, "Textures/UI/Panel_Dark", INK.WithAlpha(0.8f), true);
+            Label(*Stretched("Text", root), fontSize, CREAM);
+        },
+        false);
 }
 
-Engine::PrefabPtr CountdownTemplate()
-{
-    return std::make_shared<Engine::Prefab>("CountdownNumber", [](GameObject& root) {
-        root.transform().SetSizeDelta({420.0f, 420.0f});
-        root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
-        Picture(*Stretched("Plate", root), "Textures/UI/Panel_Dark", Color::WHITE, true);
-        Label(*Place("Number", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 600.0f}), 280, SUN);
-    }, false);
+Engine::PrefabPtr CountdownTemplate() {
+    return std::make_shared<Engine::Prefab>(
+        "CountdownNumber",
+        [](GameObject& root) {
+            root.transform().SetSizeDelta({420.0f, 420.0f});
+            root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
+            Picture(*Stretched("Plate", root), "Textures/UI/Panel_Dark", Color::WHITE, true);
+            Label(*Place("Number", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 600.0f}), 280, SUN);
+        },
+        false);
 }
 
-Engine::PrefabPtr ScoreRowTemplate()
-{
-    return std::make_shared<Engine::Prefab>("ScoreRow", [](GameObject& root) {
-        root.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(80.0f);
-        auto* view = root.AddComponent<ScoreEntryView>();
-        view->background = Picture(root, "Textures/UI/Panel", Color::WHITE, true);
-        view->evenRowColor = ROW_EVEN;
-        view->oddRowColor = ROW_ODD;
-        const auto column = [&root](const char* name, float x, float width, Engine::TextAnchor alignment) {
-            return Label(*Place(name, root, {0.0f, 0.5f}, {x + width / 2.0f, 0.0f}, {width, 80.0f}), 44, INK, alignment);
-        };
-        view->placeText = column("Place", 20.0f, 90.0f, Engine::TextAnchor::MiddleRight);
-        view->nameText = column("Name", 140.0f, 470.0f, Engine::TextAnchor::MiddleLeft);
-        view->dateText = column("Date", 620.0f, 250.0f, Engine::TextAnchor::MiddleLeft);
-        view->pointsText = column("Points", 880.0f, 140.0f, Engine::TextAnchor::MiddleRight);
-        GameObject* mark = Place("Indicator", root, {1.0f, 0.5f}, {-30.0f, 0.0f}, {60.0f, 60.0f});
-        Picture(*mark, "Textures/UI/Star", Color::WHITE);
-        view->indicator = mark;
-    }, false);
+Engine::PrefabPtr ScoreRowTemplate() {
+    return std::make_shared<Engine::Prefab>(
+        "ScoreRow",
+        [](GameObject& root) {
+            root.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(80.0f);
+            auto* view = root.AddComponent<ScoreEntryView>();
+            view->background = Picture(root, "Textures/UI/Panel", Color::WHITE, true);
+            view->evenRowColor = ROW_EVEN;
+            view->oddRowColor = ROW_ODD;
+            const auto column = [&root](const char* name, float x, float width, Engine::TextAnchor alignment) {
+                return Label(*Place(name, root, {0.0f, 0.5f}, {x + width / 2.0f, 0.0f}, {width, 80.0f}), 44, INK,
+                             alignment);
+            };
+            view->placeText = column("Place", 20.0f, 90.0f, Engine::TextAnchor::MiddleRight);
+            view->nameText = column("Name", 140.0f, 470.0f, Engine::TextAnchor::MiddleLeft);
+            view->dateText = column("Date", 620.0f, 250.0f, Engine::TextAnchor::MiddleLeft);
+            view->pointsText = column("Points", 880.0f, 140.0f, Engine::TextAnchor::MiddleRight);
+            GameObject* mark = Place("Indicator", root, {1.0f, 0.5f}, {-30.0f, 0.0f}, {60.0f, 60.0f});
+            Picture(*mark, "Textures/UI/Star", Color::WHITE);
+            view->indicator = mark;
+        },
+        false);
 }
 
-void BuildInGameScreen(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views)
-{
+void BuildInGameScreen(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<GameNavView>("Game", canvas, views);
     GameObject& screen = view->gameObject();
     view->transientContainer = &Stretched("Transient", screen)->transform();
@@ -187,8 +188,7 @@ void BuildInGameScreen(GameObject& canvas, std::vector<Engine::Ref<Engine::Compo
     pause->AddComponent<Engine::Button>()->onClick.Add(view, &GameNavView::PauseGame);
 }
 
-void BuildOverlayBar(GameObject& canvas)
-{
+void BuildOverlayBar(GameObject& canvas) {
     GameObject* bar = Place("GameOverlay", canvas, {0.5f, 1.0f}, {0.0f, BAR_TOP - BAR_SIZE.y / 2.0f}, BAR_SIZE);
     bar->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
     auto* panel = bar->AddComponent<Brambly::Library::Navigation::PanelFadeAlpha>();
@@ -204,13 +204,13 @@ void BuildOverlayBar(GameObject& canvas)
     GameObject* star = Place("PointsIcon", *bar, {0.5f, 0.5f}, {60.0f, 0.0f}, {100.0f, 100.0f});
     Picture(*star, "Textures/UI/Star", Color::WHITE);
     overlay->pointsIcon = &star->transform();
-    overlay->scoreText = Label(*Place("Score", *bar, {0.5f, 0.5f}, {205.0f, 0.0f}, {180.0f, BAR_SIZE.y}), BAR_FONT, INK);
+    overlay->scoreText =
+        Label(*Place("Score", *bar, {0.5f, 0.5f}, {205.0f, 0.0f}, {180.0f, BAR_SIZE.y}), BAR_FONT, INK);
     // Beside the bar's end, so a change passing by never hides the score it changes.
     overlay->achievedPointsTemplate = FloaterTemplate("ScorePoints", {170.0f, 100.0f}, 64, {SCORE_FLOATER_SHIFT, 0.0f});
 }
 
-void BuildPauseMenu(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views)
-{
+void BuildPauseMenu(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<PauseMenuNavView>("PauseMenu", canvas, views);
     GameObject& screen = view->gameObject();
     view->panel = screen.GetComponent<Brambly::Library::Navigation::Panel>();
@@ -218,15 +218,18 @@ void BuildPauseMenu(GameObject& canvas, std::vector<Engine::Ref<Engine::Componen
     dim->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.6f));
     Label(*Place("Title", screen, {0.5f, 0.5f}, {0.0f, 300.0f}, {900.0f, 160.0f}), 130, CREAM)->SetText("Pause");
     const float step = MENU_BUTTON_SIZE.x + MENU_BUTTON_GAP;
-    PictureButton(screen, "Continue", "Textures/UI/Icon_Play", "Weiter", {-2.0f * step, -40.0f}, view, &PauseMenuNavView::OnCancel);
-    PictureButton(screen, "Restart", "Textures/UI/Icon_Restart", "Neustart", {-step, -40.0f}, view, &PauseMenuNavView::OnRestart);
-    PictureButton(screen, "Highscores", "Textures/UI/Icon_Trophy", "Bestenliste", {0.0f, -40.0f}, view, &PauseMenuNavView::OnHighscore);
+    PictureButton(screen, "Continue", "Textures/UI/Icon_Play", "Weiter", {-2.0f * step, -40.0f}, view,
+                  &PauseMenuNavView::OnCancel);
+    PictureButton(screen, "Restart", "Textures/UI/Icon_Restart", "Neustart", {-step, -40.0f}, view,
+                  &PauseMenuNavView::OnRestart);
+    PictureButton(screen, "Highscores", "Textures/UI/Icon_Trophy", "Bestenliste", {0.0f, -40.0f}, view,
+                  &PauseMenuNavView::OnHighscore);
     PictureButton(screen, "Help", "Textures/UI/Icon_Help", "Hilfe", {step, -40.0f}, view, &PauseMenuNavView::OnHelp);
-    PictureButton(screen, "Home", "Textures/UI/Icon_Home", "Menü", {2.0f * step, -40.0f}, view, &PauseMenuNavView::OnHome);
+    PictureButton(screen, "Home", "Textures/UI/Icon_Home", "Menü", {2.0f * step, -40.0f}, view,
+                  &PauseMenuNavView::OnHome);
 }
 
-void BuildHighscorePanel(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views)
-{
+void BuildHighscorePanel(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<HighscoreInPauseNavView>("HighscoreInPause", canvas, views);
     GameObject& screen = view->gameObject();
     view->panel = screen.GetComponent<Brambly::Library::Navigation::Panel>();
@@ -261,8 +264,7 @@ void BuildHighscorePanel(GameObject& canvas, std::vector<Engine::Ref<Engine::Com
 
 }
 
-void BuildGameScreens(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& navigationViews)
-{
+void BuildGameScreens(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& navigationViews) {
     BuildInGameScreen(canvas, navigationViews);
     BuildOverlayBar(canvas);
     BuildPauseMenu(canvas, navigationViews);
@@ -273,8 +275,7 @@ void BuildGameScreens(GameObject& canvas, std::vector<Engine::Ref<Engine::Compon
 
 namespace Quillet::UI {
 
-GameObject* CreateDirectRunScreens()
-{
+GameObject* CreateDirectRunScreens() {
     GameObject* root = GameObject::Create("GameScreens");
     GameObject::DontDestroyOnLoad(*root);
     root->transform().SetAnchorMin({0.0f, 0.0f});

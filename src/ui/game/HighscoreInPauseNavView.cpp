@@ -12,36 +12,32 @@
 
 namespace Quillet::UI {
 
-void HighscoreInPauseNavView::ShowHighscores(std::shared_ptr<GameInfo> gameInfo)
-{
+void HighscoreInPauseNavView::ShowHighscores(std::shared_ptr<GameInfo> gameInfo) {
     _newScore.reset();
     Open(std::move(gameInfo), false);
 }
 
-void HighscoreInPauseNavView::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore)
-{
+void HighscoreInPauseNavView::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore) {
     _newScore = std::move(newScore);
     Open(std::move(gameInfo), true);
 }
 
-void HighscoreInPauseNavView::Open(std::shared_ptr<GameInfo> gameInfo, bool overResults)
-{
+void HighscoreInPauseNavView::Open(std::shared_ptr<GameInfo> gameInfo, bool overResults) {
     if (panel) panel->Show();
     if (fader) fader->SetActive(overResults);
     _record = std::move(gameInfo);
     ViewModelUpdated();
 }
 
-void HighscoreInPauseNavView::OnBackPressed()
-{
+void HighscoreInPauseNavView::OnBackPressed() {
     if (panel) panel->Hide();
 }
 
-void HighscoreInPauseNavView::ViewModelUpdated()
-{
+void HighscoreInPauseNavView::ViewModelUpdated() {
     if (titleText) titleText->SetText(_record ? _record->gameTitle : std::string());
     if (difficultyText)
-        difficultyText->SetText(_record && _record->SelectedDifficulty ? _record->SelectedDifficulty->name : std::string());
+        difficultyText->SetText(_record && _record->SelectedDifficulty ? _record->SelectedDifficulty->name
+                                                                       : std::string());
     if (iconImage && _record && !_record->icon.empty()) {
         if (Engine::SpritePtr icon = Engine::Assets::Main().LoadSprite("Textures/GameIcons/" + _record->icon))
             iconImage->SetSprite(std::move(icon));
@@ -49,12 +45,12 @@ void HighscoreInPauseNavView::ViewModelUpdated()
     RebuildRows();
 }
 
-void HighscoreInPauseNavView::RebuildRows()
-{
+void HighscoreInPauseNavView::RebuildRows() {
     Engine::RectTransform* list = contentList.Get();
     if (list) {
         // At once: rows destroyed at the end of the frame would still count among the new rows' siblings.
-        for (int i = list->childCount() - 1; i >= 0; --i) Engine::Object::DestroyImmediate(&list->GetChild(i).gameObject());
+        for (int i = list->childCount() - 1; i >= 0; --i)
+            Engine::Object::DestroyImmediate(&list->GetChild(i).gameObject());
     }
     struct Row {
         ScoreEntry entry;

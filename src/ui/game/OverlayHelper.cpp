@@ -4,18 +4,15 @@
 
 namespace Quillet::UI {
 
-void OverlayHelper::Show(bool animate)
-{
+void OverlayHelper::Show(bool animate) {
     if (panel) panel->Show(animate, Brambly::Library::Navigation::NavigationDirection::Forward);
 }
 
-void OverlayHelper::Hide(bool animate)
-{
+void OverlayHelper::Hide(bool animate) {
     if (panel) panel->Hide(animate, Brambly::Library::Navigation::NavigationDirection::Forward);
 }
 
-void OverlayHelper::Listen(Services::NavigationService& navService)
-{
+void OverlayHelper::Listen(Services::NavigationService& navService) {
     if (_navService) {
         _navService->NavigationStateInitialized.Remove(this, &OverlayHelper::OnStateInitialized);
         _navService->NavigationStateChanged.Remove(this, &OverlayHelper::OnStateChanged);
@@ -27,14 +24,8 @@ void OverlayHelper::Listen(Services::NavigationService& navService)
     navService.NavigationStateChanged.Add(this, &OverlayHelper::OnStateChanged);
 }
 
-void OverlayHelper::OnStateInitialized()
-{
-    ShowHideStateDependent(_navService->CurrentNavigationState(), false);
-}
+void OverlayHelper::OnStateInitialized() { ShowHideStateDependent(_navService->CurrentNavigationState(), false); }
 
-void OverlayHelper::OnStateChanged()
-{
-    ShowHideStateDependent(_navService->CurrentNavigationState(), true);
-}
+void OverlayHelper::OnStateChanged() { ShowHideStateDependent(_navService->CurrentNavigationState(), true); }
 
 }

@@ -8,67 +8,57 @@
 namespace Quillet::UI {
 
 void PauseMenuNavView::Construct(Services::GameService& gameService, Services::NavigationService& navService,
-                                 Engine::AudioManager* audio)
-{
+                                 Engine::AudioManager* audio) {
     _gameService = &gameService;
     _navService = &navService;
     _audio = audio;
 }
 
-void PauseMenuNavView::ShowPauseMenu()
-{
+void PauseMenuNavView::ShowPauseMenu() {
     Click();
     if (panel) panel->Show();
 }
 
-void PauseMenuNavView::OnCancel()
-{
+void PauseMenuNavView::OnCancel() {
     Click();
     if (panel) panel->Hide();
     if (_gameService) _gameService->PauseGame(false);
 }
 
-void PauseMenuNavView::OnRestart()
-{
+void PauseMenuNavView::OnRestart() {
     Click();
     PrepareCancelAfterRestart();
     if (_gameService) _gameService->Restart();
 }
 
-void PauseMenuNavView::OnHighscore()
-{
+void PauseMenuNavView::OnHighscore() {
     Click();
     if (_gameService) _gameService->ShowHighscoresInPause();
 }
 
-void PauseMenuNavView::OnHome()
-{
+void PauseMenuNavView::OnHome() {
     Click();
     OnCancel();
     if (_gameService) _gameService->Unload();
 }
 
-void PauseMenuNavView::OnHelp()
-{
+void PauseMenuNavView::OnHelp() {
     Click();
     if (_navService) _navService->NavigateToDifficultySelection();
 }
 
-void PauseMenuNavView::PrepareCancelAfterRestart()
-{
+void PauseMenuNavView::PrepareCancelAfterRestart() {
     if (!_gameService) return;
     _gameService->GameSetupDone.Remove(this, &PauseMenuNavView::CancelAfterRestart);
     _gameService->GameSetupDone.Add(this, &PauseMenuNavView::CancelAfterRestart);
 }
 
-void PauseMenuNavView::CancelAfterRestart()
-{
+void PauseMenuNavView::CancelAfterRestart() {
     if (_gameService) _gameService->GameSetupDone.Remove(this, &PauseMenuNavView::CancelAfterRestart);
     OnCancel();
 }
 
-void PauseMenuNavView::Click()
-{
+void PauseMenuNavView::Click() {
     if (Engine::AudioManager* audio = _audio ? _audio : Engine::AudioManager::Main()) audio->Play(CLICK);
 }
 

@@ -17,8 +17,7 @@ const Engine::Color LOSS = Engine::Color::FromBytes(255, 138, 128);
 
 }
 
-void SetChangeText(Engine::GameObject& floater, std::int32_t change)
-{
+void SetChangeText(Engine::GameObject& floater, std::int32_t change) {
     // The floater may still be inactive, under a screen that is opening.
     auto* text = floater.GetComponentInChildren<Engine::Text>(true);
     if (!text) return;
@@ -26,13 +25,16 @@ void SetChangeText(Engine::GameObject& floater, std::int32_t change)
     text->SetColor(change > 0 ? GAIN : LOSS);
 }
 
-void FadeOutAndDestroy(Engine::GameObject& floater, float alpha)
-{
+void FadeOutAndDestroy(Engine::GameObject& floater, float alpha) {
     Engine::GameObject* object = &floater;
     const auto destroy = [object] { Engine::Object::Destroy(object); };
     if (auto* group = floater.GetComponent<Engine::CanvasGroup>())
         Engine::Tweens::Fade(*group, alpha, 0.5f).SetDelay(0.5f).SetUnscaled().OnComplete(destroy);
-    else Engine::Tweens::To<float>([] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0f).SetTarget(floater).SetUnscaled().OnComplete(destroy);
+    else
+        Engine::Tweens::To<float>([] { return 0.0f; }, [](const float&) {}, 1.0f, 1.0f)
+            .SetTarget(floater)
+            .SetUnscaled()
+            .OnComplete(destroy);
 }
 
 }

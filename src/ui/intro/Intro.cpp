@@ -6,13 +6,9 @@
 
 namespace Quillet::UI {
 
-void Intro::Start()
-{
-    StartRoutine(HandOver());
-}
+void Intro::Start() { StartRoutine(HandOver()); }
 
-Engine::Routine Intro::HandOver()
-{
+Engine::Routine Intro::HandOver() {
     co_await Engine::WaitSeconds(PAUSE);
     // The menus are made for one finger at a time.
     Engine::Input::SetMultiTouchEnabled(false);

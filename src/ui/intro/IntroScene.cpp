@@ -5,9 +5,9 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "games/shared/CoverBackground.h"
 #include "ui/intro/Intro.h"
 #include "ui/navigation/SceneService.h"
-#include "games/shared/CoverBackground.h"
 #include "ui/widgets/MenuArt.h"
 
 namespace Quillet::UI {
@@ -17,8 +17,7 @@ namespace {
 using Brambly::Library::Build::AppSettings;
 using Brambly::Library::Build::AppSettingsValues;
 
-void BuildIntro(const AppSettingsValues& values)
-{
+void BuildIntro(const AppSettingsValues& values) {
     Engine::GameObject* settingsObject = Engine::GameObject::Create("AppSettings");
     // Inactive until the scene values are in, so the settings apply them when they awake.
     settingsObject->SetActive(false);
@@ -38,15 +37,17 @@ void BuildIntro(const AppSettingsValues& values)
     // The logo pops in and then breathes gently until the menu comes.
     logo->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
     Engine::Tweens::Scale(logo->transform(), 1.0f, 0.6f).SetEase(Engine::EaseCurve::Back).SetUnscaled();
-    Engine::Tweens::Scale(logo->transform(), 1.04f, 0.7f).SetDelay(0.6f).SetLoops(-1, Engine::LoopType::Yoyo).SetUnscaled();
+    Engine::Tweens::Scale(logo->transform(), 1.04f, 0.7f)
+        .SetDelay(0.6f)
+        .SetLoops(-1, Engine::LoopType::Yoyo)
+        .SetUnscaled();
 
     root->AddComponent<Intro>();
 }
 
 }
 
-void RegisterIntroScene(Engine::SceneManager& scenes, const AppSettingsValues& values)
-{
+void RegisterIntroScene(Engine::SceneManager& scenes, const AppSettingsValues& values) {
     scenes.RegisterScene(Services::SceneService::INTRO_SCENE, [values](Engine::Scene&) { BuildIntro(values); });
 }
 

@@ -7,20 +7,17 @@
 
 namespace Quillet::UI {
 
-void AboutNavView::Construct(Services::NavigationService& navService, Engine::AudioManager& audio)
-{
+void AboutNavView::Construct(Services::NavigationService& navService, Engine::AudioManager& audio) {
     _navService = &navService;
     _audio = &audio;
 }
 
-void AboutNavView::SetState(AboutTab tab)
-{
+void AboutNavView::SetState(AboutTab tab) {
     PlaySwitch(_audio);
     ViewModel()->SetActiveTab(tab);
 }
 
-void AboutNavView::ViewModelUpdated()
-{
+void AboutNavView::ViewModelUpdated() {
     const int active = static_cast<int>(ViewModel()->ActiveTab());
     for (int i = 0; i < 3; ++i) {
         if (tabButtons[i])
@@ -29,8 +26,7 @@ void AboutNavView::ViewModelUpdated()
     }
 }
 
-void AboutNavView::OnBackPressed()
-{
+void AboutNavView::OnBackPressed() {
     if (_navService) _navService->NavigateToGameSelection(true);
 }
 

@@ -10,30 +10,26 @@ namespace Quillet::UI {
 
 using Brambly::Library::Navigation::NavigationDirection;
 
-void DialogCloseAppNavView::Construct(Engine::AudioManager& audio, Engine::KeyValueStore& store)
-{
+void DialogCloseAppNavView::Construct(Engine::AudioManager& audio, Engine::KeyValueStore& store) {
     _audio = &audio;
     _store = &store;
 }
 
-void DialogCloseAppNavView::ShowDialog()
-{
+void DialogCloseAppNavView::ShowDialog() {
     if (panel) panel->Show(true, NavigationDirection::Forward);
     if (!_audio) return;
     _audio->StopCategory(SPEECH);
     _prompt = _audio->Play("D_CloseApp");
 }
 
-void DialogCloseAppNavView::OnCloseApp()
-{
+void DialogCloseAppNavView::OnCloseApp() {
     PlaySwitch(_audio);
     // Everything the child earned is on disk before the process ends.
     if (_store) _store->Save();
     if (Engine::Application::HasCurrent()) Engine::Application::Current().Quit();
 }
 
-void DialogCloseAppNavView::OnCancel()
-{
+void DialogCloseAppNavView::OnCancel() {
     _prompt.Stop();
     if (panel) panel->Hide(true, NavigationDirection::Forward);
 }

@@ -18,8 +18,9 @@ class Panel;
 namespace Quillet::UI {
 
 // "Möchtest du wirklich aufhören?": ends the app after saving the store, or closes again.
-class DialogCloseAppNavView : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
-                              public Services::ICloseAppDialogView {
+class DialogCloseAppNavView
+    : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
+      public Services::ICloseAppDialogView {
 public:
     void Construct(Engine::AudioManager& audio, Engine::KeyValueStore& store);
 

@@ -24,29 +24,25 @@ using Brambly::Library::Navigation::NavigationBag;
 using Brambly::Library::Navigation::NavigationDirection;
 using Brambly::Library::Navigation::ParameterKeys;
 
-void GameDifficultyButtonView::ViewModelUpdated()
-{
+void GameDifficultyButtonView::ViewModelUpdated() {
     if (!menuButton) return;
     menuButton->ViewModel()->SetLabel("");
     menuButton->ViewModel()->SetIconSprite(MenuArt::PackedSprite(ViewModel()->Id() < 2 ? EASY_ICON : HARD_ICON));
 }
 
-void GameDifficultyButtonView::OnClick()
-{
+void GameDifficultyButtonView::OnClick() {
     PlaySwitch(_audio);
     if (DialogDifficultyNavView* dialog = _dialog.Get()) dialog->SelectDifficultyId(ViewModel()->Id());
 }
 
 void DialogDifficultyNavView::Construct(Services::AppInfoService& appInfo, Services::ISceneService& scenes,
-                                        Engine::AudioManager& audio)
-{
+                                        Engine::AudioManager& audio) {
     _appInfo = &appInfo;
     _scenes = &scenes;
     _audio = &audio;
 }
 
-void DialogDifficultyNavView::ShowDialog(std::shared_ptr<GameInfo> gameInfo)
-{
+void DialogDifficultyNavView::ShowDialog(std::shared_ptr<GameInfo> gameInfo) {
     _choiceMade = false;
     ViewModel()->SetModel(std::move(gameInfo));
     // A help shown without buttons may have hidden them.
@@ -62,8 +58,7 @@ void DialogDifficultyNavView::ShowDialog(std::shared_ptr<GameInfo> gameInfo)
     if (tutorial) tutorial->LoadVideo(ViewModel()->TutorialAudio(), true);
 }
 
-void DialogDifficultyNavView::ViewModelUpdated()
-{
+void DialogDifficultyNavView::ViewModelUpdated() {
     const GameInfoViewModel& model = *ViewModel();
     if (title) title->SetText(model.GameTitle());
     if (gameIcon) {
@@ -85,8 +80,7 @@ void DialogDifficultyNavView::ViewModelUpdated()
     }
 }
 
-void DialogDifficultyNavView::OnNavigatedTo(NavigationBag parameters)
-{
+void DialogDifficultyNavView::OnNavigatedTo(NavigationBag parameters) {
     if (!parameters || !parameters->ContainsKey(ParameterKeys::HIDE_BUTTONS)) return;
     const bool hide = parameters->GetValue<bool>(ParameterKeys::HIDE_BUTTONS, false);
     // The help of a running game explains that game, whichever record the dialog showed last.
@@ -95,15 +89,13 @@ void DialogDifficultyNavView::OnNavigatedTo(NavigationBag parameters)
     if (tutorial) tutorial->LoadVideo(ViewModel()->TutorialAudio() + "_short", false);
 }
 
-void DialogDifficultyNavView::ShowButtons(bool show)
-{
+void DialogDifficultyNavView::ShowButtons(bool show) {
     for (const auto& button : _buttons)
         if (button) button->gameObject().SetActive(show);
     if (fader) fader->SetActive(show);
 }
 
-void DialogDifficultyNavView::SelectDifficultyId(std::int32_t id)
-{
+void DialogDifficultyNavView::SelectDifficultyId(std::int32_t id) {
     if (_choiceMade) return;
     const std::shared_ptr<GameInfo>& record = ViewModel()->Model();
     std::optional<GameDifficulty> difficulty = record->GetGameDifficultyById(id);
@@ -119,8 +111,7 @@ void DialogDifficultyNavView::SelectDifficultyId(std::int32_t id)
     if (panel) panel->Hide(true, NavigationDirection::Forward);
 }
 
-void DialogDifficultyNavView::OnCancel()
-{
+void DialogDifficultyNavView::OnCancel() {
     PlaySwitch(_audio);
     auto* controller = Controller();
     auto* screen = GetComponent<Brambly::Library::Navigation::NavigationScreen>();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GameInfo.h"
 #include "core/DialogViews.h"
+#include "core/GameInfo.h"
 #include "engine/core/Ref.h"
 #include "navigation/controller/NavigationViewBase.h"
 #include "ui/menus/GameInfoViewModel.h"

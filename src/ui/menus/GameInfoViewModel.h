@@ -15,8 +15,7 @@ public:
     GameInfoViewModel() : _model(std::make_shared<GameInfo>()) {}
 
     const std::shared_ptr<GameInfo>& Model() const { return _model; }
-    void SetModel(std::shared_ptr<GameInfo> model)
-    {
+    void SetModel(std::shared_ptr<GameInfo> model) {
         SetProperty(_model, model ? std::move(model) : std::make_shared<GameInfo>(), "Model");
     }
 
@@ -25,7 +24,9 @@ public:
     const std::string& ShortInfo() const { return _model->shortInfo; }
     const std::string& TutorialAudio() const { return _model->tutorialVideo; }
     const std::vector<GameDifficulty>& Difficulties() const { return _model->difficulties; }
-    std::optional<GameDifficulty> GetGameDifficultyById(std::int32_t id) const { return _model->GetGameDifficultyById(id); }
+    std::optional<GameDifficulty> GetGameDifficultyById(std::int32_t id) const {
+        return _model->GetGameDifficultyById(id);
+    }
 
     // "Textures/GameIcons/" + icon and "Textures/GameThumbs/" + largeThumb; none for an empty field or a
     // picture the build did not make.

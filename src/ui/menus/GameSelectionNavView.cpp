@@ -16,30 +16,26 @@
 namespace Quillet::UI {
 
 void GameSelectionNavView::Construct(Services::AppInfoService& appInfo, Services::NavigationService& navService,
-                                     Engine::AudioManager& audio, Engine::KeyValueStore& store)
-{
+                                     Engine::AudioManager& audio, Engine::KeyValueStore& store) {
     _appInfo = &appInfo;
     _navService = &navService;
     _audio = &audio;
     _store = &store;
 }
 
-void GameSelectionNavView::Awake()
-{
+void GameSelectionNavView::Awake() {
     CreateGameSelectors();
     if (_appInfo) _appInfo->ThemeChanged.Add(this, &GameSelectionNavView::CreateGameSelectors);
     if (carousel) carousel->CurrentElementChanged.Add(this, &GameSelectionNavView::OnSelectionSwitched);
 }
 
-void GameSelectionNavView::OnDestroy()
-{
+void GameSelectionNavView::OnDestroy() {
     if (_appInfo) _appInfo->ThemeChanged.Remove(this, &GameSelectionNavView::CreateGameSelectors);
     if (carousel) carousel->CurrentElementChanged.Remove(this, &GameSelectionNavView::OnSelectionSwitched);
     ViewBase::OnDestroy();
 }
 
-void GameSelectionNavView::CreateGameSelectors()
-{
+void GameSelectionNavView::CreateGameSelectors() {
     if (!contentRow || !cardTemplate || !_appInfo) return;
     _cards.clear();
     // Cards leave the row before they go, so the carousel never counts one that is on its way out.
@@ -59,8 +55,7 @@ void GameSelectionNavView::CreateGameSelectors()
     if (pager) pager->SetPageCount(static_cast<int>(_cards.size()));
 }
 
-void GameSelectionNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag)
-{
+void GameSelectionNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag) {
     if (!_tutorialPlayed && _store && _store->GetInt(FIRST_START_KEY, 0) != 1) {
         _tutorialPlayed = true;
         StartRoutine(FirstVisitTutorial());
@@ -68,8 +63,7 @@ void GameSelectionNavView::OnNavigatedTo(Brambly::Library::Navigation::Navigatio
     if (_moveToFirstPending) StartRoutine(MoveToFirstCard());
 }
 
-Engine::Routine GameSelectionNavView::MoveToFirstCard()
-{
+Engine::Routine GameSelectionNavView::MoveToFirstCard() {
     co_await Engine::NextFrame();
     _moveToFirstPending = false;
     if (_cards.empty()) co_return;
@@ -77,15 +71,13 @@ Engine::Routine GameSelectionNavView::MoveToFirstCard()
     if (carousel) carousel->MoveImmedaitelyTo(0);
 }
 
-double GameSelectionNavView::TutorialLength() const
-{
+double GameSelectionNavView::TutorialLength() const {
     const Engine::AudioItem* item = _audio ? _audio->FindItem(FIRST_START_TUTORIAL) : nullptr;
     if (!item) return 0.0;
     return _audio->ClipLength(_audio->ResolveClipPath(item->clip)).value_or(0.0);
 }
 
-Engine::Routine GameSelectionNavView::FirstVisitTutorial()
-{
+Engine::Routine GameSelectionNavView::FirstVisitTutorial() {
     if (!_audio) co_return;
     _audio->StopCategory(SPEECH);
     Engine::AudioHandle tutorial = _audio->Play(FIRST_START_TUTORIAL);
@@ -102,14 +94,13 @@ Engine::Routine GameSelectionNavView::FirstVisitTutorial()
     if (heard && _store) _store->SetInt(FIRST_START_KEY, 1);
 }
 
-void GameSelectionNavView::OnSelectionSwitched(int)
-{
-    if (_navService && _navService->CurrentNavigationState() == Services::NavigationService::NavigationState::GameSelection)
+void GameSelectionNavView::OnSelectionSwitched(int) {
+    if (_navService &&
+        _navService->CurrentNavigationState() == Services::NavigationService::NavigationState::GameSelection)
         PlaySwitch(_audio);
 }
 
-void GameSelectionNavView::OnBackPressed()
-{
+void GameSelectionNavView::OnBackPressed() {
     if (_navService) _navService->NavigateToGradeSelection();
 }
 

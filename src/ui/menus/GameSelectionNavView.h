@@ -38,8 +38,9 @@ class GameSelectorView;
 
 // The swipeable row of the current grade's games with its page dots. The cards are rebuilt whenever the
 // grade changes, also while another screen is shown; the row returns to the first card when shown next.
-class GameSelectionNavView : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
-                             public Services::IGameSelectionNavView {
+class GameSelectionNavView
+    : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
+      public Services::IGameSelectionNavView {
 public:
     static constexpr const char* FIRST_START_KEY = "FirstStartGameSelectionScreen";
     static constexpr const char* FIRST_START_TUTORIAL = "OnFistStartGameSelectionTutorial";

@@ -11,20 +11,17 @@
 
 namespace Quillet::UI {
 
-void GameSelectorView::Construct(Services::DialogService& dialogs, Engine::AudioManager& audio)
-{
+void GameSelectorView::Construct(Services::DialogService& dialogs, Engine::AudioManager& audio) {
     _dialogs = &dialogs;
     _audio = &audio;
 }
 
-bool GameSelectorView::IsPlayable() const
-{
+bool GameSelectorView::IsPlayable() const {
     const std::string& id = ViewModel()->Id();
     return !id.empty() && Engine::Application::HasCurrent() && Engine::Application::Current().Scenes().HasScene(id);
 }
 
-void GameSelectorView::ViewModelUpdated()
-{
+void GameSelectorView::ViewModelUpdated() {
     const GameInfoViewModel& model = *ViewModel();
     if (titleText) titleText->SetText(model.GameTitle());
     if (previewImage) {
@@ -39,8 +36,7 @@ void GameSelectorView::ViewModelUpdated()
     if (comingSoonBadge) comingSoonBadge->SetActive(!IsPlayable());
 }
 
-void GameSelectorView::OnClick()
-{
+void GameSelectorView::OnClick() {
     PlaySwitch(_audio);
     if (!IsPlayable()) {
         if (comingSoonBadge)

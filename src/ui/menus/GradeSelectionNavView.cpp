@@ -13,115 +13,96 @@
 
 namespace Quillet::UI {
 
-void GradeButton::Construct(Services::AppInfoService& appInfo, Engine::AudioManager& audio)
-{
+void GradeButton::Construct(Services::AppInfoService& appInfo, Engine::AudioManager& audio) {
     _appInfo = &appInfo;
     _audio = &audio;
 }
 
-void GradeButton::Awake()
-{
+void GradeButton::Awake() {
     if (_appInfo) _appInfo->ThemeChanged.Add(this, &GradeButton::UpdateSelection);
 }
 
-void GradeButton::OnDestroy()
-{
+void GradeButton::OnDestroy() {
     if (_appInfo) _appInfo->ThemeChanged.Remove(this, &GradeButton::UpdateSelection);
 }
 
-void GradeButton::UpdateSelection()
-{
+void GradeButton::UpdateSelection() {
     if (!menuButton || !_appInfo) return;
     menuButton->ViewModel()->SetButtonState(_appInfo->CurrentTheme() == theme ? ButtonState::Selected
                                                                               : ButtonState::Unselected);
 }
 
-void GradeButton::OnClick()
-{
+void GradeButton::OnClick() {
     PlaySwitch(_audio);
     if (_appInfo) _appInfo->SetCurrentTheme(theme);
 }
 
 void GradeSelectionNavView::Construct(Services::AppInfoService& appInfo, Services::NavigationService& navService,
-                                      Services::DialogService& dialogs, Engine::AudioManager& audio)
-{
+                                      Services::DialogService& dialogs, Engine::AudioManager& audio) {
     _appInfo = &appInfo;
     _navService = &navService;
     _dialogs = &dialogs;
     _audio = &audio;
 }
 
-void GradeSelectionNavView::Awake()
-{
+void GradeSelectionNavView::Awake() {
     if (_appInfo) _appInfo->ThemeChanged.Add(this, &GradeSelectionNavView::UpdateButton);
     if (_navService) _navService->NavigationStateInitialized.Add(this, &GradeSelectionNavView::CheckSavedTheme);
 }
 
-void GradeSelectionNavView::Start()
-{
+void GradeSelectionNavView::Start() {
     ViewBase::Start();
     UpdateButton();
 }
 
-void GradeSelectionNavView::OnDestroy()
-{
+void GradeSelectionNavView::OnDestroy() {
     if (_appInfo) _appInfo->ThemeChanged.Remove(this, &GradeSelectionNavView::UpdateButton);
     if (_navService) _navService->NavigationStateInitialized.Remove(this, &GradeSelectionNavView::CheckSavedTheme);
     ViewBase::OnDestroy();
 }
 
-void GradeSelectionNavView::UpdateButton()
-{
+void GradeSelectionNavView::UpdateButton() {
     if (!confirmButton || !_appInfo) return;
     bool chosen = false;
     for (const auto& grade : gradeButtons) chosen = chosen || (grade && grade->theme == _appInfo->CurrentTheme());
     confirmButton->SetInteractable(chosen);
 }
 
-void GradeSelectionNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag)
-{
+void GradeSelectionNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag) {
     if (!_audio) return;
     _audio->StopCategory(SPEECH);
     _greeting = _audio->Play("gradeSelection");
 }
 
-void GradeSelectionNavView::OnNavigatedFrom(Brambly::Library::Navigation::NavigationBag)
-{
-    StopGreeting();
-}
+void GradeSelectionNavView::OnNavigatedFrom(Brambly::Library::Navigation::NavigationBag) { StopGreeting(); }
 
-void GradeSelectionNavView::StopGreeting()
-{
+void GradeSelectionNavView::StopGreeting() {
     // The greeting still waiting out its delay is called off too: the child has moved on.
     StopRoutine(_delayedGreeting);
     _delayedGreeting = {};
     _greeting.Stop();
 }
 
-void GradeSelectionNavView::CheckSavedTheme()
-{
+void GradeSelectionNavView::CheckSavedTheme() {
     if (_navService) _navService->NavigationStateInitialized.Remove(this, &GradeSelectionNavView::CheckSavedTheme);
     if (_appInfo) Engine::Log::Info("Currently Selected: " + std::string(ThemeName(_appInfo->CurrentTheme())));
     if (_greeting.IsValid() && _audio) _audio->StopCategory(SPEECH);
     _delayedGreeting = StartRoutine(GreetLater());
 }
 
-Engine::Routine GradeSelectionNavView::GreetLater()
-{
+Engine::Routine GradeSelectionNavView::GreetLater() {
     co_await Engine::WaitRealSeconds(GREETING_DELAY);
-    if (_audio && _navService
-        && _navService->CurrentNavigationState() == Services::NavigationService::NavigationState::GradeSelection)
+    if (_audio && _navService &&
+        _navService->CurrentNavigationState() == Services::NavigationService::NavigationState::GradeSelection)
         _greeting = _audio->Play("gradeSelection");
 }
 
-void GradeSelectionNavView::OnGradeConfirm()
-{
+void GradeSelectionNavView::OnGradeConfirm() {
     PlaySwitch(_audio);
     if (_navService) _navService->NavigateToGameSelection(true);
 }
 
-void GradeSelectionNavView::OnBackPressed()
-{
+void GradeSelectionNavView::OnBackPressed() {
     if (_dialogs) _dialogs->ShowCloseAppDialog();
 }
 

@@ -49,8 +49,9 @@ private:
 
 // The first screen: four grade buttons and a confirm button that leads to that grade's games once one is
 // chosen. It greets the child when shown.
-class GradeSelectionNavView : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
-                              public Services::IGradeSelectionNavView {
+class GradeSelectionNavView
+    : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
+      public Services::IGradeSelectionNavView {
 public:
     static constexpr double GREETING_DELAY = 0.5;
 

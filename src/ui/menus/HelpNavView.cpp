@@ -9,20 +9,20 @@ namespace Quillet::UI {
 
 using Brambly::Library::Navigation::NavigationDirection;
 
-void HelpNavView::ShowHelp()
-{
+void HelpNavView::ShowHelp() {
     if (mainPanel) mainPanel->Show(true, NavigationDirection::Forward);
     ShowMenu();
 }
 
-void HelpNavView::ShowPage(Page page)
-{
+void HelpNavView::ShowPage(Page page) {
     PlaySwitch(_audio);
     for (int i = 0; i < 2; ++i) {
         const bool shown = i == page;
         if (pages[i]) {
-            if (shown) pages[i]->Show(true, NavigationDirection::Forward);
-            else pages[i]->Hide(false, NavigationDirection::Forward);
+            if (shown)
+                pages[i]->Show(true, NavigationDirection::Forward);
+            else
+                pages[i]->Hide(false, NavigationDirection::Forward);
         }
         if (tabs[i]) tabs[i]->ViewModel()->SetButtonState(shown ? ButtonState::Selected : ButtonState::Unselected);
     }
@@ -32,8 +32,7 @@ void HelpNavView::ShowPage(Page page)
     if (!pageAudio[page].empty()) _speech = _audio->Play(pageAudio[page]);
 }
 
-void HelpNavView::Close()
-{
+void HelpNavView::Close() {
     PlaySwitch(_audio);
     _speech.Stop();
     if (mainPanel) mainPanel->Hide(true, NavigationDirection::Forward);

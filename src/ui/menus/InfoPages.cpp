@@ -7,13 +7,11 @@ namespace Quillet::UI {
 
 ENGINE_JSON_RECORD(InfoPage, id, title, text, audio)
 
-std::vector<InfoPage> LoadInfoPages()
-{
+std::vector<InfoPage> LoadInfoPages() {
     return Engine::Assets::Main().LoadJson<std::vector<InfoPage>>(INFO_PAGES).value_or(std::vector<InfoPage>{});
 }
 
-InfoPage FindInfoPage(const std::vector<InfoPage>& pages, const std::string& id)
-{
+InfoPage FindInfoPage(const std::vector<InfoPage>& pages, const std::string& id) {
     for (const InfoPage& page : pages)
         if (page.id == id) return page;
     return {};

@@ -19,8 +19,7 @@ using State = Services::NavigationService::NavigationState;
 
 void MainMenuFooterButtons::Construct(Services::NavigationService& navService, Services::DialogService& dialogs,
                                       Services::AppInfoService& appInfo,
-                                      Services::AndroidBackButtonService& backService, Engine::AudioManager& audio)
-{
+                                      Services::AndroidBackButtonService& backService, Engine::AudioManager& audio) {
     _navService = &navService;
     _dialogs = &dialogs;
     _appInfo = &appInfo;
@@ -28,8 +27,7 @@ void MainMenuFooterButtons::Construct(Services::NavigationService& navService, S
     _audio = &audio;
 }
 
-void MainMenuFooterButtons::Awake()
-{
+void MainMenuFooterButtons::Awake() {
     if (_appInfo) {
         _appInfo->NewHighscoreChanged.Remove(this, &MainMenuFooterButtons::UpdateButtonDots);
         _appInfo->NewHighscoreChanged.Add(this, &MainMenuFooterButtons::UpdateButtonDots);
@@ -43,15 +41,13 @@ void MainMenuFooterButtons::Awake()
     }
 }
 
-void MainMenuFooterButtons::Start()
-{
+void MainMenuFooterButtons::Start() {
     UpdateButtonDots();
     UpdateGradeIcon();
     OnNavigationStateChanged();
 }
 
-void MainMenuFooterButtons::OnDestroy()
-{
+void MainMenuFooterButtons::OnDestroy() {
     if (_appInfo) {
         _appInfo->NewHighscoreChanged.Remove(this, &MainMenuFooterButtons::UpdateButtonDots);
         _appInfo->ThemeChanged.Remove(this, &MainMenuFooterButtons::UpdateButtonDots);
@@ -63,21 +59,18 @@ void MainMenuFooterButtons::OnDestroy()
     }
 }
 
-void MainMenuFooterButtons::UpdateButtonDots()
-{
+void MainMenuFooterButtons::UpdateButtonDots() {
     const bool newHighscore = _appInfo && _appInfo->NewHighscoreAvailableForCurrentTheme();
     if (highscoreButton) highscoreButton->ViewModel()->SetDotState(newHighscore ? DotState::Green : DotState::Off);
 }
 
-void MainMenuFooterButtons::UpdateGradeIcon()
-{
+void MainMenuFooterButtons::UpdateGradeIcon() {
     if (!gradeButton || !_appInfo || _appInfo->CurrentTheme() == Theme::None) return;
     gradeButton->ViewModel()->SetIconSprite(
         MenuArt::PackedSprite("Textures/UI/Grade_" + std::string(ThemeName(_appInfo->CurrentTheme()))));
 }
 
-void MainMenuFooterButtons::OnNavigationStateChanged()
-{
+void MainMenuFooterButtons::OnNavigationStateChanged() {
     const State state = _navService ? _navService->CurrentNavigationState() : State::Undefined;
     if (backButton) {
         // Invisible but still in the layout, and not taking taps while invisible.
@@ -89,59 +82,51 @@ void MainMenuFooterButtons::OnNavigationStateChanged()
         group->SetBlocksRaycasts(shown);
         if (shown) backButton->ViewModelUpdated();
     }
-    if (speakerButton) speakerButton->gameObject().SetActive(state == State::GameSelection || state == State::HighScores);
+    if (speakerButton)
+        speakerButton->gameObject().SetActive(state == State::GameSelection || state == State::HighScores);
 }
 
-void MainMenuFooterButtons::Click(bool stopIntros)
-{
+void MainMenuFooterButtons::Click(bool stopIntros) {
     if (stopIntros && _audio) _audio->StopCategory(GAME_INTROS);
     PlaySwitch(_audio);
 }
 
-void MainMenuFooterButtons::OnHome()
-{
+void MainMenuFooterButtons::OnHome() {
     Click(false);
     if (_navService) _navService->NavigateToGameSelection(true);
 }
 
-void MainMenuFooterButtons::OnBackToGradeSelection()
-{
+void MainMenuFooterButtons::OnBackToGradeSelection() {
     Click(true);
     if (_navService) _navService->NavigateToGradeSelection();
 }
 
-void MainMenuFooterButtons::OnHighscore()
-{
+void MainMenuFooterButtons::OnHighscore() {
     Click(true);
     if (_navService) _navService->NavigateToHighscoreOverview();
 }
 
-void MainMenuFooterButtons::OnPuzzle()
-{
+void MainMenuFooterButtons::OnPuzzle() {
     Click(true);
     if (_navService) _navService->NavigateToPuzzleOverview();
 }
 
-void MainMenuFooterButtons::OnHelp()
-{
+void MainMenuFooterButtons::OnHelp() {
     Click(true);
     if (_dialogs) _dialogs->ShowHelp();
 }
 
-void MainMenuFooterButtons::OnAbout()
-{
+void MainMenuFooterButtons::OnAbout() {
     Click(true);
     if (_navService) _navService->NavigateToAbout();
 }
 
-void MainMenuFooterButtons::OnBack()
-{
+void MainMenuFooterButtons::OnBack() {
     Click(true);
     if (_backService) _backService->HandleBackButtonPressFromUI();
 }
 
-void MainMenuFooterButtons::OnSpeaker()
-{
+void MainMenuFooterButtons::OnSpeaker() {
     Click(true);
     if (!_audio || !_navService) return;
     _audio->StopCategory(SPEECH);

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/shared/CoverBackground.h"
 #include "navigation/PanelFadeAlpha.h"
 #include "navigation/PanelScale.h"
 #include "navigation/controller/NavigationController.h"
@@ -24,7 +25,6 @@
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/ThemeDependentActivator.h"
 #include "ui/navigation/SceneService.h"
-#include "games/shared/CoverBackground.h"
 #include "ui/widgets/MenuArt.h"
 
 namespace Quillet::UI {
@@ -35,8 +35,7 @@ using Brambly::Library::Navigation::NavigationController;
 using Brambly::Library::Navigation::NavigationScreen;
 using Engine::GameObject;
 
-GameObject* Background(GameObject& parent, const std::string& name, const std::string& art)
-{
+GameObject* Background(GameObject& parent, const std::string& name, const std::string& art) {
     GameObject* background = MenuArt::Stretched(name, &parent);
     MenuArt::Art(*background, art, MenuArt::NIGHT)->SetRaycastTarget(false);
     background->AddComponent<Games::Shared::CoverBackground>();
@@ -44,14 +43,13 @@ GameObject* Background(GameObject& parent, const std::string& name, const std::s
 }
 
 // The start picture before a grade is chosen, and over it the painted world of the chosen one.
-void BuildBackgrounds(GameObject& root)
-{
+void BuildBackgrounds(GameObject& root) {
     GameObject* layer = MenuArt::Stretched("Backgrounds", &root);
     Background(*layer, "Start", "Textures/Backgrounds/Start");
     GameObject* worlds[4] = {};
     for (Theme theme : {Theme::Underwater, Theme::Jungle, Theme::Fantasy, Theme::Space})
-        worlds[static_cast<int>(theme) - 1] =
-            Background(*layer, std::string(ThemeName(theme)), "Textures/Backgrounds/Menu_" + std::string(ThemeName(theme)));
+        worlds[static_cast<int>(theme) - 1] = Background(*layer, std::string(ThemeName(theme)),
+                                                         "Textures/Backgrounds/Menu_" + std::string(ThemeName(theme)));
     auto* activator = layer->AddComponent<ThemeDependentActivator>();
     activator->_underwater = worlds[0];
     activator->_jungle = worlds[1];
@@ -60,8 +58,7 @@ void BuildBackgrounds(GameObject& root)
 }
 
 // The back key on a screen goes to the current screen, as its own back button would.
-void ScreenBackHandler(GameObject& root, NavigationController& controller)
-{
+void ScreenBackHandler(GameObject& root, NavigationController& controller) {
     Engine::Ref<NavigationController> linked(&controller);
     OnBack(root, Services::BackPriority::SCREEN, [linked] {
         if (NavigationController* c = linked.Get())
@@ -70,8 +67,7 @@ void ScreenBackHandler(GameObject& root, NavigationController& controller)
 }
 
 template <class View>
-View* Added(const std::vector<Engine::Ref<Engine::Component>>& views, std::size_t from)
-{
+View* Added(const std::vector<Engine::Ref<Engine::Component>>& views, std::size_t from) {
     for (std::size_t i = from; i < views.size(); ++i)
         if (auto* view = dynamic_cast<View*>(views[i].Get())) return view;
     return nullptr;
@@ -79,8 +75,7 @@ View* Added(const std::vector<Engine::Ref<Engine::Component>>& views, std::size_
 
 // What shows over a running game, above its scene, with the back key wired: in the game it pauses (also
 // during the countdown), in the pause menu it continues, over the pause menu it closes the panel on top.
-void BuildGameOverlay(MenuBuild& build)
-{
+void BuildGameOverlay(MenuBuild& build) {
     const std::size_t from = build.views.size();
     BuildGameScreens(*build.dialogs, build.views);
     if (auto* game = Added<GameNavView>(build.views, from))
@@ -92,8 +87,7 @@ void BuildGameOverlay(MenuBuild& build)
                [highscores] { highscores->OnBackPressed(); });
 }
 
-void BuildMainMenu(Engine::Scene&)
-{
+void BuildMainMenu(Engine::Scene&) {
     GameObject* root = MenuArt::Stretched("MainMenu", nullptr);
     // Everything is wired before the first Awake, so each part starts complete.
     root->SetActive(false);
@@ -120,8 +114,8 @@ void BuildMainMenu(Engine::Scene&)
     BuildCloseAppDialog(build);
     ScreenBackHandler(*root, *controller);
 
-    auto* registry = GameObject::Create("Registry", *root)
-                         ->AddComponent<Brambly::Library::IoC::Controller<NavigationScreen>>();
+    auto* registry =
+        GameObject::Create("Registry", *root)->AddComponent<Brambly::Library::IoC::Controller<NavigationScreen>>();
     registry->componentsToRegister.emplace_back(controller);
     registry->navigationViews = build.views;
     root->SetActive(true);
@@ -130,8 +124,7 @@ void BuildMainMenu(Engine::Scene&)
 
 }
 
-GameObject* MenuBuild::Screen(const std::string& name, GameObject& parent)
-{
+GameObject* MenuBuild::Screen(const std::string& name, GameObject& parent) {
     GameObject* screen = MenuArt::Stretched(name, &parent);
     screen->AddComponent<Engine::CanvasGroup>();
     screen->AddComponent<Brambly::Library::Navigation::PanelFadeAlpha>();
@@ -139,8 +132,7 @@ GameObject* MenuBuild::Screen(const std::string& name, GameObject& parent)
     return screen;
 }
 
-Engine::Text* Title(GameObject& parent, const std::string& text, Engine::Vec2 offset, Engine::Vec2 size)
-{
+Engine::Text* Title(GameObject& parent, const std::string& text, Engine::Vec2 offset, Engine::Vec2 size) {
     GameObject* banner = MenuArt::Place("Title", parent, offset, size);
     MenuArt::Art(*banner, "Textures/UI/Panel_Header", MenuArt::CREAM)->SetRaycastTarget(false);
     GameObject* label = MenuArt::Place("Text", *banner, {0.0f, 4.0f}, {size.x - 60.0f, size.y - 20.0f});
@@ -148,23 +140,20 @@ Engine::Text* Title(GameObject& parent, const std::string& text, Engine::Vec2 of
 }
 
 MenuButtonView* IconButton(GameObject& parent, const std::string& name, Engine::Vec2 offset, Engine::Vec2 size,
-                           const std::string& icon, Engine::Component& owner, std::function<void()> onClick)
-{
+                           const std::string& icon, Engine::Component& owner, std::function<void()> onClick) {
     MenuButtonView* button = MenuButtonView::Create(parent, name, offset, size, ButtonSizeState::Small);
     if (!icon.empty()) button->ViewModel()->SetIconSprite(MenuArt::PackedSprite(icon));
     button->button()->onClick.Add(&owner, std::move(onClick));
     return button;
 }
 
-void OnBack(GameObject& object, int priority, std::function<void()> action)
-{
+void OnBack(GameObject& object, int priority, std::function<void()> action) {
     auto* helper = object.AddComponent<Services::AndroidBackButtonHelper>();
     helper->priority = priority;
     helper->AndroidBackButtonPressed.Add(helper, std::move(action));
 }
 
-Dialog BuildDialog(MenuBuild& build, const std::string& name, Engine::Vec2 cardSize)
-{
+Dialog BuildDialog(MenuBuild& build, const std::string& name, Engine::Vec2 cardSize) {
     Dialog dialog;
     dialog.screen = MenuArt::Stretched(name, build.dialogs);
     dialog.screen->AddComponent<Engine::CanvasGroup>();
@@ -172,14 +161,14 @@ Dialog BuildDialog(MenuBuild& build, const std::string& name, Engine::Vec2 cardS
     dialog.screen->AddComponent<NavigationScreen>();
     dialog.fader = MenuArt::Stretched("Fader", dialog.screen);
     // The fader takes every touch, so nothing behind an open dialog reacts.
-    dialog.fader->AddComponent<Engine::Image>()->SetColor(Engine::Color(MenuArt::NIGHT.r, MenuArt::NIGHT.g, MenuArt::NIGHT.b, 0.6f));
+    dialog.fader->AddComponent<Engine::Image>()->SetColor(
+        Engine::Color(MenuArt::NIGHT.r, MenuArt::NIGHT.g, MenuArt::NIGHT.b, 0.6f));
     dialog.card = MenuArt::Place("Card", *dialog.screen, {0.0f, 0.0f}, cardSize);
     MenuArt::Art(*dialog.card, "Textures/UI/Panel", MenuArt::CREAM);
     return dialog;
 }
 
-void RegisterMainMenuScene(Engine::SceneManager& scenes)
-{
+void RegisterMainMenuScene(Engine::SceneManager& scenes) {
     scenes.RegisterScene(Services::SceneService::MAIN_MENU_SCENE, BuildMainMenu);
 }
 

@@ -41,8 +41,7 @@ struct MenuBuild {
     // A full-screen navigation screen that fades, with its view added by the caller.
     Engine::GameObject* Screen(const std::string& name, Engine::GameObject& parent);
     template <class View>
-    View* AddView(Engine::GameObject& screen)
-    {
+    View* AddView(Engine::GameObject& screen) {
         View* view = screen.AddComponent<View>();
         views.emplace_back(view);
         return view;

@@ -13,19 +13,21 @@ namespace Quillet::UI {
 
 namespace {
 
-const char* SizeName(ButtonSizeState size)
-{
+const char* SizeName(ButtonSizeState size) {
     switch (size) {
-    case ButtonSizeState::Small: return "Small";
-    case ButtonSizeState::Medium: return "Medium";
-    case ButtonSizeState::Big: return "Big";
-    case ButtonSizeState::Huge: return "Huge";
+        case ButtonSizeState::Small:
+            return "Small";
+        case ButtonSizeState::Medium:
+            return "Medium";
+        case ButtonSizeState::Big:
+            return "Big";
+        case ButtonSizeState::Huge:
+            return "Huge";
     }
     return "Medium";
 }
 
-Engine::GameObject* Look(Engine::GameObject& button, const char* name)
-{
+Engine::GameObject* Look(Engine::GameObject& button, const char* name) {
     Engine::GameObject* look = MenuArt::Stretched(name, &button);
     look->AddComponent<Engine::Image>()->SetRaycastTarget(false);
     return look;
@@ -33,15 +35,13 @@ Engine::GameObject* Look(Engine::GameObject& button, const char* name)
 
 }
 
-std::string MenuButtonView::BackgroundPath(ButtonSizeState size, ButtonState state)
-{
-    return std::string("Textures/UI/Button_") + SizeName(size)
-           + (state == ButtonState::Selected ? "_Selected" : "_Unselected");
+std::string MenuButtonView::BackgroundPath(ButtonSizeState size, ButtonState state) {
+    return std::string("Textures/UI/Button_") + SizeName(size) +
+           (state == ButtonState::Selected ? "_Selected" : "_Unselected");
 }
 
 MenuButtonView* MenuButtonView::Create(Engine::GameObject& parent, const std::string& name, Engine::Vec2 offset,
-                                       Engine::Vec2 size, ButtonSizeState sizeState)
-{
+                                       Engine::Vec2 size, ButtonSizeState sizeState) {
     Engine::GameObject* object = MenuArt::Place(name, parent, offset, size);
     // The button's own image takes the touch; the looks draw over it.
     MenuArt::Art(*object, "", Engine::Color(1, 1, 1, 0.0f));
@@ -63,7 +63,8 @@ MenuButtonView* MenuButtonView::Create(Engine::GameObject& parent, const std::st
 
     const char* dotArt[] = {"Textures/UI/Dot_Unselected", "Textures/UI/Dot_Selected", "Textures/UI/Dot_Green"};
     for (std::size_t i = 0; i < 3; ++i) {
-        Engine::GameObject* dot = MenuArt::Place("Dot", *object, {size.x * 0.5f - 18.0f, size.y * 0.5f - 18.0f}, {44, 44});
+        Engine::GameObject* dot =
+            MenuArt::Place("Dot", *object, {size.x * 0.5f - 18.0f, size.y * 0.5f - 18.0f}, {44, 44});
         MenuArt::Art(*dot, dotArt[i], Engine::Color::FromBytes(76, 175, 80))->SetRaycastTarget(false);
         dot->SetActive(false);
         view->dots[i] = dot;
@@ -72,13 +73,9 @@ MenuButtonView* MenuButtonView::Create(Engine::GameObject& parent, const std::st
     return view;
 }
 
-Engine::Button* MenuButtonView::button() const
-{
-    return GetComponent<Engine::Button>();
-}
+Engine::Button* MenuButtonView::button() const { return GetComponent<Engine::Button>(); }
 
-void MenuButtonView::ViewModelUpdated()
-{
+void MenuButtonView::ViewModelUpdated() {
     const MenuButtonViewModel& model = *ViewModel();
     for (const auto& image : iconImages) {
         if (!image) continue;

@@ -33,8 +33,7 @@ using State = Services::NavigationService::NavigationState;
 constexpr Vec2 FOOTER_BUTTON{150.0f, 150.0f};
 
 // A fading panel over the menu that an overlay helper shows in its states.
-GameObject* OverlayPanel(GameObject& parent, const std::string& name, OverlayKind kind)
-{
+GameObject* OverlayPanel(GameObject& parent, const std::string& name, OverlayKind kind) {
     GameObject* holder = MenuArt::Stretched(name, &parent);
     GameObject* panelObject = MenuArt::Stretched("Panel", holder);
     panelObject->AddComponent<Engine::CanvasGroup>();
@@ -45,13 +44,12 @@ GameObject* OverlayPanel(GameObject& parent, const std::string& name, OverlayKin
     return panelObject;
 }
 
-void BuildThemeTitles(MenuBuild& build)
-{
+void BuildThemeTitles(MenuBuild& build) {
     GameObject* panel = OverlayPanel(*build.chrome, "ThemeTitle", OverlayKind::MainMenuThemeText);
     const std::pair<Theme, const char*> titles[] = {{Theme::Underwater, "Klasse 1 · Unterwasserwelt"},
-                                                     {Theme::Jungle, "Klasse 2 · Dschungel"},
-                                                     {Theme::Fantasy, "Klasse 3 · Zauberland"},
-                                                     {Theme::Space, "Klasse 4 · Weltraum"}};
+                                                    {Theme::Jungle, "Klasse 2 · Dschungel"},
+                                                    {Theme::Fantasy, "Klasse 3 · Zauberland"},
+                                                    {Theme::Space, "Klasse 4 · Weltraum"}};
     GameObject* objects[4] = {};
     for (const auto& [theme, text] : titles) {
         GameObject* holder = MenuArt::Place(std::string(ThemeName(theme)), *panel, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -69,8 +67,7 @@ void BuildThemeTitles(MenuBuild& build)
 
 }
 
-void BuildFooter(MenuBuild& build)
-{
+void BuildFooter(MenuBuild& build) {
     BuildThemeTitles(build);
     GameObject* panel = OverlayPanel(*build.chrome, "Footer", OverlayKind::MainMenuFooter);
     GameObject* bar = MenuArt::Place("Bar", *panel, {0.0f, 100.0f}, {0.0f, 190.0f});
@@ -116,8 +113,7 @@ void BuildFooter(MenuBuild& build)
     }
 }
 
-void BuildDifficultyDialog(MenuBuild& build)
-{
+void BuildDifficultyDialog(MenuBuild& build) {
     Dialog dialog = BuildDialog(build, "DifficultyDialog", {1500.0f, 900.0f});
     auto* view = build.AddView<DialogDifficultyNavView>(*dialog.screen);
     view->panel = dialog.panel;
@@ -129,8 +125,8 @@ void BuildDifficultyDialog(MenuBuild& build)
     GameObject* icon = MenuArt::Place("Icon", card, {-600.0f, 340.0f}, {150.0f, 150.0f});
     view->gameIcon = icon->AddComponent<Engine::Image>();
     view->gameIcon->SetRaycastTarget(false);
-    view->title = MenuArt::Label(*MenuArt::Place("Title", card, {0.0f, 345.0f}, {1000.0f, 130.0f}), "", 76,
-                                 MenuArt::NIGHT);
+    view->title =
+        MenuArt::Label(*MenuArt::Place("Title", card, {0.0f, 345.0f}, {1000.0f, 130.0f}), "", 76, MenuArt::NIGHT);
     IconButton(card, "Close", {640.0f, 345.0f}, {140.0f, 140.0f}, "Textures/UI/Icon_Close", *view,
                [view] { view->OnCancel(); });
 
@@ -143,8 +139,8 @@ void BuildDifficultyDialog(MenuBuild& build)
     Engine::Text* wait = MenuArt::Label(*MenuArt::Stretched("Wait", video), "", 48, MenuArt::CREAM);
     auto* player = video->AddComponent<Engine::VideoPlayer>();
     auto* tutorial = video->AddComponent<Brambly::Media::VideoTutorialContentController>();
-    MenuButtonView* play = IconButton(*video, "Play", {0.0f, 0.0f}, {170.0f, 170.0f}, "Textures/UI/Icon_Play", *tutorial,
-                                      [tutorial] { tutorial->PlayVideo(); });
+    MenuButtonView* play = IconButton(*video, "Play", {0.0f, 0.0f}, {170.0f, 170.0f}, "Textures/UI/Icon_Play",
+                                      *tutorial, [tutorial] { tutorial->PlayVideo(); });
     MenuButtonView* pause = IconButton(*video, "Pause", {400.0f, -190.0f}, {130.0f, 130.0f}, "Textures/UI/Icon_Pause",
                                        *tutorial, [tutorial] { tutorial->PauseVideo(); });
     tutorial->Bind(*player, *planeImage, *wait, play->gameObject(), pause->gameObject());
@@ -166,8 +162,7 @@ void BuildDifficultyDialog(MenuBuild& build)
     };
 }
 
-void BuildCloseAppDialog(MenuBuild& build)
-{
+void BuildCloseAppDialog(MenuBuild& build) {
     Dialog dialog = BuildDialog(build, "CloseAppDialog", {1100.0f, 620.0f});
     auto* view = build.AddView<DialogCloseAppNavView>(*dialog.screen);
     view->panel = dialog.panel;
@@ -175,20 +170,19 @@ void BuildCloseAppDialog(MenuBuild& build)
     Engine::Text* question = MenuArt::Label(*MenuArt::Place("Question", *dialog.card, {0.0f, 120.0f}, {960.0f, 220.0f}),
                                             "Möchtest du wirklich aufhören?", 70, MenuArt::NIGHT);
     question->SetLineSpacing(1.1f);
-    MenuButtonView* stay = MenuButtonView::Create(*dialog.card, "Stay", {-250.0f, -160.0f}, {420.0f, 160.0f},
-                                                  ButtonSizeState::Big);
+    MenuButtonView* stay =
+        MenuButtonView::Create(*dialog.card, "Stay", {-250.0f, -160.0f}, {420.0f, 160.0f}, ButtonSizeState::Big);
     stay->ViewModel()->SetLabel("Weiterspielen");
     stay->ViewModel()->SetButtonState(ButtonState::Selected);
     stay->labels.front()->SetColor(Engine::Color::WHITE);
     stay->button()->onClick.Add(view, [view] { view->OnCancel(); });
-    MenuButtonView* leave = MenuButtonView::Create(*dialog.card, "Leave", {250.0f, -160.0f}, {420.0f, 160.0f},
-                                                   ButtonSizeState::Big);
+    MenuButtonView* leave =
+        MenuButtonView::Create(*dialog.card, "Leave", {250.0f, -160.0f}, {420.0f, 160.0f}, ButtonSizeState::Big);
     leave->ViewModel()->SetLabel("Aufhören");
     leave->button()->onClick.Add(view, [view] { view->OnCloseApp(); });
 }
 
-void BuildHelp(MenuBuild& build)
-{
+void BuildHelp(MenuBuild& build) {
     Dialog dialog = BuildDialog(build, "Help", {1560.0f, 900.0f});
     auto* view = build.AddView<HelpNavView>(*dialog.screen);
     view->mainPanel = dialog.panel;
@@ -202,12 +196,14 @@ void BuildHelp(MenuBuild& build)
     const char* tabs[] = {"Im Menü", "Im Spiel"};
     for (int i = 0; i < 2; ++i) {
         const InfoPage page = FindInfoPage(pages, ids[i]);
-        MenuButtonView* tab = MenuButtonView::Create(*dialog.card, std::string("Tab_") + ids[i],
-                                                     {-330.0f + 440.0f * i, 345.0f}, {400.0f, 140.0f},
-                                                     ButtonSizeState::Medium);
+        MenuButtonView* tab =
+            MenuButtonView::Create(*dialog.card, std::string("Tab_") + ids[i], {-330.0f + 440.0f * i, 345.0f},
+                                   {400.0f, 140.0f}, ButtonSizeState::Medium);
         tab->ViewModel()->SetLabel(tabs[i]);
-        if (i == 0) tab->button()->onClick.Add(view, [view] { view->ShowMenu(); });
-        else tab->button()->onClick.Add(view, [view] { view->ShowGame(); });
+        if (i == 0)
+            tab->button()->onClick.Add(view, [view] { view->ShowMenu(); });
+        else
+            tab->button()->onClick.Add(view, [view] { view->ShowGame(); });
         view->tabs[i] = tab;
         view->pageAudio[i] = page.audio;
 

@@ -34,8 +34,7 @@ OverlayRule OverlayRuleOf(OverlayKind kind);
 // becomes known (and when it is made after that), animated on later changes when its kind animates.
 class MenuOverlayHelper : public OverlayHelper {
 public:
-    void Construct(Services::NavigationService& navService)
-    {
+    void Construct(Services::NavigationService& navService) {
         _navService = &navService;
         Listen(navService);
     }

@@ -30,26 +30,30 @@ constexpr Vec2 GRADE_BUTTON{390.0f, 520.0f};
 constexpr Vec2 CARD{560.0f, 600.0f};
 constexpr float CARD_PITCH = 640.0f;
 
-const char* WorldName(Theme theme)
-{
+const char* WorldName(Theme theme) {
     switch (theme) {
-    case Theme::Underwater: return "Unterwasserwelt";
-    case Theme::Jungle: return "Dschungel";
-    case Theme::Fantasy: return "Zauberland";
-    case Theme::Space: return "Weltraum";
-    case Theme::None: break;
+        case Theme::Underwater:
+            return "Unterwasserwelt";
+        case Theme::Jungle:
+            return "Dschungel";
+        case Theme::Fantasy:
+            return "Zauberland";
+        case Theme::Space:
+            return "Weltraum";
+        case Theme::None:
+            break;
     }
     return "";
 }
 
-GradeButton* BuildGradeButton(GameObject& parent, Theme theme, Vec2 offset)
-{
+GradeButton* BuildGradeButton(GameObject& parent, Theme theme, Vec2 offset) {
     const int grade = static_cast<int>(theme);
     MenuButtonView* view = MenuButtonView::Create(parent, "Grade_" + std::string(ThemeName(theme)), offset,
                                                   GRADE_BUTTON, ButtonSizeState::Huge);
     GameObject& object = view->gameObject();
     GameObject* medallion = MenuArt::Place("World", object, {0.0f, 90.0f}, {280.0f, 280.0f});
-    MenuArt::Art(*medallion, "Textures/UI/Grade_" + std::string(ThemeName(theme)), MenuArt::SUN)->SetRaycastTarget(false);
+    MenuArt::Art(*medallion, "Textures/UI/Grade_" + std::string(ThemeName(theme)), MenuArt::SUN)
+        ->SetRaycastTarget(false);
     medallion->GetComponent<Engine::Image>()->SetPreserveAspect(true);
     MenuArt::Label(*MenuArt::Place("Grade", object, {0.0f, -105.0f}, {360.0f, 80.0f}),
                    "Klasse " + std::to_string(grade), 62, MenuArt::NIGHT);
@@ -62,8 +66,7 @@ GradeButton* BuildGradeButton(GameObject& parent, Theme theme, Vec2 offset)
     return grader;
 }
 
-GameSelectorView* BuildCard(Engine::RectTransform& row)
-{
+GameSelectorView* BuildCard(Engine::RectTransform& row) {
     GameObject* card = GameObject::Create("GameCard", row);
     card->transform().SetSizeDelta(CARD);
     MenuArt::Art(*card, "Textures/UI/Panel", MenuArt::CREAM);
@@ -78,8 +81,8 @@ GameSelectorView* BuildCard(Engine::RectTransform& row)
     GameObject* icon = MenuArt::Place("Icon", *card, {-185.0f, -95.0f}, {150.0f, 150.0f});
     view->iconImage = icon->AddComponent<Engine::Image>();
     view->iconImage->SetRaycastTarget(false);
-    view->titleText = MenuArt::Label(*MenuArt::Place("Title", *card, {0.0f, -225.0f}, {520.0f, 100.0f}), "", 56,
-                                     MenuArt::NIGHT);
+    view->titleText =
+        MenuArt::Label(*MenuArt::Place("Title", *card, {0.0f, -225.0f}, {520.0f, 100.0f}), "", 56, MenuArt::NIGHT);
     GameObject* badge = MenuArt::Place("ComingSoon", *card, {140.0f, 250.0f}, {330.0f, 110.0f});
     MenuArt::Art(*badge, "Textures/UI/Button_Small_Selected", MenuArt::SUN)->SetRaycastTarget(false);
     badge->transform().SetLocalEulerAngles({0.0f, 0.0f, -8.0f});
@@ -90,8 +93,7 @@ GameSelectorView* BuildCard(Engine::RectTransform& row)
     return view;
 }
 
-Engine::PrefabPtr PagerDot()
-{
+Engine::PrefabPtr PagerDot() {
     return std::make_shared<Engine::Prefab>("PagerDot", [](GameObject& root) {
         root.transform().SetSizeDelta({64.0f, 100.0f});
         // The whole column takes the tap; the dot is only what is seen.
@@ -105,8 +107,7 @@ Engine::PrefabPtr PagerDot()
 
 }
 
-void BuildGradeSelection(MenuBuild& build)
-{
+void BuildGradeSelection(MenuBuild& build) {
     GameObject* screen = build.Screen("GradeSelection", *build.screens);
     Title(*screen, "In welche Klasse gehst du?", {0.0f, 405.0f}, {1240.0f, 170.0f});
     auto* view = build.AddView<GradeSelectionNavView>(*screen);
@@ -114,8 +115,8 @@ void BuildGradeSelection(MenuBuild& build)
     for (int i = 0; i < 4; ++i)
         view->gradeButtons.emplace_back(BuildGradeButton(*screen, grades[i], {-660.0f + 440.0f * i, 15.0f}));
 
-    MenuButtonView* confirm = MenuButtonView::Create(*screen, "Confirm", {0.0f, -390.0f}, {560.0f, 160.0f},
-                                                     ButtonSizeState::Big);
+    MenuButtonView* confirm =
+        MenuButtonView::Create(*screen, "Confirm", {0.0f, -390.0f}, {560.0f, 160.0f}, ButtonSizeState::Big);
     confirm->ViewModel()->SetButtonState(ButtonState::Selected);
     confirm->ViewModel()->SetIconSprite(MenuArt::PackedSprite("Textures/UI/Icon_Play"));
     confirm->ViewModel()->SetLabel("Los geht’s!");
@@ -129,8 +130,7 @@ void BuildGradeSelection(MenuBuild& build)
     confirm->button()->onClick.Add(view, [view] { view->OnGradeConfirm(); });
 }
 
-void BuildGameSelection(MenuBuild& build)
-{
+void BuildGameSelection(MenuBuild& build) {
     GameObject* screen = build.Screen("GameSelection", *build.screens);
     GameObject* area = MenuArt::Place("Carousel", *screen, {0.0f, 30.0f}, {0.0f, CARD.y + 40.0f});
     area->transform().SetAnchorMin({0.0f, 0.5f});
@@ -162,8 +162,7 @@ void BuildGameSelection(MenuBuild& build)
     view->pager = pager;
 }
 
-void BuildAbout(MenuBuild& build)
-{
+void BuildAbout(MenuBuild& build) {
     GameObject* screen = build.Screen("About", *build.screens);
     auto* view = build.AddView<AboutNavView>(*screen);
     const std::vector<InfoPage> pages = LoadInfoPages();
@@ -173,9 +172,9 @@ void BuildAbout(MenuBuild& build)
     for (int i = 0; i < 3; ++i) {
         const InfoPage page = FindInfoPage(pages, ids[i]);
         const AboutTab tab = static_cast<AboutTab>(i);
-        MenuButtonView* button = MenuButtonView::Create(*screen, std::string("Tab_") + ids[i],
-                                                        {-500.0f + 500.0f * i, 370.0f}, {460.0f, 140.0f},
-                                                        ButtonSizeState::Medium);
+        MenuButtonView* button =
+            MenuButtonView::Create(*screen, std::string("Tab_") + ids[i], {-500.0f + 500.0f * i, 370.0f},
+                                   {460.0f, 140.0f}, ButtonSizeState::Medium);
         button->ViewModel()->SetLabel(page.title);
         button->labels.front()->SetFontSize(46);
         button->button()->onClick.Add(view, [view, tab] { view->SetState(tab); });

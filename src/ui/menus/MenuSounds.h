@@ -9,8 +9,7 @@ inline constexpr const char* SPEECH = "Speech";
 inline constexpr const char* GAME_INTROS = "Game_Intros";
 
 // The click every button plays.
-inline void PlaySwitch(Engine::AudioManager* audio)
-{
+inline void PlaySwitch(Engine::AudioManager* audio) {
     if (audio) audio->Play("switch");
 }
 

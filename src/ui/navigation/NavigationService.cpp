@@ -22,8 +22,7 @@ using Brambly::Library::Navigation::ParameterKeys;
 using State = NavigationService::NavigationState;
 
 template <class T>
-bool Carries(const Engine::GameObject& object)
-{
+bool Carries(const Engine::GameObject& object) {
     return object.GetComponent<T>() != nullptr;
 }
 
@@ -46,13 +45,9 @@ constexpr std::array<Row, 8> VIEW_TABLE = {{
 
 }
 
-NavigationService::~NavigationService()
-{
-    Detach();
-}
+NavigationService::~NavigationService() { Detach(); }
 
-void NavigationService::AttachTo(Engine::Application& app)
-{
+void NavigationService::AttachTo(Engine::Application& app) {
     Detach();
     if (_initialized) return;
     std::ostringstream key;
@@ -60,13 +55,9 @@ void NavigationService::AttachTo(Engine::Application& app)
     _tick = app.AddSystem(Engine::FramePhase::Update, key.str(), [this] { Tick(); });
 }
 
-void NavigationService::Detach()
-{
-    _tick.Detach();
-}
+void NavigationService::Detach() { _tick.Detach(); }
 
-void NavigationService::Tick()
-{
+void NavigationService::Tick() {
     if (_initialized) return;
     _currentNavigationState = GetNavigationStateOf(CurrentScreen());
     if (_currentNavigationState == NavigationState::Undefined) return;
@@ -75,27 +66,23 @@ void NavigationService::Tick()
     NavigationStateInitialized.Invoke();
 }
 
-NavigationService::Screen* NavigationService::CurrentScreen() const
-{
+NavigationService::Screen* NavigationService::CurrentScreen() const {
     NavigationController* controller = Controller();
     return controller ? controller->CurrentScreen() : nullptr;
 }
 
-NavigationController* NavigationService::Controller() const
-{
+NavigationController* NavigationService::Controller() const {
     return Container::Instance().TryResolve<NavigationController>();
 }
 
-bool NavigationService::HasController(const std::string& target) const
-{
+bool NavigationService::HasController(const std::string& target) const {
     if (Controller() != nullptr) return true;
     Engine::Log::Info("NavigationService: no navigation controller is registered; {0} is not shown", target);
     return false;
 }
 
 NavigationService::Screen* NavigationService::Navigate(Screen* screen, NavigationState state, Bag parameters,
-                                                       bool setRootScreen, bool animate)
-{
+                                                       bool setRootScreen, bool animate) {
     NavigationController* controller = Controller();
     if (screen == nullptr || controller == nullptr) return screen;
     if (controller->CurrentScreen() == screen) return screen;
@@ -106,8 +93,7 @@ NavigationService::Screen* NavigationService::Navigate(Screen* screen, Navigatio
     return screen;
 }
 
-NavigationService::NavigationState NavigationService::GetNavigationStateOf(const Screen* screen)
-{
+NavigationService::NavigationState NavigationService::GetNavigationStateOf(const Screen* screen) {
     const auto* component = dynamic_cast<const Engine::Component*>(screen);
     if (component == nullptr) return NavigationState::Undefined;
     for (const Row& row : VIEW_TABLE)
@@ -115,48 +101,37 @@ NavigationService::NavigationState NavigationService::GetNavigationStateOf(const
     return NavigationState::Undefined;
 }
 
-void NavigationService::NavigateToGameSelection(Bag parameters, bool animate)
-{
+void NavigationService::NavigateToGameSelection(Bag parameters, bool animate) {
     NavigateTo<IGameSelectionNavView>(std::move(parameters), true, animate);
 }
 
-void NavigationService::NavigateToGame(Bag parameters)
-{
-    NavigateTo<IGameNavView>(std::move(parameters), true, true);
-}
+void NavigationService::NavigateToGame(Bag parameters) { NavigateTo<IGameNavView>(std::move(parameters), true, true); }
 
-void NavigationService::NavigateToGradeSelection(Bag parameters)
-{
+void NavigationService::NavigateToGradeSelection(Bag parameters) {
     NavigateTo<IGradeSelectionNavView>(std::move(parameters), true, true);
 }
 
-void NavigationService::NavigateToHighscoreOverview(Bag parameters)
-{
+void NavigationService::NavigateToHighscoreOverview(Bag parameters) {
     NavigateTo<IHighscoreOverviewNavView>(std::move(parameters), true, true);
 }
 
-void NavigationService::NavigateToHighscoreGame(Bag parameters)
-{
+void NavigationService::NavigateToHighscoreGame(Bag parameters) {
     NavigateTo<IHighscoreGameNavView>(std::move(parameters), true, true);
 }
 
-void NavigationService::NavigateToPuzzleOverview(Bag parameters)
-{
+void NavigationService::NavigateToPuzzleOverview(Bag parameters) {
     NavigateTo<IPuzzleOverviewNavView>(std::move(parameters), true, true);
 }
 
-void NavigationService::NavigateToPuzzle(Bag parameters)
-{
+void NavigationService::NavigateToPuzzle(Bag parameters) {
     NavigateTo<IPuzzleNavView>(std::move(parameters), true, true);
 }
 
-void NavigationService::NavigateToAbout(Bag parameters)
-{
+void NavigationService::NavigateToAbout(Bag parameters) {
     NavigateTo<IAboutNavView>(std::move(parameters), true, true);
 }
 
-void NavigationService::NavigateToDifficultySelection()
-{
+void NavigationService::NavigateToDifficultySelection() {
     if (!HasController(Engine::TypeName<IDifficultyDialogView>())) return;
     auto* screen = Container::Instance().ResolveNavigationScreen<IDifficultyDialogView, NavigationScreen>();
     if (screen == nullptr) return;

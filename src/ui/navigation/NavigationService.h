@@ -2,9 +2,9 @@
 
 #include "core/Container.h"
 #include "core/INavigationService.h"
-#include "engine/core/TypeName.h"
 #include "engine/core/Event.h"
 #include "engine/core/SystemHandle.h"
+#include "engine/core/TypeName.h"
 #include "navigation/controller/NavigationController.h"
 #include "navigation/controller/NavigationScreen.h"
 #include "ui/navigation/AppNavViews.h"
@@ -95,8 +95,7 @@ private:
 };
 
 template <class T>
-NavigationService::Screen* NavigationService::NavigateTo(Bag parameters, bool setRootScreen, bool animate)
-{
+NavigationService::Screen* NavigationService::NavigateTo(Bag parameters, bool setRootScreen, bool animate) {
     if (!HasController(Engine::TypeName<T>())) return nullptr;
     auto* screen = Brambly::Library::IoC::Container::Instance()
                        .ResolveNavigationScreen<T, Brambly::Library::Navigation::NavigationScreen>();
@@ -104,8 +103,7 @@ NavigationService::Screen* NavigationService::NavigateTo(Bag parameters, bool se
 }
 
 template <class T>
-void NavigationService::MoveBackIfOpen()
-{
+void NavigationService::MoveBackIfOpen() {
     auto* controller = Controller();
     if (controller == nullptr) return;
     auto* screen = Brambly::Library::IoC::Container::Instance()
@@ -119,17 +117,21 @@ void NavigationService::MoveBackIfOpen()
 }
 
 template <class T>
-constexpr NavigationService::NavigationState NavigationService::GetNavigationStateOf()
-{
-    if constexpr (std::is_base_of_v<IGameSelectionNavView, T>) return NavigationState::GameSelection;
-    else if constexpr (std::is_base_of_v<IGameNavView, T>) return NavigationState::Game;
-    else if constexpr (std::is_base_of_v<IGradeSelectionNavView, T>) return NavigationState::GradeSelection;
+constexpr NavigationService::NavigationState NavigationService::GetNavigationStateOf() {
+    if constexpr (std::is_base_of_v<IGameSelectionNavView, T>)
+        return NavigationState::GameSelection;
+    else if constexpr (std::is_base_of_v<IGameNavView, T>)
+        return NavigationState::Game;
+    else if constexpr (std::is_base_of_v<IGradeSelectionNavView, T>)
+        return NavigationState::GradeSelection;
     else if constexpr (std::is_base_of_v<IHighscoreOverviewNavView, T> || std::is_base_of_v<IHighscoreGameNavView, T>)
         return NavigationState::HighScores;
     else if constexpr (std::is_base_of_v<IPuzzleOverviewNavView, T> || std::is_base_of_v<IPuzzleNavView, T>)
         return NavigationState::Puzzle;
-    else if constexpr (std::is_base_of_v<IAboutNavView, T>) return NavigationState::About;
-    else return NavigationState::Undefined;
+    else if constexpr (std::is_base_of_v<IAboutNavView, T>)
+        return NavigationState::About;
+    else
+        return NavigationState::Undefined;
 }
 
 }

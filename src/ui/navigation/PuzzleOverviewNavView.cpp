@@ -4,13 +4,9 @@
 
 namespace Quillet::Services {
 
-void PuzzleOverviewNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag)
-{
-    onNavigatedToEvent.Invoke();
-}
+void PuzzleOverviewNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag) { onNavigatedToEvent.Invoke(); }
 
-void PuzzleOverviewNavView::OnBackPressed()
-{
+void PuzzleOverviewNavView::OnBackPressed() {
     if (_navService) _navService->NavigateToGameSelection(nullptr, true);
 }
 

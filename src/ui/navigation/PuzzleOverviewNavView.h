@@ -11,8 +11,9 @@ class NavigationService;
 
 // The puzzle overview screen's view: tells the scene when it is navigated to (the overview then fills
 // itself); back returns to the game selection.
-class PuzzleOverviewNavView : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
-                              public IPuzzleOverviewNavView {
+class PuzzleOverviewNavView
+    : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
+      public IPuzzleOverviewNavView {
 public:
     void Construct(NavigationService& navService) { _navService = &navService; }
 

@@ -19,26 +19,20 @@ using Brambly::Library::SceneManagement::SceneLoader;
 
 }
 
-SceneService::~SceneService()
-{
-    Unsubscribe();
-}
+SceneService::~SceneService() { Unsubscribe(); }
 
-void SceneService::Unsubscribe()
-{
+void SceneService::Unsubscribe() {
     SceneLoader::SceneLoaded().Remove(this, &SceneService::OnSceneLoaded);
     if (_navService) _navService->NavigationStateInitialized.Remove(this, &SceneService::OnMainMenuFinished);
 }
 
-void SceneService::Construct(NavigationService& navService, AppInfoService& infoService)
-{
+void SceneService::Construct(NavigationService& navService, AppInfoService& infoService) {
     Unsubscribe();
     _navService = &navService;
     _infoService = &infoService;
 }
 
-void SceneService::LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene)
-{
+void SceneService::LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) {
     if (!gameInfo || !_infoService) return;
     const std::string& scene = gameInfo->id;
     if (_gameLoad && _gameLoad->unloadOnArrival && _gameLoad->scene == scene && _currentScene.empty()) {
@@ -74,8 +68,7 @@ void SceneService::LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLo
     GoToScene(scene, showLoadingScene);
 }
 
-void SceneService::GoToScene(std::string_view sceneName, bool showLoadingScene)
-{
+void SceneService::GoToScene(std::string_view sceneName, bool showLoadingScene) {
     _currentScene = std::string(sceneName);
     SceneLoader::Load(sceneName, SceneLoader::SceneLoadingMode::AdditiveSceneAsync,
                       showLoadingScene ? SceneLoader::SceneLoadingStyle::LoadingScreenWithShowHideAnimation
@@ -83,8 +76,7 @@ void SceneService::GoToScene(std::string_view sceneName, bool showLoadingScene)
                       false);
 }
 
-void SceneService::OnSceneLoaded()
-{
+void SceneService::OnSceneLoaded() {
     // Another request's scene (the event names none): the game scene is still on its way.
     Engine::Scene* scene = ArrivedScene();
     if (scene == nullptr) return;
@@ -104,8 +96,7 @@ void SceneService::OnSceneLoaded()
     if (_navService) _navService->NavigateToGame();
 }
 
-Engine::Scene* SceneService::ArrivedScene() const
-{
+Engine::Scene* SceneService::ArrivedScene() const {
     if (!_gameLoad) return nullptr;
     const Engine::SceneManager& scenes = Engine::Application::Current().Scenes();
     for (int i = 0; i < scenes.sceneCount(); ++i) {
@@ -118,14 +109,12 @@ Engine::Scene* SceneService::ArrivedScene() const
 }
 
 // A game called off while it loaded: it goes at once, and so does a loading screen nobody will remove.
-void SceneService::DropArrived(Engine::Scene& scene, bool behindLoadingScreen)
-{
+void SceneService::DropArrived(Engine::Scene& scene, bool behindLoadingScreen) {
     Engine::Application::Current().Scenes().UnloadSceneAsync(scene);
     if (behindLoadingScreen) SceneLoader::RemoveSceneLoader();
 }
 
-void SceneService::LoadMainMenu()
-{
+void SceneService::LoadMainMenu() {
     GoToScene(MAIN_MENU_SCENE, true);
     _currentScene.clear();
     if (!_navService) return;
@@ -133,16 +122,15 @@ void SceneService::LoadMainMenu()
     _navService->NavigationStateInitialized.Add(this, &SceneService::OnMainMenuFinished);
 }
 
-void SceneService::OnMainMenuFinished()
-{
+void SceneService::OnMainMenuFinished() {
     _navService->NavigationStateInitialized.Remove(this, &SceneService::OnMainMenuFinished);
     SceneLoader::Unload(INTRO_SCENE, SceneLoader::SceneLoadingStyle::Blank, true);
     SceneLoader::RemoveSceneLoader();
 }
 
-void SceneService::UnloadGame()
-{
-    if (_gameLoad) _gameLoad->unloadOnArrival = true;
+void SceneService::UnloadGame() {
+    if (_gameLoad)
+        _gameLoad->unloadOnArrival = true;
     else if (_infoService) {
         if (const std::shared_ptr<GameInfo>& info = _infoService->CurrentGameInfo())
             SceneLoader::Unload(info->id, SceneLoader::SceneLoadingStyle::Blank, true);
@@ -151,9 +139,6 @@ void SceneService::UnloadGame()
     _currentScene.clear();
 }
 
-void SceneService::RemoveLoadingScreen()
-{
-    SceneLoader::RemoveSceneLoader();
-}
+void SceneService::RemoveLoadingScreen() { SceneLoader::RemoveSceneLoader(); }
 
 }

@@ -9,15 +9,14 @@
 
 namespace Quillet::UI {
 
-void LoadingDots::AddDot(Engine::RectTransform& dot)
-{
+void LoadingDots::AddDot(Engine::RectTransform& dot) {
     _dots.push_back({Engine::Ref<Engine::RectTransform>(dot), dot.anchoredPosition()});
 }
 
-void LoadingDots::Update()
-{
+void LoadingDots::Update() {
     if (_dots.empty()) return;
-    const double round = std::fmod(Engine::Time::unscaledTimeAsDouble(), static_cast<double>(ROUND_SECONDS)) / ROUND_SECONDS;
+    const double round =
+        std::fmod(Engine::Time::unscaledTimeAsDouble(), static_cast<double>(ROUND_SECONDS)) / ROUND_SECONDS;
     const double slot = 1.0 / static_cast<double>(_dots.size());
     for (std::size_t i = 0; i < _dots.size(); ++i) {
         Engine::RectTransform* dot = _dots[i].transform.Get();

@@ -31,16 +31,14 @@ constexpr float DOT_SIZE = 40.0f;
 const Color NIGHT = Color::FromBytes(61, 44, 79);
 const Color CREAM = Color::FromBytes(255, 248, 235);
 
-GameObject* Place(const char* name, GameObject& parent, Vec2 offset, Vec2 size)
-{
+GameObject* Place(const char* name, GameObject& parent, Vec2 offset, Vec2 size) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetAnchoredPosition(offset);
     object->transform().SetSizeDelta(size);
     return object;
 }
 
-GameObject* Stretched(const char* name, GameObject* parent)
-{
+GameObject* Stretched(const char* name, GameObject* parent) {
     GameObject* object = parent ? GameObject::Create(name, *parent) : GameObject::Create(name);
     object->transform().SetAnchorMin({0.0f, 0.0f});
     object->transform().SetAnchorMax({1.0f, 1.0f});
@@ -49,15 +47,13 @@ GameObject* Stretched(const char* name, GameObject* parent)
 }
 
 // Only pictures that exist are asked for, so a build without rendered art logs nothing.
-Engine::SpritePtr PackedSprite(const std::string& path)
-{
+Engine::SpritePtr PackedSprite(const std::string& path) {
     Engine::Assets& assets = Engine::Assets::Main();
     if (!std::filesystem::exists(assets.Root() / (path + ".png"))) return nullptr;
     return assets.LoadSprite(path);
 }
 
-Engine::Image* Picture(GameObject& object, const std::string& path, Color fallback)
-{
+Engine::Image* Picture(GameObject& object, const std::string& path, Color fallback) {
     Engine::Image* image = object.AddComponent<Engine::Image>();
     Engine::SpritePtr sprite = PackedSprite(path);
     image->SetColor(sprite ? Color::WHITE : fallback);
@@ -66,15 +62,13 @@ Engine::Image* Picture(GameObject& object, const std::string& path, Color fallba
     return image;
 }
 
-Theme CurrentTheme()
-{
+Theme CurrentTheme() {
     if (!Engine::Application::HasCurrent()) return Theme::None;
     const auto* info = Engine::Application::Current().Services().TryResolve<Services::AppInfoService>();
     return info ? info->CurrentTheme() : Theme::None;
 }
 
-void BuildDots(GameObject& panel)
-{
+void BuildDots(GameObject& panel) {
     GameObject* row = Place("Dots", panel, DOTS_CENTRE, {3.0f * DOT_SPACING, DOT_SIZE * 2.0f});
     LoadingDots* dots = row->AddComponent<LoadingDots>();
     for (int i = -1; i <= 1; ++i) {
@@ -84,8 +78,7 @@ void BuildDots(GameObject& panel)
     }
 }
 
-GameObject* BuildCaption(GameObject& panel)
-{
+GameObject* BuildCaption(GameObject& panel) {
     GameObject* card = Place("Caption", panel, {0.0f, -392.0f}, {820.0f, 136.0f});
     Picture(*card, "Textures/UI/Panel_Dark", Color(NIGHT.r, NIGHT.g, NIGHT.b, 0.75f))->SetRaycastTarget(false);
     GameObject* label = Place("Text", *card, {0.0f, 4.0f}, {780.0f, 120.0f});
@@ -101,14 +94,12 @@ GameObject* BuildCaption(GameObject& panel)
 
 }
 
-std::string LoadingPicturePath(Theme theme)
-{
+std::string LoadingPicturePath(Theme theme) {
     if (theme == Theme::None) return "Textures/Backgrounds/Start";
     return "Textures/LoadingScreens/" + std::string(ThemeName(theme));
 }
 
-void BuildLoadingScene(Engine::Scene&)
-{
+void BuildLoadingScene(Engine::Scene&) {
     GameObject* root = Stretched("LoadingScreen", nullptr);
     root->AddComponent<Engine::Canvas>()->SetSortingOrder(LOADING_SORTING_ORDER);
     auto* loader = root->AddComponent<Brambly::Library::SceneManagement::SceneLoader>();
@@ -129,8 +120,7 @@ void BuildLoadingScene(Engine::Scene&)
     loader->SetPanel(panel);
 }
 
-void RegisterLoadingScene(Engine::SceneManager& scenes)
-{
+void RegisterLoadingScene(Engine::SceneManager& scenes) {
     scenes.RegisterScene(Brambly::Library::SceneManagement::SceneLoader::LOADING_SCENE_NAME, BuildLoadingScene);
 }
 

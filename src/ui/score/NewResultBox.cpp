@@ -5,13 +5,9 @@
 
 namespace Quillet::UI {
 
-Engine::Event<>* NewResultBox::OnInputSelect() const
-{
-    return NameInput ? &NameInput->onSelect : nullptr;
-}
+Engine::Event<>* NewResultBox::OnInputSelect() const { return NameInput ? &NameInput->onSelect : nullptr; }
 
-Engine::RectTransform* NewResultBox::InputTransform() const
-{
+Engine::RectTransform* NewResultBox::InputTransform() const {
     return NameInput ? &NameInput->gameObject().transform() : nullptr;
 }
 

@@ -10,8 +10,7 @@
 
 namespace Quillet::UI {
 
-ResultPlacementHelperBase::Placement ResultPlacementHelperBase::PlacementFor(std::int32_t newPlace, std::size_t count)
-{
+ResultPlacementHelperBase::Placement ResultPlacementHelperBase::PlacementFor(std::int32_t newPlace, std::size_t count) {
     if (newPlace <= 0) return Placement::Highscore;
     if (newPlace == 1) return Placement::Second;
     if (newPlace == 2) return Placement::Third;
@@ -20,8 +19,7 @@ ResultPlacementHelperBase::Placement ResultPlacementHelperBase::PlacementFor(std
 
 void ResultPlacementHelperBase::ShowScores(const std::shared_ptr<GameInfo>& gameInfo,
                                            const std::vector<ScoreEntry>& scoreList, std::int32_t newScore,
-                                           std::int32_t newPlace)
-{
+                                           std::int32_t newPlace) {
     _gameInfo = gameInfo ? std::optional<GameInfo>(*gameInfo) : std::nullopt;
     _theme = gameInfo ? gameInfo->CurrentTheme : Theme::None;
     _newScore = newScore;
@@ -36,13 +34,11 @@ void ResultPlacementHelperBase::ShowScores(const std::shared_ptr<GameInfo>& game
     ShowScoreList(scoreList, newPlace);
 }
 
-ScoreEntry ResultPlacementHelperBase::GetNewScoreEntry() const
-{
+ScoreEntry ResultPlacementHelperBase::GetNewScoreEntry() const {
     return {ScoreEntry::CleanName(TypedName()), _newScore, Engine::DateTime::Now()};
 }
 
-void ResultPlacementHelperBase::SubmitScore()
-{
+void ResultPlacementHelperBase::SubmitScore() {
     if (!_gameInfo) return;
     const ScoreEntry entry = GetNewScoreEntry();
     if (_store) {
@@ -54,24 +50,21 @@ void ResultPlacementHelperBase::SubmitScore()
     if (Engine::Event<>* select = OnInputSelect()) select->Clear();
 }
 
-Engine::Event<>* ResultPlacementHelperBase::OnInputSelect() const
-{
+Engine::Event<>* ResultPlacementHelperBase::OnInputSelect() const {
     return newResultBox ? newResultBox->OnInputSelect() : nullptr;
 }
 
-Engine::RectTransform* ResultPlacementHelperBase::NewResultBoxTransform() const
-{
+Engine::RectTransform* ResultPlacementHelperBase::NewResultBoxTransform() const {
     return newResultBox ? newResultBox->InputTransform() : nullptr;
 }
 
-std::string ResultPlacementHelperBase::TypedName() const
-{
+std::string ResultPlacementHelperBase::TypedName() const {
     return newResultBox && newResultBox->NameInput ? newResultBox->NameInput->text() : std::string();
 }
 
-void ResultPlacementHelperBase::ShowRow(const Engine::Ref<ScoreEntryView>& row, const std::vector<ScoreEntry>& scoreList,
-                                        std::size_t index, std::int32_t place)
-{
+void ResultPlacementHelperBase::ShowRow(const Engine::Ref<ScoreEntryView>& row,
+                                        const std::vector<ScoreEntry>& scoreList, std::size_t index,
+                                        std::int32_t place) {
     ScoreEntryView* view = row.Get();
     if (!view) return;
     const bool shown = index < scoreList.size();
@@ -81,34 +74,29 @@ void ResultPlacementHelperBase::ShowRow(const Engine::Ref<ScoreEntryView>& row, 
     view->SetPlacement(place);
 }
 
-void HighscorePlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t)
-{
+void HighscorePlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t) {
     ShowRow(_2nd, scoreList, 0, 2);
     ShowRow(_3rd, scoreList, 1, 3);
 }
 
-void SecondPlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t)
-{
+void SecondPlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t) {
     ShowRow(_1st, scoreList, 0, 1);
     ShowRow(_3rd, scoreList, 1, 3);
 }
 
-void ThirdPlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t)
-{
+void ThirdPlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t) {
     ShowRow(_1st, scoreList, 0, 1);
     ShowRow(_2nd, scoreList, 1, 2);
     ShowRow(_4th, scoreList, 2, 4);
 }
 
-void LastPlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t)
-{
+void LastPlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t) {
     ShowRow(_1st, scoreList, 0, 1);
     const std::size_t last = scoreList.empty() ? 0 : scoreList.size() - 1;
     ShowRow(_2ndLast, scoreList, last, static_cast<std::int32_t>(last) + 1);
 }
 
-void DefaultPlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t newPlace)
-{
+void DefaultPlacementHelper::ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t newPlace) {
     const auto before = static_cast<std::size_t>(std::max(newPlace, 1) - 1);
     ShowRow(_1st, scoreList, 0, 1);
     ShowRow(_beforeNew, scoreList, before, newPlace);

@@ -9,8 +9,7 @@
 
 namespace Quillet::UI {
 
-std::string ScoreEntryView::ShortDate(const Engine::DateTime& stamp)
-{
+std::string ScoreEntryView::ShortDate(const Engine::DateTime& stamp) {
     const auto local = stamp.UtcInstant() + stamp.Offset();
     const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(local)};
     char text[16];
@@ -19,8 +18,7 @@ std::string ScoreEntryView::ShortDate(const Engine::DateTime& stamp)
     return text;
 }
 
-void ScoreEntryView::Show(const ScoreEntry& entry, int listIndex, bool showIndicator)
-{
+void ScoreEntryView::Show(const ScoreEntry& entry, int listIndex, bool showIndicator) {
     _listIndex = listIndex;
     if (!_viewModel) _viewModel = std::make_shared<ScoreEntryViewModel>();
     _viewModel->SetShowIndicator(showIndicator);
@@ -28,13 +26,11 @@ void ScoreEntryView::Show(const ScoreEntry& entry, int listIndex, bool showIndic
     ViewModelUpdated();
 }
 
-void ScoreEntryView::SetPlacement(std::int32_t place)
-{
+void ScoreEntryView::SetPlacement(std::int32_t place) {
     if (placeText) placeText->SetText(std::to_string(place) + ".");
 }
 
-void ScoreEntryView::ViewModelUpdated()
-{
+void ScoreEntryView::ViewModelUpdated() {
     if (!_viewModel) return;
     if (dateText) dateText->SetText(ShortDate(_viewModel->TimeStamp()));
     if (nameText) {

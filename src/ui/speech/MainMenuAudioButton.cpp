@@ -19,30 +19,29 @@ constexpr const char* INTRO_MARK = "Game_Intro";
 }
 
 void MainMenuAudioButton::Construct(Services::NavigationService& navService, Services::AppInfoService& appInfo,
-                                    Engine::AudioManager& audio)
-{
+                                    Engine::AudioManager& audio) {
     _navService = &navService;
     _appInfo = &appInfo;
     _audio = &audio;
 }
 
-std::optional<std::string> MainMenuAudioButton::GameIntroId(int grade, int card)
-{
+std::optional<std::string> MainMenuAudioButton::GameIntroId(int grade, int card) {
     if (card < 1 || card > 999) return std::nullopt;
     char id[32];
-    if (grade == 1) std::snprintf(id, sizeof id, "Game_Intro_%04d", card);
-    else if (grade == 2) std::snprintf(id, sizeof id, "Game_Intro_1%03d", card);
-    else return std::nullopt;
+    if (grade == 1)
+        std::snprintf(id, sizeof id, "Game_Intro_%04d", card);
+    else if (grade == 2)
+        std::snprintf(id, sizeof id, "Game_Intro_1%03d", card);
+    else
+        return std::nullopt;
     return std::string(id);
 }
 
-bool MainMenuAudioButton::OwnIntroPlaying() const
-{
+bool MainMenuAudioButton::OwnIntroPlaying() const {
     return _handle.IsPlaying() && _handle.ItemId().find(INTRO_MARK) != std::string::npos;
 }
 
-void MainMenuAudioButton::Update()
-{
+void MainMenuAudioButton::Update() {
     // Only an introduction lights the button; a prompt's handle is let go at the next look.
     if (!OwnIntroPlaying()) _handle = {};
     const ButtonState state = OwnIntroPlaying() ? ButtonState::Selected : ButtonState::Unselected;
@@ -51,24 +50,25 @@ void MainMenuAudioButton::Update()
     StateChanged.Invoke(state);
 }
 
-void MainMenuAudioButton::Keep(Engine::AudioHandle handle)
-{
+void MainMenuAudioButton::Keep(Engine::AudioHandle handle) {
     _handle = std::move(handle);
     Update();
 }
 
-std::string MainMenuAudioButton::ScreenPrompt() const
-{
+std::string MainMenuAudioButton::ScreenPrompt() const {
     switch (_navService->CurrentNavigationState()) {
-    case NavState::Puzzle: return AudioCues::HELP_PUZZLE_OVERVIEW;
-    case NavState::HighScores: return AudioCues::BEST_RESULTS;
-    case NavState::GameSelection: return AudioCues::HELP_GAME_SELECTION;
-    default: return {};
+        case NavState::Puzzle:
+            return AudioCues::HELP_PUZZLE_OVERVIEW;
+        case NavState::HighScores:
+            return AudioCues::BEST_RESULTS;
+        case NavState::GameSelection:
+            return AudioCues::HELP_GAME_SELECTION;
+        default:
+            return {};
     }
 }
 
-void MainMenuAudioButton::OnClick()
-{
+void MainMenuAudioButton::OnClick() {
     if (!_audio || !_navService) return;
     if (OwnIntroPlaying()) {
         _handle.Stop();
@@ -83,15 +83,13 @@ void MainMenuAudioButton::OnClick()
     Keep(prompt.empty() ? Engine::AudioHandle{} : _audio->Play(prompt));
 }
 
-std::optional<std::string> MainMenuAudioButton::CurrentCardIntro() const
-{
+std::optional<std::string> MainMenuAudioButton::CurrentCardIntro() const {
     const Brambly::OldScripts::ScrollRectGridLoopable* carousel = _carousel.Get();
     if (!carousel || carousel->GetCellCount() == 0) return std::nullopt;
     return GameIntroId(static_cast<int>(_appInfo->CurrentTheme()), carousel->SnappedIndex() + 1);
 }
 
-void MainMenuAudioButton::ReadCurrentGameInfo()
-{
+void MainMenuAudioButton::ReadCurrentGameInfo() {
     if (!_audio || !_navService || !_appInfo) return;
     const NavState state = _navService->CurrentNavigationState();
     if (state != NavState::GameSelection && state != NavState::HighScores) return;
@@ -113,8 +111,7 @@ void MainMenuAudioButton::ReadCurrentGameInfo()
     Keep(id.empty() ? Engine::AudioHandle{} : _audio->Play(id));
 }
 
-void MainMenuAudioButton::StopAudio()
-{
+void MainMenuAudioButton::StopAudio() {
     if (_audio) _audio->StopCategory(AudioCues::GAME_INTROS);
 }
 

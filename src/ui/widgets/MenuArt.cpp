@@ -9,16 +9,14 @@
 
 namespace Quillet::UI::MenuArt {
 
-Engine::GameObject* Place(const std::string& name, Engine::GameObject& parent, Engine::Vec2 offset, Engine::Vec2 size)
-{
+Engine::GameObject* Place(const std::string& name, Engine::GameObject& parent, Engine::Vec2 offset, Engine::Vec2 size) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     object->transform().SetAnchoredPosition(offset);
     object->transform().SetSizeDelta(size);
     return object;
 }
 
-Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent)
-{
+Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     object->transform().SetAnchorMin({0.0f, 0.0f});
     object->transform().SetAnchorMax({1.0f, 1.0f});
@@ -26,15 +24,13 @@ Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* paren
     return object;
 }
 
-Engine::SpritePtr PackedSprite(const std::string& path)
-{
+Engine::SpritePtr PackedSprite(const std::string& path) {
     Engine::Assets& assets = Engine::Assets::Main();
     if (!std::filesystem::exists(assets.Root() / (path + ".png"))) return nullptr;
     return assets.LoadSprite(path);
 }
 
-Engine::Image* Art(Engine::GameObject& object, const std::string& path, Engine::Color fallback)
-{
+Engine::Image* Art(Engine::GameObject& object, const std::string& path, Engine::Color fallback) {
     Engine::Image* image = object.GetComponent<Engine::Image>();
     if (!image) image = object.AddComponent<Engine::Image>();
     Engine::SpritePtr sprite = path.empty() ? nullptr : PackedSprite(path);
@@ -44,8 +40,7 @@ Engine::Image* Art(Engine::GameObject& object, const std::string& path, Engine::
     return image;
 }
 
-Engine::Text* Label(Engine::GameObject& object, const std::string& text, int size, Engine::Color color, bool bold)
-{
+Engine::Text* Label(Engine::GameObject& object, const std::string& text, int size, Engine::Color color, bool bold) {
     Engine::Text* label = object.AddComponent<Engine::Text>();
     label->SetText(text);
     label->SetFontSize(size);

@@ -31,6 +31,7 @@ Engine::SpritePtr PackedSprite(const std::string& path);
 // The packed picture, sliced when it has a border; `fallback` tints a plain rectangle without it.
 Engine::Image* Art(Engine::GameObject& object, const std::string& path, Engine::Color fallback);
 // A label in the app's font that takes no touches.
-Engine::Text* Label(Engine::GameObject& object, const std::string& text, int size, Engine::Color color, bool bold = true);
+Engine::Text* Label(Engine::GameObject& object, const std::string& text, int size, Engine::Color color,
+                    bool bold = true);
 
 }

@@ -24,7 +24,8 @@ PagerIcon* Pager::Icon(int index) const {
 
 void Pager::SetPageCount(int count) {
     _pageCount = count < 0 ? 0 : count;
-    for (int i = transform().childCount() - 1; i >= _pageCount; --i) transform().GetChild(i).gameObject().SetActive(false);
+    for (int i = transform().childCount() - 1; i >= _pageCount; --i)
+        transform().GetChild(i).gameObject().SetActive(false);
     for (int i = 0; i < _pageCount; ++i) {
         if (i >= transform().childCount()) {
             if (!iconTemplate) break;

@@ -261,8 +261,8 @@ void ScrollRectGridLoopable::MoveTo(int index, bool animated) {
         return;
     }
     _snapping = true;
-    _snap = Engine::Tweens::To<float>([this] { return _animatedX; }, [this](const float& x) { _animatedX = x; },
-                                      target, _snapToElementAnimTime)
+    _snap = Engine::Tweens::To<float>([this] { return _animatedX; }, [this](const float& x) { _animatedX = x; }, target,
+                                      _snapToElementAnimTime)
                 .SetUnscaled()
                 .SetTarget(*this)
                 .OnComplete([this] { FinishSnap(); });
@@ -336,12 +336,16 @@ void ScrollRectGridLoopable::OnEndDrag(Engine::PointerEventData& eventData) {
     int target = _currentIndex;
     const float dx = _deltaDrag.x;
     if (duration <= maxTimeForFastSwipePageSwitch && _flickDistance.x > 0.0f) {
-        if (dx >= _flickDistance.x) target = _currentIndex - 1;
-        else if (dx <= -_flickDistance.x) target = _currentIndex + 1;
+        if (dx >= _flickDistance.x)
+            target = _currentIndex - 1;
+        else if (dx <= -_flickDistance.x)
+            target = _currentIndex + 1;
     }
     if (target == _currentIndex && _pageSwitchThreshold.x > 0.0f && std::fabs(dx) <= _cellSize.x) {
-        if (dx >= _pageSwitchThreshold.x) target = _currentIndex - 1;
-        else if (dx <= -_pageSwitchThreshold.x) target = _currentIndex + 1;
+        if (dx >= _pageSwitchThreshold.x)
+            target = _currentIndex - 1;
+        else if (dx <= -_pageSwitchThreshold.x)
+            target = _currentIndex + 1;
     }
     if (target == _currentIndex) target = RoundToInt(-ContentX() / _cellSize.x);
     int compared = target;
@@ -351,8 +355,10 @@ void ScrollRectGridLoopable::OnEndDrag(Engine::PointerEventData& eventData) {
         target = std::clamp(target, 0, n - 1);
         compared = target;
     }
-    if (_currentIndex < compared) SwitchToNextElement.Invoke(target);
-    else if (_currentIndex > compared) SwitchToPreviousElement.Invoke(target);
+    if (_currentIndex < compared)
+        SwitchToNextElement.Invoke(target);
+    else if (_currentIndex > compared)
+        SwitchToPreviousElement.Invoke(target);
     MoveTo(target, true);
 }
 

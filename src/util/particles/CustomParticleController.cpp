@@ -13,32 +13,27 @@ namespace {
 
 // Moves `value` no further than `target` in the direction the phase runs (from `from` towards `target`),
 // so phases work whether they rise or fall.
-float ClampTowards(float value, float from, float target)
-{
+float ClampTowards(float value, float from, float target) {
     return from <= target ? std::min(value, target) : std::max(value, target);
 }
 
 }
 
-void CustomParticleController::SetAlpha(float value)
-{
+void CustomParticleController::SetAlpha(float value) {
     if (Engine::Image* image = Picture()) image->SetAlpha(value);
 }
 
-float CustomParticleController::Alpha() const
-{
+float CustomParticleController::Alpha() const {
     const Engine::Image* image = Picture();
     return image ? image->alpha() : 1.0f;
 }
 
-Engine::Image* CustomParticleController::Picture() const
-{
+Engine::Image* CustomParticleController::Picture() const {
     if (!_image) _image = GetComponent<Engine::Image>();
     return _image.Get();
 }
 
-void CustomParticleController::Start()
-{
+void CustomParticleController::Start() {
     const Engine::Vec3 scale = transform().localScale();
     if (growUpTime > 0.0f) {
         _growStart = scale;
@@ -53,8 +48,7 @@ void CustomParticleController::Start()
     if (fadeOutTime > 0.0f) _fadeOutDifference = (fadeInTime > 0.0f ? fadeInTo : alpha) - fadeOutTo;
 }
 
-void CustomParticleController::FixedUpdate()
-{
+void CustomParticleController::FixedUpdate() {
     transform().SetLocalPosition(transform().localPosition() + force);
     transform().SetLocalEulerAngles(transform().localEulerAngles() + forceRotation);
     const float remaining = lifeTime - _elapsed;
@@ -64,8 +58,7 @@ void CustomParticleController::FixedUpdate()
     if (_elapsed >= lifeTime) Engine::Object::Destroy(&gameObject());
 }
 
-void CustomParticleController::UpdateAlpha(float remaining)
-{
+void CustomParticleController::UpdateAlpha(float remaining) {
     Engine::Image* image = Picture();
     if (!image) return;
     if (fadeInTime > 0.0f && _elapsed <= fadeInTime) {
@@ -79,8 +72,7 @@ void CustomParticleController::UpdateAlpha(float remaining)
     }
 }
 
-void CustomParticleController::UpdateScale(float remaining)
-{
+void CustomParticleController::UpdateScale(float remaining) {
     Engine::RectTransform& t = transform();
     if (growUpTime > 0.0f && _elapsed <= growUpTime) {
         Engine::Vec3 value = _growStart + _growDifference * (_elapsed / growUpTime);

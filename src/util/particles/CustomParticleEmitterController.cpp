@@ -13,8 +13,7 @@ namespace Brambly::Systems::Particles {
 namespace {
 
 // Runs a one-shot notification: it is cleared before it runs, so it may set a new one.
-void CallOnce(std::function<void()>& notification)
-{
+void CallOnce(std::function<void()>& notification) {
     if (!notification) return;
     std::function<void()> call = std::move(notification);
     notification = nullptr;
@@ -23,35 +22,31 @@ void CallOnce(std::function<void()>& notification)
 
 }
 
-void CustomParticleEmitterController::Awake()
-{
+void CustomParticleEmitterController::Awake() {
     if (!particlesHolder) particlesHolder = &transform();
     if (emitOnAwake) StartEmit();
 }
 
-void CustomParticleEmitterController::StartEmit()
-{
+void CustomParticleEmitterController::StartEmit() {
     _elapsed = 0.0f;
     _sinceLastSpawn = 0.0f;
     _emitting = true;
     // A rate of 0 makes the interval endless, so nothing is spawned.
-    _timeUntilNextEmit = particlesPerSecond > 0 ? 1.0f / static_cast<float>(particlesPerSecond)
-                                                : std::numeric_limits<float>::infinity();
+    _timeUntilNextEmit =
+        particlesPerSecond > 0 ? 1.0f / static_cast<float>(particlesPerSecond) : std::numeric_limits<float>::infinity();
     if (!_inRoutine) StopRoutine(_routine);
     ++_generation;
     if (gameObject().activeInHierarchy()) _routine = StartRoutine(Emit(_generation));
 }
 
-void CustomParticleEmitterController::StopEmit()
-{
+void CustomParticleEmitterController::StopEmit() {
     _emitting = false;
     _timeUntilNextEmit = -1.0f;
     if (!_inRoutine) StopRoutine(_routine);
     ++_generation;
 }
 
-Engine::Routine CustomParticleEmitterController::Emit(std::uint64_t generation)
-{
+Engine::Routine CustomParticleEmitterController::Emit(std::uint64_t generation) {
     while (_emitting && generation == _generation) {
         if (Engine::Time::timeScale() == 0.0f) {
             co_await Engine::EndOfFrame();
@@ -80,8 +75,7 @@ Engine::Routine CustomParticleEmitterController::Emit(std::uint64_t generation)
     }
 }
 
-void CustomParticleEmitterController::SpawnParticle()
-{
+void CustomParticleEmitterController::SpawnParticle() {
     if (!particleTemplate) return;
     Engine::GameObject* particle = particleTemplate->Instantiate(&gameObject());
     if (!particle) return;

@@ -7,23 +7,20 @@
 
 namespace Brambly::Systems::Particles {
 
-void IntervalParticleEmitter::Start()
-{
+void IntervalParticleEmitter::Start() {
     if (_forceFirstEmitOnAwake) Fire();
     StartRoutine(FireLater());
 }
 
 // One routine schedules every firing; it stops with the component, which cancels the pending one.
-Engine::Routine IntervalParticleEmitter::FireLater()
-{
+Engine::Routine IntervalParticleEmitter::FireLater() {
     while (true) {
         co_await Engine::WaitSeconds(Engine::Random::Range(_minTimeUntilNextEmit, _maxTimeUntilNextEmit));
         Fire();
     }
 }
 
-void IntervalParticleEmitter::Fire()
-{
+void IntervalParticleEmitter::Fire() {
     if (emitter) {
         emitter->StopEmit();
         emitter->particlesPerSecond = _maxParticlesPerSecond > _minParticlesPerSecond

@@ -61,7 +61,8 @@ public:
     // Runs the initialisation again from the screen as it is now (after a resize or a turn).
     static void Reset();
     // Runs it from the given screen and reference, which replace the defaults.
-    static void Reset(ScreenSample screen, int referenceWidth = REFERENCE_WIDTH, int referenceHeight = REFERENCE_HEIGHT);
+    static void Reset(ScreenSample screen, int referenceWidth = REFERENCE_WIDTH,
+                      int referenceHeight = REFERENCE_HEIGHT);
 
 private:
     static void EnsureInitialized();

@@ -57,7 +57,8 @@ using Engine::LogCapture;
 Assets FixtureAssets() { return Assets(std::string(QUILLET_TEST_FIXTURES) + "/assets"); }
 
 std::array<std::uint8_t, 4> PixelAt(const Engine::Texture& texture, int x, int y) {
-    std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.Width()) + static_cast<std::size_t>(x)) * 4;
+    std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.Width()) + static_cast<std::size_t>(x)) * 4;
     const auto& p = texture.Pixels();
     return {p[at], p[at + 1], p[at + 2], p[at + 3]};
 }
@@ -109,10 +110,11 @@ TEST(AssetsTest, SpriteIsTheWholeTextureUnlessItsSidecarSaysOtherwise) {
 
 // A number far off in a sidecar would put the nine-slice parts and the pivot far off the picture.
 TEST(AssetsTest, SidecarBorderAndPivotAreClampedToThePicture) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("quillet-sidecar-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("quillet-sidecar-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Textures");
-    std::filesystem::copy_file(std::string(QUILLET_TEST_FIXTURES) + "/assets/Textures/Panel.png", root / "Textures/Panel.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::string(QUILLET_TEST_FIXTURES) + "/assets/Textures/Panel.png",
+                               root / "Textures/Panel.png", std::filesystem::copy_options::overwrite_existing);
     std::ofstream(root / "Textures/Panel.sprite.json")
         << R"({"pivot": {"x": 1e12, "y": -3}, "border": {"left": 3, "bottom": -2, "right": 1e12, "top": 9}})";
     LogCapture log;

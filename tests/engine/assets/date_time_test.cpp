@@ -63,7 +63,8 @@ TEST(DateTimeTest, OffsetShiftsTheInstantNotTheLocalFields) {
     auto newYork = DateTime::FromLocal(2020, 12, 31, 18, 30, 0, {}, hours(-5));
     ASSERT_TRUE(berlin && newYork);
     EXPECT_EQ(berlin->UtcInstant(), newYork->UtcInstant());
-    EXPECT_EQ(berlin->UtcInstant(), DateTime::Instant(sys_days(2020y / 12 / 31).time_since_epoch()) + hours(23) + minutes(30));
+    EXPECT_EQ(berlin->UtcInstant(),
+              DateTime::Instant(sys_days(2020y / 12 / 31).time_since_epoch()) + hours(23) + minutes(30));
     EXPECT_NE(*berlin, *newYork);
 }
 

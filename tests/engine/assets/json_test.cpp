@@ -1,5 +1,5 @@
-#include "engine/assets/DateTime.h"
 #include "engine/assets/Json.h"
+#include "engine/assets/DateTime.h"
 #include "engine/assets/JsonMath.h"
 #include "engine/core/LogCapture.h"
 
@@ -126,13 +126,13 @@ TEST(JsonRecordTest, MalformedTextIsLoggedWithTheBytePosition) {
 }
 
 TEST(JsonRecordTest, WritesCompactUtf8AndDatesAsIsoText) {
-    auto stamp = Engine::DateTime::FromLocal(2021, 3, 4, 15, 6, 7, Engine::DateTime::Ticks(2'500'000), std::chrono::hours(1));
+    auto stamp =
+        Engine::DateTime::FromLocal(2021, 3, 4, 15, 6, 7, Engine::DateTime::Ticks(2'500'000), std::chrono::hours(1));
     ASSERT_TRUE(stamp);
     std::vector<Score> table{{"Jörg Größe", 12, *stamp}, {"kein Name", 9, *stamp}};
     std::string text = Json::Write(table);
-    EXPECT_EQ(text,
-              R"([{"name":"Jörg Größe","scorePoints":12,"timeStamp":"2021-03-04T15:06:07.25+01:00"},)"
-              R"({"name":"kein Name","scorePoints":9,"timeStamp":"2021-03-04T15:06:07.25+01:00"}])");
+    EXPECT_EQ(text, R"([{"name":"Jörg Größe","scorePoints":12,"timeStamp":"2021-03-04T15:06:07.25+01:00"},)"
+                    R"({"name":"kein Name","scorePoints":9,"timeStamp":"2021-03-04T15:06:07.25+01:00"}])");
     auto back = Json::Read<std::vector<Score>>(text, "scores");
     ASSERT_TRUE(back);
     ASSERT_EQ(back->size(), 2u);

@@ -31,7 +31,9 @@ public:
     std::string label;
 
 protected:
-    void Awake() override { woken.push_back(label + " with " + std::to_string(transform().childCount()) + " children"); }
+    void Awake() override {
+        woken.push_back(label + " with " + std::to_string(transform().childCount()) + " children");
+    }
 };
 
 TEST(AssetsSceneTest, SceneUnloadReleasesAssetsNothingElseHolds) {
@@ -86,8 +88,8 @@ TEST(PrefabTest, InstanceIsNamedCloneAndWakesOnlyOnceBuilt) {
         GameObject* label = GameObject::Create("Label", root);
         label->AddComponent<WakeRecorder>()->label = "label";
     });
-    assets.Prefabs().Register("Prefabs/Hidden", [](GameObject& root) { root.AddComponent<WakeRecorder>()->label = "hidden"; },
-                              false);
+    assets.Prefabs().Register(
+        "Prefabs/Hidden", [](GameObject& root) { root.AddComponent<WakeRecorder>()->label = "hidden"; }, false);
     GameObject* parent = GameObject::Create("Dialog");
 
     WakeRecorder::woken.clear();

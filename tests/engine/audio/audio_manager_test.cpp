@@ -221,7 +221,8 @@ TEST(AudioManagerLog, UnreadableItemListKeepsTheItemsAndReports) {
 // The item list is data: its clips come from below the assets folder, never from the system or from the
 // folder the program happens to run in.
 TEST(AudioManagerLog, ClipsOutsideTheAssetsAreSkipped) {
-    const std::filesystem::path list = std::filesystem::temp_directory_path() / ("quillet-items-" + std::to_string(::getpid()) + ".json");
+    const std::filesystem::path list =
+        std::filesystem::temp_directory_path() / ("quillet-items-" + std::to_string(::getpid()) + ".json");
     std::ofstream(list) << R"([{"id": "system", "clip": "/usr/share/sounds/alsa/Front_Center.wav"},
                               {"id": "climb", "clip": "../../../../etc/passwd"},
                               {"id": "loud", "clip": "audio/beep", "volume": 1e300},

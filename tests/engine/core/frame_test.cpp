@@ -59,7 +59,7 @@ TEST_F(FrameTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
                              FramePhase::LateUpdate, FramePhase::Render, FramePhase::EndOfFrame}) {
         systems.push_back(app->AddSystem(phase, "probe", [this, phase] {
             if (Time::frameCount() != 2) return;
-            const char* names[] = {"Input", "FixedStep system", "Update system", "Tweens", "LateUpdate system",
+            const char* names[] = {"Input",  "FixedStep system", "Update system", "Tweens", "LateUpdate system",
                                    "Render", "EndOfFrame system"};
             journal.push_back(names[static_cast<int>(phase)]);
         }));
@@ -67,24 +67,28 @@ TEST_F(FrameTest, OneFrameRunsEveryStepInTheDocumentedOrder) {
     GameObject::Create("probe")->AddComponent<FrameOrderProbe>(journal);
     GameObject::Create("doomed")->AddComponent<DestroyProbe>(journal);
     float timeSeenByInput = -1.0f;
-    SystemHandle clock = app->AddSystem(FramePhase::Input, "clock", [&] { timeSeenByInput = Time::time(); }, -1);
+    SystemHandle clock = app->AddSystem(
+        FramePhase::Input, "clock", [&] { timeSeenByInput = Time::time(); }, -1);
 
     app->Step();
     journal.clear();
     app->Step();
 
     EXPECT_FLOAT_EQ(timeSeenByInput, 0.04f) << "time advances first";
-    EXPECT_EQ(journal, (std::vector<std::string>{"Input", "FixedUpdate", "FixedStep system", "Update", "Update system",
-                                                  "routine NextFrame", "Tweens", "LateUpdate", "LateUpdate system",
-                                                  "deferred destroy", "Render", "routine EndOfFrame",
-                                                  "EndOfFrame system"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Input", "FixedUpdate", "FixedStep system", "Update", "Update system",
+                                        "routine NextFrame", "Tweens", "LateUpdate", "LateUpdate system",
+                                        "deferred destroy", "Render", "routine EndOfFrame", "EndOfFrame system"}));
 }
 
 TEST_F(FrameTest, SystemsAreOrderedReplacedAndRemovedByKeyOrByTheirHandle) {
     std::string order;
-    SystemHandle firstDraw = app->AddSystem(FramePhase::Render, "draw", [&] { order += "d"; }, 10);
-    SystemHandle layout = app->AddSystem(FramePhase::Render, "layout", [&] { order += "l"; }, 0);
-    SystemHandle draw = app->AddSystem(FramePhase::Render, "draw", [&] { order += "D"; }, 10);
+    SystemHandle firstDraw = app->AddSystem(
+        FramePhase::Render, "draw", [&] { order += "d"; }, 10);
+    SystemHandle layout = app->AddSystem(
+        FramePhase::Render, "layout", [&] { order += "l"; }, 0);
+    SystemHandle draw = app->AddSystem(
+        FramePhase::Render, "draw", [&] { order += "D"; }, 10);
     app->Step();
     EXPECT_EQ(order, "lD");
     EXPECT_TRUE(app->RemoveSystem(FramePhase::Render, "layout"));
@@ -183,7 +187,9 @@ struct ProbeSubsystem {
     std::vector<std::string>* journal = nullptr;
     SystemHandle tick;
     int ticks = 0;
-    void AttachTo(Application& app) { tick = app.AddSystem(FramePhase::Update, "probe subsystem", [this] { ++ticks; }); }
+    void AttachTo(Application& app) {
+        tick = app.AddSystem(FramePhase::Update, "probe subsystem", [this] { ++ticks; });
+    }
     ~ProbeSubsystem() {
         if (journal) journal->push_back("subsystem gone");
     }

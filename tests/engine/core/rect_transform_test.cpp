@@ -160,7 +160,8 @@ TEST_F(RectTransformTest, SiblingOrderOfChildrenAndRoots) {
     for (const char* n : {"a", "b", "c", "d"}) kids.push_back(&GameObject::Create(n, parent)->transform());
     auto names = [&] {
         std::string s;
-        for (int i = 0; i < parent->transform().childCount(); ++i) s += parent->transform().GetChild(i).gameObject().name();
+        for (int i = 0; i < parent->transform().childCount(); ++i)
+            s += parent->transform().GetChild(i).gameObject().name();
         return s;
     };
     kids[3]->SetAsFirstSibling();

@@ -62,7 +62,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesAndAdditiveLoadAdds) {
     EXPECT_FALSE(introRoot);
     EXPECT_EQ(scenes().GetActiveScene()->name(), "MainMenu");
     EXPECT_EQ(journal, (std::vector<std::string>{"loaded Intro alone", "loaded Loading added", "unloaded Loading",
-                                                  "unloaded Intro", "loaded MainMenu alone"}));
+                                                 "unloaded Intro", "loaded MainMenu alone"}));
 
     EXPECT_EQ(scenes().LoadScene("Nirgendwo"), nullptr);
     EXPECT_TRUE(log.Contains("Nirgendwo", LogLevel::Error));
@@ -140,7 +140,8 @@ TEST_F(SceneManagerTest, ActiveSceneCanBeChosen) {
     scenes().LoadScene("Intro");
     Scene* menu = scenes().LoadScene("MainMenu", LoadSceneMode::Additive);
     std::vector<std::string> changes;
-    scenes().activeSceneChanged.Add(this, [&](Scene* from, Scene* to) { changes.push_back(from->name() + ">" + to->name()); });
+    scenes().activeSceneChanged.Add(
+        this, [&](Scene* from, Scene* to) { changes.push_back(from->name() + ">" + to->name()); });
     EXPECT_TRUE(scenes().SetActiveScene(*menu));
     EXPECT_EQ(GameObject::Create("new")->scene().name(), "MainMenu");
     EXPECT_EQ(changes, (std::vector<std::string>{"Intro>MainMenu"}));

@@ -4,9 +4,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/routines/Routine.h"
 #include "engine/ui/PointerHandlers.h"
 
 #include <gmock/gmock.h>
@@ -300,8 +300,8 @@ TEST_F(EventSystemTest, FocusLossEndsTheDragWithoutClickAndIsReported) {
     pointer.Release({560, 500});
     pointer.SetWindowFocus(true);
     app.Step();
-    EXPECT_THAT(journal, ElementsAre("Stein:enter", "Stein:down", "Stein:begin", "Stein:drag", "Stein:up",
-                                     "Stein:end", "Stein:exit", "blur", "focus", "Stein:enter"));
+    EXPECT_THAT(journal, ElementsAre("Stein:enter", "Stein:down", "Stein:begin", "Stein:drag", "Stein:up", "Stein:end",
+                                     "Stein:exit", "blur", "focus", "Stein:enter"));
     EXPECT_THAT(reported, ElementsAre(false, true));
     Input::focusChanged().Remove(token);
 }
@@ -350,8 +350,9 @@ TEST_F(EventSystemTest, MultiTouchOffIgnoresFurtherFingers) {
         first.Release();
         app.Step();
         std::vector<std::string> expected = {"A:enter", "A:down", "A:up", "A:click", "A:exit"};
-        if (multiTouch) expected = {"A:enter", "A:down", "B:enter", "B:down", "B:up", "B:click", "B:exit",
-                                    "A:up", "A:click", "A:exit"};
+        if (multiTouch)
+            expected = {"A:enter", "A:down", "B:enter", "B:down",  "B:up",
+                        "B:click", "B:exit", "A:up",    "A:click", "A:exit"};
         EXPECT_EQ(journal, expected) << "multi-touch " << multiTouch;
     }
 }
@@ -367,8 +368,8 @@ TEST_F(EventSystemTest, RoutineGesturesSpreadOverFrames) {
     ASSERT_TRUE(app.RunUntil([&] { return player->done; }, 2.0));
     app.Step();
     EXPECT_THAT(journal, ElementsAre("Stein:enter", "Stein:down", "Stein:begin", "Stein:drag", "Stein:drag",
-                                     "Stein:drag", "Stein:drag", "Stein:up", "Stein:end", "Stein:exit",
-                                     "Stein:enter", "Stein:down", "Stein:up", "Stein:click", "Stein:exit"));
+                                     "Stein:drag", "Stein:drag", "Stein:up", "Stein:end", "Stein:exit", "Stein:enter",
+                                     "Stein:down", "Stein:up", "Stein:click", "Stein:exit"));
 }
 
 }

@@ -1,6 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/TextInputFocus.h"

@@ -124,8 +124,10 @@ private:
             std::lock_guard lock(_mutex);
             ++_counts[path];
             auto found = _routes.find(path);
-            if (found != _routes.end()) response = found->second;
-            else response = Response{404, "Not Found", "nicht da", {}, {}, {}};
+            if (found != _routes.end())
+                response = found->second;
+            else
+                response = Response{404, "Not Found", "nicht da", {}, {}, {}};
         }
         std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason + "\r\n";
         for (const std::string& h : response.headers) head += h + "\r\n";

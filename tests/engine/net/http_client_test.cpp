@@ -9,9 +9,9 @@
 #include <iterator>
 #include <thread>
 
-#include "engine/net/TinyHttpServer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/net/TinyHttpServer.h"
 
 namespace NetTest {
 namespace {
@@ -161,7 +161,9 @@ TEST_F(HttpClientTest, HostileAnswersFailWithoutFillingMemoryOrTheLog) {
     EXPECT_EQ(loud->result(), HttpResult::HttpError);
     EXPECT_TRUE(loud->error().starts_with("500 [31mKaputtAAA")) << loud->error();
     EXPECT_LE(loud->error().size(), 110u);
-    EXPECT_EQ(std::count_if(loud->error().begin(), loud->error().end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }), 0);
+    EXPECT_EQ(std::count_if(loud->error().begin(), loud->error().end(),
+                            [](unsigned char c) { return c < 0x20 || c == 0x7f; }),
+              0);
 
     // The default limit still takes an ordinary download.
     EXPECT_EQ(Fetch(server.Url("/gross"))->text(), big);

@@ -29,7 +29,8 @@ TEST(RendererChoice, TellsProcessorRasterisersFromGpus) {
         {"Apple M1", false},
         {"", false},
     };
-    for (const auto& driver : drivers) EXPECT_EQ(IsSoftwareRasterizer(driver.glRenderer), driver.software) << driver.glRenderer;
+    for (const auto& driver : drivers)
+        EXPECT_EQ(IsSoftwareRasterizer(driver.glRenderer), driver.software) << driver.glRenderer;
 }
 
 TEST(RendererChoice, ParsesTheTwoNamesOnly) {

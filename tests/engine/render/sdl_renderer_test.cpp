@@ -114,7 +114,8 @@ TEST(SdlRendererTest, ResizeChangesTheScreenAndScreenshotsArePng) {
     r->BeginFrame(10, 200, 30);
     r->EndFrame();
     // Per process: another build's suite may run this test at the same time.
-    auto path = std::filesystem::temp_directory_path() / ("quillet_renderer_shot-" + std::to_string(::getpid()) + ".png");
+    auto path =
+        std::filesystem::temp_directory_path() / ("quillet_renderer_shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(r->SaveScreenshot(path.string(), PixelRect{0, 0, 20, 10}));
     auto loaded = Texture::LoadFile(path, "shot");
     ASSERT_TRUE(loaded);
@@ -183,8 +184,9 @@ TEST(SdlRendererTest, LargeTexturedTrianglesOffTheCopyPathDrawWhole) {
         RenderVertex v[4];
         for (int k = 0; k < 4; ++k) {
             const float lx = corners[k][0] * c.width, ly = corners[k][1] * c.height;
-            v[k] = {640 + lx * cs - ly * sn, 360 + lx * sn + ly * cs, 255, 255, 255, uint8_t(k == 2 ? c.cornerAlpha : 255),
-                    corners[k][0] + 0.5f, corners[k][1] + 0.5f};
+            v[k] = {
+                640 + lx * cs - ly * sn, 360 + lx * sn + ly * cs, 255, 255, 255, uint8_t(k == 2 ? c.cornerAlpha : 255),
+                corners[k][0] + 0.5f,    corners[k][1] + 0.5f};
         }
         int idx[6] = {0, 1, 2, 0, 2, 3};
         r->BeginFrame(0, 0, 0);

@@ -83,9 +83,9 @@ TEST_F(TextLayoutTest, NineAlignmentsPlaceTheBlock) {
         float fy;
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},     {TextAnchor::UpperCenter, 0.5f, 0},   {TextAnchor::UpperRight, 1, 0},
+        {TextAnchor::UpperLeft, 0, 0},     {TextAnchor::UpperCenter, 0.5f, 0},     {TextAnchor::UpperRight, 1, 0},
         {TextAnchor::MiddleLeft, 0, 0.5f}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1, 0.5f},
-        {TextAnchor::LowerLeft, 0, 1},     {TextAnchor::LowerCenter, 0.5f, 1},   {TextAnchor::LowerRight, 1, 1},
+        {TextAnchor::LowerLeft, 0, 1},     {TextAnchor::LowerCenter, 0.5f, 1},     {TextAnchor::LowerRight, 1, 1},
     };
     for (const Case& c : cases) {
         TextLayoutResult r = LayoutText(Box("Maus", 300, 200, c.anchor));

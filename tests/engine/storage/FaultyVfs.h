@@ -19,7 +19,6 @@ struct VfsFaults {
 // Runs as root too, where folder permissions would not stop anything.
 class FaultyVfs {
 public:
-
     explicit FaultyVfs(VfsFaults faults) {
         _faults = faults;
         _base = sqlite3_vfs_find(nullptr);
@@ -67,7 +66,9 @@ private:
             return _faults.diskFull ? SQLITE_IOERR_TRUNCATE : Real(f)->pMethods->xTruncate(Real(f), size);
         };
         _methods.xSync = [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); };
-        _methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); };
+        _methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return Real(f)->pMethods->xFileSize(Real(f), size);
+        };
         _methods.xLock = [](sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); };
         _methods.xUnlock = [](sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); };
         _methods.xCheckReservedLock = [](sqlite3_file* f, int* out) {
@@ -82,7 +83,8 @@ private:
         };
         _methods.xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
             // The index grows by writing its pages, which a full disk refuses.
-            return _faults.diskFull ? SQLITE_IOERR_SHMSIZE : Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+            return _faults.diskFull ? SQLITE_IOERR_SHMSIZE
+                                    : Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
         };
         _methods.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
             return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);

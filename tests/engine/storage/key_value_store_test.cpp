@@ -1,8 +1,8 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/core/LogCapture.h"
-#include "engine/storage/FaultyVfs.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FaultyVfs.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ class TempFolder {
 public:
     TempFolder() {
         static int counter = 0;
-        _path = fs::temp_directory_path() / ("quillet-store-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        _path = fs::temp_directory_path() /
+                ("quillet-store-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
         fs::create_directories(_path);
     }
     ~TempFolder() { fs::remove_all(_path); }
@@ -134,7 +135,8 @@ TEST(KeyValueStoreTest, AcknowledgedWritesSurviveSigkill) {
     close(pipeEnds[1]);
     int last = -1;
     int acknowledged = 0;
-    while (last < 300 && read(pipeEnds[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged) last = acknowledged;
+    while (last < 300 && read(pipeEnds[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged)
+        last = acknowledged;
     kill(child, SIGKILL);
     while (read(pipeEnds[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged) last = acknowledged;
     close(pipeEnds[0]);
@@ -237,12 +239,9 @@ TEST(KeyValueStoreTest, StartUpFaultsLeaveAHealthyFileAlone) {
         StorageTest::VfsFaults faults;
     };
     const Case cases[] = {
-        {"I/O error", {.openError = SQLITE_IOERR}},
-        {"cannot open", {.openError = SQLITE_CANTOPEN}},
-        {"no permission", {.openError = SQLITE_PERM}},
-        {"read-only", {.openError = SQLITE_READONLY}},
-        {"opened read-only", {.readOnly = true}},
-        {"disk full", {.diskFull = true}},
+        {"I/O error", {.openError = SQLITE_IOERR}},    {"cannot open", {.openError = SQLITE_CANTOPEN}},
+        {"no permission", {.openError = SQLITE_PERM}}, {"read-only", {.openError = SQLITE_READONLY}},
+        {"opened read-only", {.readOnly = true}},      {"disk full", {.diskFull = true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,10 +309,13 @@ TEST(KeyValueStoreTest, UnwritableOrForeignFilesAreKeptAsideAndReplaced) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open(backups[0].c_str(), &db), SQLITE_OK);
             int points = 0;
-            sqlite3_exec(db, "SELECT points FROM kv WHERE name = 'Ida'", [](void* out, int, char** values, char**) {
-                *static_cast<int*>(out) = std::atoi(values[0]);
-                return 0;
-            }, &points, nullptr);
+            sqlite3_exec(
+                db, "SELECT points FROM kv WHERE name = 'Ida'",
+                [](void* out, int, char** values, char**) {
+                    *static_cast<int*>(out) = std::atoi(values[0]);
+                    return 0;
+                },
+                &points, nullptr);
             sqlite3_close(db);
             EXPECT_EQ(points, 12);
         }

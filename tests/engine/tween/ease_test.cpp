@@ -67,9 +67,7 @@ TEST(Ease, ClampsProgressOutsideTheUnitRange) {
     }
 }
 
-TEST(Ease, DefaultIsOutQuad) {
-    EXPECT_EQ(Ease(Easing{}, 0.25f), Ease(EaseCurve::Quad, EaseMode::Out, 0.25f));
-}
+TEST(Ease, DefaultIsOutQuad) { EXPECT_EQ(Ease(Easing{}, 0.25f), Ease(EaseCurve::Quad, EaseMode::Out, 0.25f)); }
 
 }
 }

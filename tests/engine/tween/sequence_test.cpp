@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-using Testing::Linear;
 using ::testing::ElementsAre;
+using Testing::Linear;
 
 using Sequences = Testing::TweenTest;
 
@@ -30,8 +30,8 @@ TEST_F(Sequences, CallbacksAndCompletionLandOnTheirFrames) {
     EXPECT_EQ(y, 1.0f);
     Steps(30);
     EXPECT_EQ(x, 1.0f);
-    EXPECT_THAT(journal, ElementsAre("quarter@15", "interval over@30", "x start@30", "y done@45", "x done@60",
-                                     "end@60", "complete@60"));
+    EXPECT_THAT(journal, ElementsAre("quarter@15", "interval over@30", "x start@30", "y done@45", "x done@60", "end@60",
+                                     "complete@60"));
 }
 
 TEST_F(SequencesAtTenthSeconds, LeftoverTimeFlowsIntoTheNextStepAndInsertRunsInParallel) {

@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 
-using Testing::Linear;
 using ::testing::ElementsAre;
+using Testing::Linear;
 
 // Stand-ins with the accessors of a canvas group and of a graphic, to show the shortcuts' requirements.
 class GroupLike : public Component {

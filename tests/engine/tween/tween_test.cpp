@@ -14,8 +14,8 @@
 namespace Engine {
 namespace {
 
-using Testing::Linear;
 using ::testing::ElementsAre;
+using Testing::Linear;
 
 using TweenBasics = Testing::TweenTest;
 
@@ -91,7 +91,10 @@ TEST_F(TweenBasics, KillStopsWhereItStandsWithOnlyOnKill) {
 
 TEST_F(TweenBasics, CompleteJumpsToTheEndAndRunsTheCallbacksOnce) {
     float value = 0.0f;
-    Tween tween = Linear(value, 1.0f, 1.0f).SetDelay(1.0f).OnStart(Note("start")).OnComplete(Note("complete"))
+    Tween tween = Linear(value, 1.0f, 1.0f)
+                      .SetDelay(1.0f)
+                      .OnStart(Note("start"))
+                      .OnComplete(Note("complete"))
                       .OnKill(Note("kill"));
     Steps(10);
     tween.Complete();

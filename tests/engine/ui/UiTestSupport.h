@@ -23,7 +23,8 @@ struct Rgba {
 };
 
 // Places a child with its bottom-left corner at (x, y) of the parent's rect, in canvas units.
-inline Engine::GameObject* MakeRect(const std::string& name, Engine::GameObject* parent, float x, float y, float w, float h) {
+inline Engine::GameObject* MakeRect(const std::string& name, Engine::GameObject* parent, float x, float y, float w,
+                                    float h) {
     Engine::GameObject* go = Engine::GameObject::Create(name, parent);
     Engine::RectTransform& t = go->transform();
     t.SetAnchorMin({0.0f, 0.0f});
@@ -64,7 +65,7 @@ std::shared_ptr<Engine::Texture> MakeTexture(int w, int h, F colourAt) {
 }
 
 inline std::shared_ptr<const Engine::Sprite> WholeSprite(std::shared_ptr<Engine::Texture> texture,
-                                                        Engine::SpriteBorder border = {}) {
+                                                         Engine::SpriteBorder border = {}) {
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->name = "test";
     sprite->rect = Engine::Rect(0, 0, float(texture->Width()), float(texture->Height()));

@@ -15,9 +15,9 @@ TEST(CanvasScalerTest, SmallerRatioKeepsTheReferenceAreaVisible) {
     const Case cases[] = {
         {{1920, 1080}, 1.0f, {1920, 1080}},
         {{1280, 720}, 2.0f / 3.0f, {1920, 1080}},
-        {{1920, 1200}, 1.0f, {1920, 1200}},      // 16:10: taller canvas
+        {{1920, 1200}, 1.0f, {1920, 1200}},              // 16:10: taller canvas
         {{1024, 768}, 1024.0f / 1920.0f, {1920, 1440}},  // 4:3: taller still
-        {{2560, 1080}, 1.0f, {2560, 1080}},      // wider than 16:9: wider canvas
+        {{2560, 1080}, 1.0f, {2560, 1080}},              // wider than 16:9: wider canvas
     };
     CanvasScaler scaler;
     for (const Case& c : cases) {

@@ -61,7 +61,11 @@ TEST(FrameChangeFilter, PresentsAFrameOnlyWhenWhatItDrawsChanged) {
         {"a clear colour", 10.25f, twin, PixelRect{0, 0, 100, 100}, 9, {}, true},
         {"unchanged", 10.25f, twin, PixelRect{0, 0, 100, 100}, 9, {}, false},
         {"the window lost its pixels", 10.25f, twin, PixelRect{0, 0, 100, 100}, 9, [&] { screen.lost = true; }, true},
-        {"the window was resized", 10.25f, twin, PixelRect{0, 0, 100, 100}, 9, [&] { screen.size = {400, 300}; }, true},
+        {"the window was resized", 10.25f, twin, PixelRect{0, 0, 100, 100}, 9,
+         [&] {
+             screen.size = {400, 300};
+         },
+         true},
         {"asked to", 10.25f, twin, PixelRect{0, 0, 100, 100}, 9, [&] { filter.Invalidate(); }, true},
         {"still unchanged", 10.25f, twin, PixelRect{0, 0, 100, 100}, 9, {}, false},
     };

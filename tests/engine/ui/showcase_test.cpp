@@ -49,7 +49,8 @@ Text* Label(GameObject* parent, const std::string& text, int size, Color color, 
     return label;
 }
 
-Image* Panel(GameObject* parent, const std::shared_ptr<const Sprite>& sprite, float x, float y, float w, float h, Color c) {
+Image* Panel(GameObject* parent, const std::shared_ptr<const Sprite>& sprite, float x, float y, float w, float h,
+             Color c) {
     Image* image = MakeRect("panel", parent, x, y, w, h)->AddComponent<Image>();
     image->SetSprite(sprite);
     image->SetType(Image::Type::Sliced);
@@ -86,11 +87,13 @@ TEST_F(ShowcaseTest, RendersTheWidgetShowcase) {
     auto rounded = RoundedSprite();
     GameObject* root = MakeScreenRoot();
     Panel(root, rounded, 60, 60, 1800, 960, Color::FromBytes(0xFD, 0xF6, 0xE3));
-    Text* title = Label(root, "Willkommen bei <b>Quillet</b>!", 96, Color::FromBytes(0x26, 0x32, 0x38), TextAnchor::UpperCenter);
+    Text* title =
+        Label(root, "Willkommen bei <b>Quillet</b>!", 96, Color::FromBytes(0x26, 0x32, 0x38), TextAnchor::UpperCenter);
     title->transform().SetOffsetMax({-300, -100});
 
-    Text* story = Label(root, "Finde das Wort <color=#E53935>Bär</color> im Gitter. Äpfel, Öfen, Übung und Straße "
-                              "stehen schon bereit – lies jede Zeile laut vor.",
+    Text* story = Label(root,
+                        "Finde das Wort <color=#E53935>Bär</color> im Gitter. Äpfel, Öfen, Übung und Straße "
+                        "stehen schon bereit – lies jede Zeile laut vor.",
                         48, Color::FromBytes(0x37, 0x47, 0x4F), TextAnchor::UpperLeft);
     story->transform().SetOffsetMin({160, 560});
     story->transform().SetOffsetMax({-760, -260});

@@ -38,7 +38,8 @@ private:
 };
 
 const std::uint8_t* Pixel(const Texture& t, int x, int y) {
-    return t.Pixels().data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.Width()) + static_cast<std::size_t>(x)) * 4;
+    return t.Pixels().data() +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.Width()) + static_cast<std::size_t>(x)) * 4;
 }
 
 // Sizes whose rows are no multiple of the scaler's vector width: it wrote past a tightly sized buffer.
@@ -51,8 +52,8 @@ TEST(VideoDecoderTest, DecodesClipsOfOddSizesIntoTightRows) {
     };
     // Even sizes: yuv420p clips made from odd ones lose their last column and row.
     const Case cases[] = {
-        {2, 2, "libvpx", ".webm"},     {6, 4, "libvpx", ".webm"},     {10, 8, "libvpx", ".webm"},
-        {14, 10, "libvpx", ".webm"},   {24, 8, "libvpx", ".webm"},    {26, 14, "libvpx", ".webm"},
+        {2, 2, "libvpx", ".webm"},       {6, 4, "libvpx", ".webm"},       {10, 8, "libvpx", ".webm"},
+        {14, 10, "libvpx", ".webm"},     {24, 8, "libvpx", ".webm"},      {26, 14, "libvpx", ".webm"},
         {30, 16, "libvpx-vp9", ".webm"}, {40, 22, "libvpx-vp9", ".webm"}, {426, 240, "libx264", ".mp4"},
         {200, 150, "libx264", ".mp4"},
     };
@@ -70,7 +71,8 @@ TEST(VideoDecoderTest, DecodesClipsOfOddSizesIntoTightRows) {
             const Texture& picture = *frame->texture;
             ASSERT_EQ(picture.Width(), c.width);
             ASSERT_EQ(picture.Height(), c.height);
-            ASSERT_EQ(picture.Pixels().size(), static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 4);
+            ASSERT_EQ(picture.Pixels().size(),
+                      static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 4);
             if (c.height < 8) continue;
             // A wrong row stride would shear the halves into each other.
             for (int x : {0, c.width - 1}) {
@@ -91,7 +93,8 @@ TEST(VideoDecoderTest, RefusesContainersTheClipsDoNotShipIn) {
     const fs::path outside = folder.Make(16, 16, "mpeg4", ".mp4");
     ASSERT_FALSE(outside.empty()) << "ffmpeg could not make the clip";
     const fs::path playlist = folder.dir() / "Tutorial.mp4";
-    std::ofstream(playlist) << "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\n" << outside.string() << "\n#EXT-X-ENDLIST\n";
+    std::ofstream(playlist) << "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\n"
+                            << outside.string() << "\n#EXT-X-ENDLIST\n";
 
     VideoDecoder decoder;
     EXPECT_FALSE(decoder.Open(playlist));

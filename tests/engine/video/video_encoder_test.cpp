@@ -32,7 +32,9 @@ protected:
         dir = fs::temp_directory_path() / ("quillet-encoder-" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }
-    void TearDown() override { if (!std::getenv("KEEP")) fs::remove_all(dir); }
+    void TearDown() override {
+        if (!std::getenv("KEEP")) fs::remove_all(dir);
+    }
 
     // One second of red, then one of blue, frames drawn at twice the file's size, with a tone.
     bool Write(const fs::path& file) {

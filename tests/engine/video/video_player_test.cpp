@@ -44,7 +44,8 @@ private:
         const std::string command =
             "ffmpeg -hide_banner -loglevel error -y -f lavfi -i color=c=red:s=64x48:r=25:d=1 "
             "-f lavfi -i color=c=blue:s=64x48:r=25:d=1 -filter_complex '[0:v][1:v]concat=n=2:v=1[v]' -map '[v]' "
-            "-c:v mpeg4 -q:v 2 -g 5 -pix_fmt yuv420p '" + file.string() + "'";
+            "-c:v mpeg4 -q:v 2 -g 5 -pix_fmt yuv420p '" +
+            file.string() + "'";
         made = std::system(command.c_str()) == 0 && fs::exists(file);
     }
     ~Clip() { fs::remove_all(dir); }
@@ -52,7 +53,8 @@ private:
 
 const std::uint8_t* CentrePixel(const Texture& t) {
     const std::size_t centre = (static_cast<std::size_t>(t.Height() / 2) * static_cast<std::size_t>(t.Width()) +
-                                static_cast<std::size_t>(t.Width() / 2)) * 4;
+                                static_cast<std::size_t>(t.Width() / 2)) *
+                               4;
     return t.Pixels().data() + centre;
 }
 
@@ -238,7 +240,8 @@ TEST_F(VideoPlayerTest, MissingOrBrokenFileReportsAnError) {
     for (const fs::path& file : {Clip::Get().dir / "fehlt.mp4", garbage, cut, fs::path()}) {
         player->SetFile(file);
         std::vector<std::string> errors;
-        auto errorConnection = player->errorReceived.AddScoped([&](VideoPlayer&, const std::string& e) { errors.push_back(e); });
+        auto errorConnection =
+            player->errorReceived.AddScoped([&](VideoPlayer&, const std::string& e) { errors.push_back(e); });
         player->Play();
         ASSERT_TRUE(StepUntil([&] { return !errors.empty(); })) << file;
         EXPECT_EQ(errors.size(), 1u);

@@ -11,8 +11,7 @@ using Engine::Vec2;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-TEST(FollowPath, ClosesAGapSmoothlyWithoutOvershooting)
-{
+TEST(FollowPath, ClosesAGapSmoothlyWithoutOvershooting) {
     const std::vector<Vec2> line{{0, 0}, {100, 0}, {100, 1}, {0, 1}};
     FollowPath head;
     head.path = &line;
@@ -39,8 +38,7 @@ TEST(FollowPath, ClosesAGapSmoothlyWithoutOvershooting)
     EXPECT_NEAR(Vec2::Distance(head.position, tile.position), 1.0f, 0.02f);
 }
 
-TEST(FollowPath, TheStepAfterAWaypointUsesWhatIsLeft)
-{
+TEST(FollowPath, TheStepAfterAWaypointUsesWhatIsLeft) {
     const std::vector<Vec2> corner{{0, 0}, {1, 0}, {1, 5}};
     FollowPath member;
     member.path = &corner;
@@ -53,8 +51,7 @@ TEST(FollowPath, TheStepAfterAWaypointUsesWhatIsLeft)
     EXPECT_EQ(member.currentPathPointIndex, 2);
 }
 
-TEST(FollowPath, StartsOnItsWaypointWalkingEitherWay)
-{
+TEST(FollowPath, StartsOnItsWaypointWalkingEitherWay) {
     const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     struct Case {
         int start;
@@ -77,8 +74,7 @@ TEST(FollowPath, StartsOnItsWaypointWalkingEitherWay)
     }
 }
 
-TEST(FollowPath, PlacesAFollowerBehindAroundACorner)
-{
+TEST(FollowPath, PlacesAFollowerBehindAroundACorner) {
     const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     FollowPath head;
     head.path = &square;
@@ -96,8 +92,7 @@ TEST(FollowPath, PlacesAFollowerBehindAroundACorner)
 }
 
 // Placing behind walks back along the waypoints until it has gone the gap; on these paths it never could.
-TEST(FollowPath, PlacingOnShortOrDegeneratePathsEnds)
-{
+TEST(FollowPath, PlacingOnShortOrDegeneratePathsEnds) {
     const std::vector<Vec2> tiny{{0, 0}, {0.1f, 0}, {0.1f, 0.1f}};
     const std::vector<Vec2> coincident{{3, 3}, {3, 3}, {3, 3}};
     const std::vector<Vec2> single{{4, 2}};
@@ -125,18 +120,17 @@ TEST(FollowPath, PlacingOnShortOrDegeneratePathsEnds)
     }
 }
 
-TEST(FollowPath, HeadGraphicFollowsTheAngle)
-{
+TEST(FollowPath, HeadGraphicFollowsTheAngle) {
     const std::pair<float, HeadGraphic> table[] = {
-        {0.0f, HeadGraphic::Right},   {45.0f, HeadGraphic::Right}, {45.5f, HeadGraphic::Up},    {90.0f, HeadGraphic::Up},
-        {134.9f, HeadGraphic::Up},    {135.0f, HeadGraphic::Left}, {225.0f, HeadGraphic::Left}, {225.5f, HeadGraphic::Down},
-        {314.9f, HeadGraphic::Down},  {315.0f, HeadGraphic::Right}, {360.0f, HeadGraphic::Right}, {-90.0f, HeadGraphic::Down},
+        {0.0f, HeadGraphic::Right},   {45.0f, HeadGraphic::Right},  {45.5f, HeadGraphic::Up},
+        {90.0f, HeadGraphic::Up},     {134.9f, HeadGraphic::Up},    {135.0f, HeadGraphic::Left},
+        {225.0f, HeadGraphic::Left},  {225.5f, HeadGraphic::Down},  {314.9f, HeadGraphic::Down},
+        {315.0f, HeadGraphic::Right}, {360.0f, HeadGraphic::Right}, {-90.0f, HeadGraphic::Down},
     };
     for (const auto& [angle, graphic] : table) EXPECT_EQ(HeadGraphicForAngle(angle), graphic) << angle;
 }
 
-TEST(FollowPath, TurnsTowardsItsWaypointAtTheChosenRate)
-{
+TEST(FollowPath, TurnsTowardsItsWaypointAtTheChosenRate) {
     const std::vector<Vec2> up{{0, 0}, {0, 10}};
     FollowPath member;
     member.path = &up;

@@ -36,22 +36,21 @@ using Span = std::pair<std::size_t, std::size_t>;
 
 class BookwormGameTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         audio.MakeMain();
         const std::filesystem::path assets = Engine::Assets::Main().Root();
         audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
     }
 
-    void Start(int difficulty, const std::string& design = "Bookworm_Underwater", bool start = true)
-    {
+    void Start(int difficulty, const std::string& design = "Bookworm_Underwater", bool start = true) {
         Register(app.Scenes(), Engine::Assets::Main());
         app.Scenes().LoadScene(SCENE_NAME);
         controller = Engine::Object::FindObjectOfType<BookWormGameController>();
         game = Engine::Object::FindObjectOfType<BookwormGame>();
         ASSERT_TRUE(controller && game);
         game->_gameConfig = LEVELS;
-        controller->scoreChangedAtPositionEvent.Add(this, [this](std::int32_t p, Engine::Vec3) { points.push_back(p); });
+        controller->scoreChangedAtPositionEvent.Add(this,
+                                                    [this](std::int32_t p, Engine::Vec3) { points.push_back(p); });
         controller->gamePendingStartEvent.Add(this, [this] { pending = true; });
         auto info = std::make_shared<GameInfo>();
         info->id = SCENE_NAME;
@@ -63,15 +62,13 @@ protected:
         ASSERT_NE(chain, nullptr);
     }
 
-    std::string Letters() const
-    {
+    std::string Letters() const {
         std::string text;
         for (ChainSegment* tile : chain->Tiles()) text += tile->Letter();
         return text;
     }
 
-    std::optional<Span> SpanOf(const std::string& word) const
-    {
+    std::optional<Span> SpanOf(const std::string& word) const {
         const std::vector<ChainSegment*> tiles = chain->Tiles();
         const std::string upper = WordGrid::ToUpper(word);
         const std::size_t length = WordGrid::SplitLetters(upper).size();
@@ -84,8 +81,7 @@ protected:
     }
 
     // The tile's world point `offset` tile sizes off its centre.
-    Engine::Vec2 Point(std::size_t index, Engine::Vec2 offset = {}) const
-    {
+    Engine::Vec2 Point(std::size_t index, Engine::Vec2 offset = {}) const {
         const ChainSegment* tile = chain->Tiles().at(index);
         const Engine::Rect r = tile->transform().rect();
         const Engine::Vec3 p = tile->transform().TransformPoint({offset.x * r.width, offset.y * r.height, 0.0f});
@@ -93,8 +89,7 @@ protected:
     }
 
     // A finger pressed off the first tile's centre, dragged to the last tile as the worm crawls, released.
-    void Drag(std::size_t from, std::size_t to, Engine::Vec2 offset = {0.2f, -0.15f})
-    {
+    void Drag(std::size_t from, std::size_t to, Engine::Vec2 offset = {0.2f, -0.15f}) {
         finger.Press(Point(from, offset));
         app.Step();
         for (int f = 1; f <= 6; ++f) {
@@ -119,8 +114,7 @@ protected:
     bool pending = false;
 };
 
-TEST_F(BookwormGameTest, InitialisesWithHiddenLettersAndStartsShowingTheTask)
-{
+TEST_F(BookwormGameTest, InitialisesWithHiddenLettersAndStartsShowingTheTask) {
     Start(1, "Bookworm_Underwater", false);
     EXPECT_TRUE(pending);
     EXPECT_EQ(controller->currentTime, 100.0f);
@@ -139,8 +133,7 @@ TEST_F(BookwormGameTest, InitialisesWithHiddenLettersAndStartsShowingTheTask)
     EXPECT_GT(Engine::Vec2::Distance(before, chain->MemberPosition(0)), 10.0f) << "the worm crawls";
 }
 
-TEST_F(BookwormGameTest, DraggingAWordEitherWayFindsItThroughTheFinger)
-{
+TEST_F(BookwormGameTest, DraggingAWordEitherWayFindsItThroughTheFinger) {
     Start(1);
     app.Step();
     const std::size_t tilesBefore = chain->Tiles().size();
@@ -158,14 +151,14 @@ TEST_F(BookwormGameTest, DraggingAWordEitherWayFindsItThroughTheFinger)
     EXPECT_FALSE(chain->HasSelection());
 }
 
-TEST_F(BookwormGameTest, FillersAroundAWordCostAPointAndATapIsNoMove)
-{
+TEST_F(BookwormGameTest, FillersAroundAWordCostAPointAndATapIsNoMove) {
     Start(1);
     app.Step();
     const auto bar = SpanOf("Bär");
     ASSERT_TRUE(bar);
     const std::size_t last = chain->Tiles().size() - 1;
-    const Span wider = bar->first > 0 ? Span{bar->first - 1, bar->second} : Span{bar->first, std::min(bar->second + 1, last)};
+    const Span wider =
+        bar->first > 0 ? Span{bar->first - 1, bar->second} : Span{bar->first, std::min(bar->second + 1, last)};
     finger.Press(Point(bar->first));
     app.Step();
     finger.Release(Point(bar->first));
@@ -176,8 +169,7 @@ TEST_F(BookwormGameTest, FillersAroundAWordCostAPointAndATapIsNoMove)
     EXPECT_EQ(chain->Round().currentPointsToGetPerCorrectWord, 1);
 }
 
-TEST_F(BookwormGameTest, PauseHidesTheLettersAndStopsTheWorm)
-{
+TEST_F(BookwormGameTest, PauseHidesTheLettersAndStopsTheWorm) {
     Start(1);
     app.Step();
     controller->PauseGame();
@@ -191,8 +183,7 @@ TEST_F(BookwormGameTest, PauseHidesTheLettersAndStopsTheWorm)
     EXPECT_TRUE(chain->Tiles().front()->textfield->gameObject().activeSelf());
 }
 
-TEST_F(BookwormGameTest, AMissingDesignOrConfigurationFallsBackWithoutWorms)
-{
+TEST_F(BookwormGameTest, AMissingDesignOrConfigurationFallsBackWithoutWorms) {
     Start(1, "Bookworm_Nowhere");
     EXPECT_TRUE(log.Contains("Kann GraphicTheme nicht aufbauen, kein Theme vorhanden! Nutze Fallback!"));
     EXPECT_TRUE(chain->Tiles().empty());
@@ -201,8 +192,7 @@ TEST_F(BookwormGameTest, AMissingDesignOrConfigurationFallsBackWithoutWorms)
     EXPECT_TRUE(points.empty());
 }
 
-TEST_F(BookwormGameTest, ASecondSetUpFindsTheWormsAgain)
-{
+TEST_F(BookwormGameTest, ASecondSetUpFindsTheWormsAgain) {
     Start(1);
     game->SetDifficulty(1);
     EXPECT_FALSE(chain->Tiles().empty());
@@ -212,8 +202,7 @@ TEST_F(BookwormGameTest, ASecondSetUpFindsTheWormsAgain)
 // Seeded random play of whole rounds: right words (in order for the sentence), wrong drags, taps, pauses
 // and crawling. Afterwards the worm shows exactly the words still to find, the score is what the rules give,
 // and no selection or hidden letter is left behind.
-TEST_F(BookwormGameTest, RandomRoundsSettleInAConsistentState)
-{
+TEST_F(BookwormGameTest, RandomRoundsSettleInAConsistentState) {
     Engine::Random::InitState(2026);
     Start(2);
     app.Step();
@@ -224,11 +213,14 @@ TEST_F(BookwormGameTest, RandomRoundsSettleInAConsistentState)
         const int kind = Engine::Random::Range(0, 10);
         const std::vector<std::string> open = chain->Round().OpenWords();
         if (kind < 5 && !open.empty()) {
-            const auto span = SpanOf(open[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(open.size())))]);
+            const auto span =
+                SpanOf(open[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(open.size())))]);
             ASSERT_TRUE(span) << Letters();
             const int built = chain->WormsBuilt();
-            if (Engine::Random::value() < 0.5f) Drag(span->first, span->second);
-            else Drag(span->second, span->first);
+            if (Engine::Random::value() < 0.5f)
+                Drag(span->first, span->second);
+            else
+                Drag(span->second, span->first);
             expected += raise++;
             if (chain->WormsBuilt() != built) ++wormsCompleted;
         } else if (kind < 7 && chain->Tiles().size() >= 3) {

@@ -13,18 +13,13 @@
 namespace Quillet::Games::Bookworm {
 namespace {
 
-Worm Words(std::vector<std::string> words)
-{
-    return Worm{std::move(words), false, ""};
-}
+Worm Words(std::vector<std::string> words) { return Worm{std::move(words), false, ""}; }
 
-Worm Sentence(std::vector<std::string> words, std::string sign)
-{
+Worm Sentence(std::vector<std::string> words, std::string sign) {
     return Worm{std::move(words), true, std::move(sign)};
 }
 
-TEST(WormRound, ScoresRightWordsRaisingThePointsAndAMissResetsThem)
-{
+TEST(WormRound, ScoresRightWordsRaisingThePointsAndAMissResetsThem) {
     WormRound round;
     round.pointsIncreaseValuePerCorrectWord = 2;
     round.Begin(Words({"Hund", "maus", "Bär"}), {"Bär", "Hund", "maus"});
@@ -35,11 +30,10 @@ TEST(WormRound, ScoresRightWordsRaisingThePointsAndAMissResetsThem)
         bool matched;
     };
     const Step steps[] = {
-        {"HUND", 4, 1, true},   // any case in the data: compared in capitals
-        {"MAUS", 4, 3, true},
-        {"K", 1, 0, false},     // a single letter is no move: the raise stays
-        {"XBÄR", 4, -1, false}, // a filler in the selection is wrong and resets the raise
-        {"BÄR", 3, 1, true},    // umlauts in capitals
+        {"HUND", 4, 1, true},                        // any case in the data: compared in capitals
+        {"MAUS", 4, 3, true},   {"K", 1, 0, false},  // a single letter is no move: the raise stays
+        {"XBÄR", 4, -1, false},                      // a filler in the selection is wrong and resets the raise
+        {"BÄR", 3, 1, true},                         // umlauts in capitals
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.selected);
@@ -51,8 +45,7 @@ TEST(WormRound, ScoresRightWordsRaisingThePointsAndAMissResetsThem)
     EXPECT_EQ(round.Task(), "Finde die Wörter:\n\n");
 }
 
-TEST(WormRound, FreeModeIsCompleteOnlyWhenEveryWordIsFound)
-{
+TEST(WormRound, FreeModeIsCompleteOnlyWhenEveryWordIsFound) {
     WormRound round;
     round.Begin(Words({"Eis", "Hut"}), {"Hut", "Eis"});
     EXPECT_FALSE(round.Check("HUT", 3).complete);
@@ -60,17 +53,16 @@ TEST(WormRound, FreeModeIsCompleteOnlyWhenEveryWordIsFound)
     EXPECT_TRUE(round.Check("EIS", 3).complete);
 }
 
-TEST(WormRound, OrderedModeRefusesARightWordThatIsNotNext)
-{
+TEST(WormRound, OrderedModeRefusesARightWordThatIsNotNext) {
     WormRound round;
     round.Begin(Sentence({"Der", "Hund", "bellt"}, "."), {"bellt", "Der", "Hund"});
     const std::string grey = "<color=#16999DFF>";
-    EXPECT_EQ(round.Task(), std::string(WormRound::HEADER_SENTENCE) + grey + "</color><color=#FFFFFFFF>Der</color>" + grey +
-                                " Hund bellt.</color>");
+    EXPECT_EQ(round.Task(), std::string(WormRound::HEADER_SENTENCE) + grey + "</color><color=#FFFFFFFF>Der</color>" +
+                                grey + " Hund bellt.</color>");
     EXPECT_EQ(round.Check("HUND", 4).points, -1);
     EXPECT_EQ(round.Check("DER", 3).points, 1);
-    EXPECT_EQ(round.Task(), std::string(WormRound::HEADER_SENTENCE) + grey + "Der </color><color=#FFFFFFFF>Hund</color>" +
-                                grey + " bellt.</color>");
+    EXPECT_EQ(round.Task(), std::string(WormRound::HEADER_SENTENCE) + grey +
+                                "Der </color><color=#FFFFFFFF>Hund</color>" + grey + " bellt.</color>");
     EXPECT_FALSE(round.Check("HUND", 4).complete);
     const WormRound::Outcome last = round.Check("BELLT", 5);
     EXPECT_TRUE(last.matched);
@@ -78,8 +70,7 @@ TEST(WormRound, OrderedModeRefusesARightWordThatIsNotNext)
     EXPECT_EQ(round.Check("BELLT", 5).points, -1) << "a complete sentence takes no more words";
 }
 
-TEST(WormPool, PlaysEveryWormOnceThenRefillsWithoutRepeatingTheLast)
-{
+TEST(WormPool, PlaysEveryWormOnceThenRefillsWithoutRepeatingTheLast) {
     Engine::Random::InitState(7);
     WormPool pool;
     pool.Reset({Words({"A1"}), Words({"B1"}), Words({"C1"}), Words({"D1"})});
@@ -100,8 +91,7 @@ TEST(WormPool, PlaysEveryWormOnceThenRefillsWithoutRepeatingTheLast)
     }
 }
 
-TEST(WormPool, ASingleWormRepeatsAndOverlongOrMissingWormsBuildNothing)
-{
+TEST(WormPool, ASingleWormRepeatsAndOverlongOrMissingWormsBuildNothing) {
     WormPool single;
     single.Reset({Words({"Hund"})});
     for (int i = 0; i < 3; ++i) EXPECT_EQ(single.Next()->wordsToFind.front(), "Hund");
@@ -115,8 +105,7 @@ TEST(WormPool, ASingleWormRepeatsAndOverlongOrMissingWormsBuildNothing)
     EXPECT_FALSE(pool.Next());
 }
 
-TEST(WormText, SevenWordsGetTheirFillerRunsAndNoHiddenWordShows)
-{
+TEST(WormText, SevenWordsGetTheirFillerRunsAndNoHiddenWordShows) {
     Engine::Random::InitState(3);
     HiddenWords hidden;
     for (const char* word : {"KOT", "TOR", "BLT"}) hidden.Add(word);

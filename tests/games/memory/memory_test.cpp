@@ -28,8 +28,7 @@ namespace {
 constexpr const char* DESIGN = "Memory_Test";
 
 // A set of `pairs` word pairs: card 1 reads "A<id>", card 2 "B<id>".
-nlohmann::json Set(int difficulty, int setId, int pairs)
-{
+nlohmann::json Set(int difficulty, int setId, int pairs) {
     nlohmann::json list = nlohmann::json::array();
     for (int id = 1; id <= pairs; ++id)
         list.push_back({{"contents1", {{"id", id}, {"text", "A" + std::to_string(id)}}},
@@ -37,23 +36,20 @@ nlohmann::json Set(int difficulty, int setId, int pairs)
     return {{"difficulty", difficulty}, {"setID", setId}, {"pairs", list}};
 }
 
-std::string Content(const std::vector<nlohmann::json>& sets, const std::string& design = DESIGN)
-{
+std::string Content(const std::vector<nlohmann::json>& sets, const std::string& design = DESIGN) {
     return nlohmann::json::array({{{"gameID", design}, {"sets", sets}}}).dump();
 }
 
 class MemoryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         audio.MakeMain();
         const std::filesystem::path assets = Engine::Assets::Main().Root();
         audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
         Register(app.Scenes(), Engine::Assets::Main());
     }
 
-    void Start(int difficulty, const std::string& content)
-    {
+    void Start(int difficulty, const std::string& content) {
         app.Scenes().LoadScene(SCENE_NAME);
         game = Engine::Object::FindObjectOfType<MemoryController>();
         ASSERT_NE(game, nullptr);
@@ -75,22 +71,19 @@ protected:
         app.RunFor(2.0);
     }
 
-    void Tap(const MemoryCardClickable* card)
-    {
+    void Tap(const MemoryCardClickable* card) {
         const Engine::Vec3 p = card->transform().position();
         finger.Click(app, {p.x, p.y});
     }
 
     // The clickable card with this id and this text side ("A" or "B").
-    MemoryCardClickable* Card(int id, char side) const
-    {
+    MemoryCardClickable* Card(int id, char side) const {
         for (MemoryCardClickable* card : game->Cards())
             if (card->Contents().id == id && card->Contents().text[0] == side) return card;
         return nullptr;
     }
 
-    int TurnedCount() const
-    {
+    int TurnedCount() const {
         return static_cast<int>(std::ranges::count_if(game->Cards(), [](auto* c) { return c->IsTurned(); }));
     }
 
@@ -106,8 +99,7 @@ protected:
     bool pending = false;
 };
 
-TEST_F(MemoryTest, DealsEveryPairOfTheDifficultyOnceFaceDownAndClickable)
-{
+TEST_F(MemoryTest, DealsEveryPairOfTheDifficultyOnceFaceDownAndClickable) {
     for (const auto& [difficulty, cards] : {std::pair{1, 12u}, std::pair{2, 16u}}) {
         SCOPED_TRACE(difficulty);
         points.clear();
@@ -130,8 +122,7 @@ TEST_F(MemoryTest, DealsEveryPairOfTheDifficultyOnceFaceDownAndClickable)
 
 // Through the real input path: an open card takes no second tap, a mismatch scores nothing, locks the
 // board while it turns back and unlocks it after.
-TEST_F(MemoryTest, AMismatchCostsNothingLocksTheBoardAndUnlocksAfterTheFlipBack)
-{
+TEST_F(MemoryTest, AMismatchCostsNothingLocksTheBoardAndUnlocksAfterTheFlipBack) {
     Start(1, Content({Set(1, 1, 6), Set(1, 2, 6)}));
     MemoryCardClickable* first = Card(1, 'A');
     MemoryCardClickable* other = Card(2, 'B');
@@ -159,8 +150,7 @@ TEST_F(MemoryTest, AMismatchCostsNothingLocksTheBoardAndUnlocksAfterTheFlipBack)
 
 // The last pair of a deal deals the next set (of another id) before its point is reported; the found
 // pairs stay open and score one each.
-TEST_F(MemoryTest, TheLastPairDealsAnotherSetBeforeItsPoint)
-{
+TEST_F(MemoryTest, TheLastPairDealsAnotherSetBeforeItsPoint) {
     Start(1, Content({Set(1, 1, 6), Set(1, 2, 8), Set(1, 3, 6)}));
     std::vector<std::int32_t> dealt{game->CurrentSetId()};
     for (int deal = 0; deal < 4; ++deal) {
@@ -188,8 +178,7 @@ TEST_F(MemoryTest, TheLastPairDealsAnotherSetBeforeItsPoint)
 
 // Content a difficulty cannot deal from is logged at load, not a hang or a crash: one set id only deals it
 // again, a missing record or a set short of pairs deals nothing.
-TEST_F(MemoryTest, ContentThatCannotVaryOrDealIsLoggedAndNeverHangs)
-{
+TEST_F(MemoryTest, ContentThatCannotVaryOrDealIsLoggedAndNeverHangs) {
     Start(1, Content({Set(1, 5, 6)}));
     ASSERT_EQ(game->Cards().size(), 12u);
     for (int id = 1; id <= 6; ++id) {
@@ -216,15 +205,15 @@ TEST_F(MemoryTest, ContentThatCannotVaryOrDealIsLoggedAndNeverHangs)
 // Random taps at random moments, seeded: whatever the order, the board settles with every found pair open,
 // at most one card waiting for its partner, every other card face down and clickable, and one point per
 // found pair.
-TEST_F(MemoryTest, RandomTapsSettleIntoAConsistentBoard)
-{
+TEST_F(MemoryTest, RandomTapsSettleIntoAConsistentBoard) {
     Engine::Random::InitState(2026);
     Start(2, Content({Set(2, 1, 8), Set(2, 2, 8)}));
     int found = 0;
     for (int round = 0; round < 200; ++round) {
         const auto& cards = game->Cards();
         if (!cards.empty()) {
-            const MemoryCardClickable* card = cards[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(cards.size())))];
+            const MemoryCardClickable* card =
+                cards[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(cards.size())))];
             Tap(card);
         }
         app.RunFor(Engine::Random::Range(0.0f, 0.8f));
@@ -244,8 +233,7 @@ TEST_F(MemoryTest, RandomTapsSettleIntoAConsistentBoard)
     }
 }
 
-TEST(MemoryCardLayout, WideScreensGetLongRowsAndTallOnesASquarerGrid)
-{
+TEST(MemoryCardLayout, WideScreensGetLongRowsAndTallOnesASquarerGrid) {
     const CardGrid wide = LayOutCards(16, {1800.0f, 700.0f}, 0.8f, 0.1f);
     EXPECT_EQ(wide.columns, 8);
     const CardGrid tall = LayOutCards(16, {1800.0f, 1150.0f}, 0.8f, 0.1f);

@@ -15,16 +15,14 @@
 namespace Quillet::Games {
 namespace {
 
-nlohmann::json BuildList()
-{
+nlohmann::json BuildList() {
     std::ifstream in(std::string(QUILLET_SOURCE_DIR) + "/tools/common/games.json");
     return nlohmann::json::parse(in);
 }
 
 // The build's one list of games and themes, the theme enum, the catalogue and the registry must agree:
 // the tools make art, clips and music for the list, the program plays what the registry holds.
-TEST(GameRegistry, AgreesWithTheBuildListTheThemesAndTheCatalogue)
-{
+TEST(GameRegistry, AgreesWithTheBuildListTheThemesAndTheCatalogue) {
     const nlohmann::json list = BuildList();
     const auto themes = list.at("themes").get<std::vector<std::string>>();
     ASSERT_EQ(themes.size() + 1, ALL_THEMES.size());
@@ -33,7 +31,8 @@ TEST(GameRegistry, AgreesWithTheBuildListTheThemesAndTheCatalogue)
 
     const auto games = list.at("games").get<std::vector<std::string>>();
     Engine::Assets assets{QUILLET_ASSETS_DIR};
-    const GameCatalogue::Result catalogue = GameCatalogue::Parse(assets.LoadText(GameCatalogue::ASSET_PATH).value_or(""));
+    const GameCatalogue::Result catalogue =
+        GameCatalogue::Parse(assets.LoadText(GameCatalogue::ASSET_PATH).value_or(""));
     ASSERT_TRUE(catalogue.readable);
     for (const auto& info : catalogue.games)
         EXPECT_NE(std::ranges::find(games, info->id.substr(std::string("Game_").size())), games.end()) << info->id;
@@ -46,15 +45,17 @@ TEST(GameRegistry, AgreesWithTheBuildListTheThemesAndTheCatalogue)
     }
 }
 
-TEST(GameRegistry, RegistersEveryScenePlacesALaterEntryOverAnEarlierAndFindsByIdOnly)
-{
+TEST(GameRegistry, RegistersEveryScenePlacesALaterEntryOverAnEarlierAndFindsByIdOnly) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::LogCapture log;
     GameRegistry registry;
     int first = 0;
     int second = 0;
     registry.Add({"Game_A", [&first](Engine::SceneManager&, Engine::Assets&) { ++first; }, {}});
-    registry.Add({"Game_B", [](Engine::SceneManager& scenes, Engine::Assets&) { scenes.RegisterScene("Game_B", [](Engine::Scene&) {}); }, {}});
+    registry.Add(
+        {"Game_B",
+         [](Engine::SceneManager& scenes, Engine::Assets&) { scenes.RegisterScene("Game_B", [](Engine::Scene&) {}); },
+         {}});
     registry.Add({"Game_A", [&second](Engine::SceneManager&, Engine::Assets&) { ++second; }, {}});
     EXPECT_EQ(registry.Ids(), (std::vector<std::string>{"Game_A", "Game_B"}));
     registry.RegisterScenes(app.Scenes(), Engine::Assets::Main());

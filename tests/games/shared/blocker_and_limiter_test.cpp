@@ -11,8 +11,7 @@ namespace {
 
 class SharedPiecesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         app.Scenes().RegisterScene("Leer", [](Engine::Scene&) {});
         app.Scenes().LoadScene("Leer");
         area = Engine::GameObject::Create("Area");
@@ -23,8 +22,7 @@ protected:
     Engine::GameObject* area = nullptr;
 };
 
-TEST_F(SharedPiecesTest, ABlockersColliderTakesTheSizeOfItsRectangle)
-{
+TEST_F(SharedPiecesTest, ABlockersColliderTakesTheSizeOfItsRectangle) {
     Engine::GameObject* wall = Engine::GameObject::Create("Wall", *area);
     wall->transform().SetSizeDelta({300.0f, 40.0f});
     wall->AddComponent<Blocker>();
@@ -33,8 +31,7 @@ TEST_F(SharedPiecesTest, ABlockersColliderTakesTheSizeOfItsRectangle)
     EXPECT_EQ(box->size(), (Engine::Vec2{300.0f, 40.0f}));
 }
 
-TEST_F(SharedPiecesTest, ALimitedRectangleShrinksToItsLimitsAroundItsAnchors)
-{
+TEST_F(SharedPiecesTest, ALimitedRectangleShrinksToItsLimitsAroundItsAnchors) {
     struct Case {
         Engine::Vec2 limit;
         Engine::Vec2 expected;

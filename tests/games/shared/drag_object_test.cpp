@@ -29,8 +29,7 @@ public:
     int taken = 0;
 
     bool IsGamePaused() const override { return paused; }
-    bool OnDropObject(DragObject& object) override
-    {
+    bool OnDropObject(DragObject& object) override {
         ++drops;
         const Vec3 at = object.transform().position();
         if (!target || !target->Contains({at.x, at.y})) return false;
@@ -40,8 +39,7 @@ public:
     }
 };
 
-void Stretch(Engine::RectTransform& t)
-{
+void Stretch(Engine::RectTransform& t) {
     t.SetAnchorMin({0.0f, 0.0f});
     t.SetAnchorMax({1.0f, 1.0f});
     t.SetSizeDelta({0.0f, 0.0f});
@@ -50,8 +48,7 @@ void Stretch(Engine::RectTransform& t)
 // A 1920 x 1080 play area with its three layers, frames of one fixed step each.
 class DragObjectTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         app.Scenes().RegisterScene("Spielfeld", [](Engine::Scene&) {});
         app.Scenes().LoadScene("Spielfeld");
         Engine::GameObject* area = Engine::GameObject::Create("Area");
@@ -64,8 +61,7 @@ protected:
         controller = area->AddComponent<TestDropController>();
     }
 
-    DragObject& Make(Vec2 at)
-    {
+    DragObject& Make(Vec2 at) {
         Engine::GameObject* object = Engine::GameObject::Create("Tile", *defaultLayer);
         object->transform().SetSizeDelta({160.0f, 160.0f});
         object->transform().SetLocalPosition({at.x, at.y, 0.0f});
@@ -78,8 +74,7 @@ protected:
         return *drag;
     }
 
-    DropTarget& Target(Vec2 at)
-    {
+    DropTarget& Target(Vec2 at) {
         Engine::GameObject* object = Engine::GameObject::Create("Target", *defaultLayer);
         object->transform().SetSizeDelta({300.0f, 300.0f});
         object->transform().SetLocalPosition({at.x, at.y, 0.0f});
@@ -91,8 +86,7 @@ protected:
         return *target;
     }
 
-    void Steps(int count)
-    {
+    void Steps(int count) {
         for (int i = 0; i < count; ++i) app.Step();
     }
 
@@ -110,8 +104,7 @@ protected:
 // One push is a force over one fixed step: 2500 on a mass of 1 for 0.02 s.
 constexpr float PUSH_SPEED = DragObject::PUSH_FORCE * 0.02f;
 
-TEST_F(DragObjectTest, ASlowBodyIsPushedInTheNextFrameAndAFastOneIsLeftAlone)
-{
+TEST_F(DragObjectTest, ASlowBodyIsPushedInTheNextFrameAndAFastOneIsLeftAlone) {
     DragObject& slow = Make({-300.0f, 0.0f});
     DragObject& fast = Make({300.0f, 0.0f});
     slow.EnablePhysics();
@@ -124,8 +117,7 @@ TEST_F(DragObjectTest, ASlowBodyIsPushedInTheNextFrameAndAFastOneIsLeftAlone)
     EXPECT_NEAR(Body(fast).velocity().y, 100.0f, 1e-3f);
 }
 
-TEST_F(DragObjectTest, NearAnEdgeABodyIsPulledBackAndSlowedToTheClamp)
-{
+TEST_F(DragObjectTest, NearAnEdgeABodyIsPulledBackAndSlowedToTheClamp) {
     DragObject& object = Make({880.0f, 0.0f});
     object.EnablePhysics();
     Body(object).SetVelocity({400.0f, 0.0f});
@@ -137,8 +129,7 @@ TEST_F(DragObjectTest, NearAnEdgeABodyIsPulledBackAndSlowedToTheClamp)
     EXPECT_GT(object.transform().localPosition().x, -960.0f);
 }
 
-TEST_F(DragObjectTest, PushDirectionsAreUnitVectorsEvenForAZeroPick)
-{
+TEST_F(DragObjectTest, PushDirectionsAreUnitVectorsEvenForAZeroPick) {
     struct Case {
         Vec2 pick;
         bool bubble;
@@ -158,8 +149,7 @@ TEST_F(DragObjectTest, PushDirectionsAreUnitVectorsEvenForAZeroPick)
     }
 }
 
-TEST_F(DragObjectTest, AReleaseOffEveryTargetKeepsTheMomentumOfTheDrag)
-{
+TEST_F(DragObjectTest, AReleaseOffEveryTargetKeepsTheMomentumOfTheDrag) {
     Target({600.0f, 300.0f});
     DragObject& object = Make({-400.0f, 0.0f});
     object.EnablePhysics();
@@ -175,8 +165,7 @@ TEST_F(DragObjectTest, AReleaseOffEveryTargetKeepsTheMomentumOfTheDrag)
     EXPECT_NEAR(Body(object).velocity().y, 0.0f, 1.0f);
 }
 
-TEST_F(DragObjectTest, ADropOnTheTargetSnapsAndTheSnappedBodyIgnoresInput)
-{
+TEST_F(DragObjectTest, ADropOnTheTargetSnapsAndTheSnappedBodyIgnoresInput) {
     DropTarget& target = Target({400.0f, 0.0f});
     DragObject& object = Make({-400.0f, 0.0f});
     object.EnablePhysics();
@@ -200,8 +189,7 @@ TEST_F(DragObjectTest, ADropOnTheTargetSnapsAndTheSnappedBodyIgnoresInput)
     EXPECT_NEAR(object.transform().position().y, socket.y, 0.5f);
 }
 
-TEST_F(DragObjectTest, APausedGameKeepsItsObjectsStill)
-{
+TEST_F(DragObjectTest, APausedGameKeepsItsObjectsStill) {
     DragObject& object = Make({0.0f, 0.0f});
     controller->paused = true;
     object.EnablePhysics();
@@ -212,8 +200,7 @@ TEST_F(DragObjectTest, APausedGameKeepsItsObjectsStill)
     EXPECT_TRUE(object.PhysicsRunning());
 }
 
-TEST_F(DragObjectTest, ObjectsAppearFloatingAndVanishForGood)
-{
+TEST_F(DragObjectTest, ObjectsAppearFloatingAndVanishForGood) {
     DragObject& object = Make({0.0f, 0.0f});
     object.AppearAndUnsnap(0.1f);
     Steps(2);
@@ -231,8 +218,7 @@ TEST_F(DragObjectTest, ObjectsAppearFloatingAndVanishForGood)
     EXPECT_FALSE(handle);
 }
 
-TEST(DropTargetPicture, TheLongerSideGetsTheReferenceWidth)
-{
+TEST(DropTargetPicture, TheLongerSideGetsTheReferenceWidth) {
     struct Case {
         Vec2 picture;
         Vec2 shown;
@@ -245,8 +231,7 @@ TEST(DropTargetPicture, TheLongerSideGetsTheReferenceWidth)
     }
 }
 
-TEST(DropTargetPicture, TheWidgetShowsOnlyWithAPicture)
-{
+TEST(DropTargetPicture, TheWidgetShowsOnlyWithAPicture) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     app.Scenes().RegisterScene("Ziel", [](Engine::Scene&) {});
     app.Scenes().LoadScene("Ziel");

@@ -27,23 +27,23 @@
 namespace Quillet::Games::SpeedReading {
 namespace {
 
-nlohmann::json Task(const std::string& right, const std::string& hint = "")
-{
-    return {{"audioFilename", "Maus"}, {"hintText", hint},
+nlohmann::json Task(const std::string& right, const std::string& hint = "") {
+    return {{"audioFilename", "Maus"},
+            {"hintText", hint},
             {"words", {right, right + "a", right + "b", right + "c", right + "d"}}};
 }
 
-std::string Content(const std::string& design, int difficulty, const std::vector<nlohmann::json>& tasks, bool show = true)
-{
-    return nlohmann::json::array({{{"gameID", design},
-                                   {"sets", {{{"difficulty", difficulty}, {"showCorrectAnswer", show}, {"contents", tasks}}}}}})
+std::string Content(const std::string& design, int difficulty, const std::vector<nlohmann::json>& tasks,
+                    bool show = true) {
+    return nlohmann::json::array(
+               {{{"gameID", design},
+                 {"sets", {{{"difficulty", difficulty}, {"showCorrectAnswer", show}, {"contents", tasks}}}}}})
         .dump();
 }
 
 class SpeedReadingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         audio.MakeMain();
         const std::filesystem::path assets = Engine::Assets::Main().Root();
         audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
@@ -51,8 +51,7 @@ protected:
     }
 
     void Start(int difficulty, const std::string& content, const std::string& design = "SpeedReading_Test",
-               const std::string& positions = "")
-    {
+               const std::string& positions = "") {
         app.Scenes().LoadScene(SCENE_NAME);
         game = Engine::Object::FindObjectOfType<SpeedReadngController>();
         ASSERT_NE(game, nullptr);
@@ -71,32 +70,29 @@ protected:
     }
 
     // Runs until the answers of a task take taps; false when none come within `seconds`.
-    bool UntilAnswersSettle(double seconds = 8.0)
-    {
+    bool UntilAnswersSettle(double seconds = 8.0) {
         for (double t = 0; t < seconds; t += 0.05) {
             const auto& answers = game->Answers();
-            if (game->AcceptsTap() && !answers.empty() && std::ranges::all_of(answers, [](auto* a) { return a->IsSettled(); }))
+            if (game->AcceptsTap() && !answers.empty() &&
+                std::ranges::all_of(answers, [](auto* a) { return a->IsSettled(); }))
                 return true;
             app.RunFor(0.05);
         }
         return false;
     }
 
-    SpeedReadingClickable* Answer(bool right) const
-    {
+    SpeedReadingClickable* Answer(bool right) const {
         for (SpeedReadingClickable* a : game->Answers())
             if (a->IsCorrectAnswer() == right) return a;
         return nullptr;
     }
 
-    void Tap(const SpeedReadingClickable* answer)
-    {
+    void Tap(const SpeedReadingClickable* answer) {
         const Engine::Vec3 p = answer->_body->position();
         finger.Click(app, {p.x, p.y});
     }
 
-    std::string BoardText() const
-    {
+    std::string BoardText() const {
         const auto* preview = Engine::GameObject::Find("Preview");
         return preview && preview->activeSelf() ? preview->GetComponentInChildren<Engine::Text>()->text() : "";
     }
@@ -112,8 +108,7 @@ protected:
 };
 
 // Difficulty 1 shows answers 0 to 2, higher ones all five; answer 0 is the right one, at a random place.
-TEST_F(SpeedReadingTest, ShowsTheDifficultysAnswersWithTheFirstRightAtARandomPlace)
-{
+TEST_F(SpeedReadingTest, ShowsTheDifficultysAnswersWithTheFirstRightAtARandomPlace) {
     for (const auto& [difficulty, shown] : {std::pair{1, 3u}, std::pair{2, 5u}}) {
         SCOPED_TRACE(difficulty);
         Start(difficulty, Content("SpeedReading_Test", difficulty, {Task("Maus"), Task("Hund"), Task("Rose")}));
@@ -142,8 +137,7 @@ TEST_F(SpeedReadingTest, ShowsTheDifficultysAnswersWithTheFirstRightAtARandomPla
 
 // Through the real input path: the first tap scores and ends the task, a second tap counts nothing, and
 // the next task follows; the round never repeats the task just played, even reshuffled.
-TEST_F(SpeedReadingTest, OneTapEndsTheTaskAndNoTaskComesTwiceInARow)
-{
+TEST_F(SpeedReadingTest, OneTapEndsTheTaskAndNoTaskComesTwiceInARow) {
     Start(1, Content("SpeedReading_Test", 1, {Task("Maus"), Task("Hund")}));
     ASSERT_TRUE(UntilAnswersSettle());
     std::vector<int> played{game->CurrentTask()};
@@ -162,8 +156,7 @@ TEST_F(SpeedReadingTest, OneTapEndsTheTaskAndNoTaskComesTwiceInARow)
 
 // A hint is shown instead of the spoken target and its preview; without showCorrectAnswer the target is
 // only heard.
-TEST_F(SpeedReadingTest, AHintReplacesThePreviewAndAHiddenTargetIsOnlyHeard)
-{
+TEST_F(SpeedReadingTest, AHintReplacesThePreviewAndAHiddenTargetIsOnlyHeard) {
     Start(1, Content("SpeedReading_Test", 1, {Task("Maus", "Was piept?"), Task("Hund", "Was bellt?")}));
     app.RunFor(0.5);
     const std::string hint = BoardText();
@@ -179,9 +172,9 @@ TEST_F(SpeedReadingTest, AHintReplacesThePreviewAndAHiddenTargetIsOnlyHeard)
 }
 
 // One task only, answer places of the wrong count, or no set at all: logged, never a hang or a crash.
-TEST_F(SpeedReadingTest, ShortContentAndBadPlacesAreLoggedAndNeverHang)
-{
-    const std::string badPlaces = R"([{"id": "SpeedReading_Test", "positions": [{"difficulty": 1, "coordinates": [{"x": 0, "y": 0}]}]}])";
+TEST_F(SpeedReadingTest, ShortContentAndBadPlacesAreLoggedAndNeverHang) {
+    const std::string badPlaces =
+        R"([{"id": "SpeedReading_Test", "positions": [{"difficulty": 1, "coordinates": [{"x": 0, "y": 0}]}]}])";
     Start(1, Content("SpeedReading_Test", 1, {Task("Maus")}), "SpeedReading_Test", badPlaces);
     EXPECT_TRUE(log.Contains("no 3 answer places for \"SpeedReading_Test\" difficulty 1"));
     for (int i = 0; i < 3; ++i) {
@@ -211,8 +204,7 @@ TEST_F(SpeedReadingTest, ShortContentAndBadPlacesAreLoggedAndNeverHang)
 
 // Designs that keep their answers (chests, saucers) reuse the same objects task after task, and each
 // comes back in place and tappable.
-TEST_F(SpeedReadingTest, ReusedAnswersComeBackForEveryKindOfAnswer)
-{
+TEST_F(SpeedReadingTest, ReusedAnswersComeBackForEveryKindOfAnswer) {
     for (const char* design : {"SpeedReading_Jungle", "SpeedReading_Space"}) {
         SCOPED_TRACE(design);
         points.clear();
@@ -237,13 +229,13 @@ TEST_F(SpeedReadingTest, ReusedAnswersComeBackForEveryKindOfAnswer)
 
 // Taps at random moments on random answers, seeded: every task takes one tap at most, every tap that
 // counts moves one point, and the game settles with a task open and all its answers tappable.
-TEST_F(SpeedReadingTest, RandomTapsSettleIntoOneCountedTapPerTask)
-{
+TEST_F(SpeedReadingTest, RandomTapsSettleIntoOneCountedTapPerTask) {
     Engine::Random::InitState(2026);
     Start(2, Content("SpeedReading_Test", 2, {Task("Maus"), Task("Hund"), Task("Rose")}));
     for (int round = 0; round < 120; ++round) {
         const auto& answers = game->Answers();
-        if (!answers.empty()) Tap(answers[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(answers.size())))]);
+        if (!answers.empty())
+            Tap(answers[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(answers.size())))]);
         app.RunFor(Engine::Random::Range(0.0f, 1.2f));
     }
     EXPECT_EQ(static_cast<int>(points.size()), game->TasksPlayed());

@@ -48,15 +48,13 @@ Vec2 Flat(Engine::Vec3 v) { return {v.x, v.y}; }
 
 class SyllableBridgeGameTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         audio.MakeMain();
         const std::filesystem::path assets = Engine::Assets::Main().Root();
         audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
     }
 
-    void Start(int difficulty, std::uint64_t seed = 7)
-    {
+    void Start(int difficulty, std::uint64_t seed = 7) {
         Register(app.Scenes(), Engine::Assets::Main());
         app.Scenes().LoadScene(SCENE_NAME);
         game = Engine::Object::FindObjectOfType<SyllableBridgeController>();
@@ -73,14 +71,12 @@ protected:
         game->StartGame();
     }
 
-    void Steps(int count)
-    {
+    void Steps(int count) {
         for (int i = 0; i < count; ++i) app.Step();
     }
 
     // Until the task's tiles have all popped up (or a few seconds went by).
-    bool WaitForTask()
-    {
+    bool WaitForTask() {
         for (int i = 0; i < 200; ++i) {
             const auto tiles = game->CurrentDragObjects();
             const bool up = !tiles.empty() && std::ranges::all_of(tiles, [](const SyllableBridgeDragObject* t) {
@@ -92,8 +88,7 @@ protected:
         return false;
     }
 
-    SyllableBridgeDragObject* Tile(bool right) const
-    {
+    SyllableBridgeDragObject* Tile(bool right) const {
         for (SyllableBridgeDragObject* tile : game->CurrentDragObjects())
             if ((tile->SyllableCount() == game->CurrentContent()->syllables) == right) return tile;
         return nullptr;
@@ -101,8 +96,7 @@ protected:
 
     Vec2 TargetPoint() const { return Flat(game->Target()->transform().position()) + Vec2{30.0f, -20.0f}; }
 
-    void DragTo(SyllableBridgeDragObject& tile, Vec2 to)
-    {
+    void DragTo(SyllableBridgeDragObject& tile, Vec2 to) {
         finger.Drag(app, Flat(tile.transform().position()) + Vec2{20.0f, 10.0f}, to, 12);
     }
 
@@ -117,8 +111,7 @@ protected:
     std::vector<std::int32_t> points;
 };
 
-TEST_F(SyllableBridgeGameTest, ATaskShowsThePicturedWordAndOneTilePerCount)
-{
+TEST_F(SyllableBridgeGameTest, ATaskShowsThePicturedWordAndOneTilePerCount) {
     Start(1);
     ASSERT_TRUE(WaitForTask());
     const SyllableBridgeContent* word = game->CurrentContent();
@@ -132,11 +125,11 @@ TEST_F(SyllableBridgeGameTest, ATaskShowsThePicturedWordAndOneTilePerCount)
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(game->Target()->Value, std::to_string(word->syllables));
     ASSERT_NE(game->Target()->Image(), nullptr);
-    EXPECT_EQ(game->Target()->Image(), Engine::Assets::Main().LoadSprite(std::string(IMAGE_FOLDER) + word->imageFilename));
+    EXPECT_EQ(game->Target()->Image(),
+              Engine::Assets::Main().LoadSprite(std::string(IMAGE_FOLDER) + word->imageFilename));
 }
 
-TEST_F(SyllableBridgeGameTest, ADropOutsideReturnsTheTileAndAWrongOneCostsAPointUntilTheRightOneComes)
-{
+TEST_F(SyllableBridgeGameTest, ADropOutsideReturnsTheTileAndAWrongOneCostsAPointUntilTheRightOneComes) {
     Start(1);
     ASSERT_TRUE(WaitForTask());
     SyllableBridgeDragObject* wrong = Tile(false);
@@ -167,8 +160,7 @@ TEST_F(SyllableBridgeGameTest, ADropOutsideReturnsTheTileAndAWrongOneCostsAPoint
     EXPECT_EQ(game->TasksStarted(), 2);
 }
 
-TEST_F(SyllableBridgeGameTest, WithTwoTilesAWrongDropEndsTheTaskRed)
-{
+TEST_F(SyllableBridgeGameTest, WithTwoTilesAWrongDropEndsTheTaskRed) {
     Start(2);
     ASSERT_TRUE(WaitForTask());
     SyllableBridgeDragObject* wrong = Tile(false);
@@ -184,8 +176,7 @@ TEST_F(SyllableBridgeGameTest, WithTwoTilesAWrongDropEndsTheTaskRed)
     EXPECT_EQ(game->TasksStarted(), 2);
 }
 
-TEST_F(SyllableBridgeGameTest, AfterATaskEndsTheOtherTilesTakeNoDrops)
-{
+TEST_F(SyllableBridgeGameTest, AfterATaskEndsTheOtherTilesTakeNoDrops) {
     Start(1);
     ASSERT_TRUE(WaitForTask());
     SyllableBridgeDragObject* right = Tile(true);
@@ -201,8 +192,7 @@ TEST_F(SyllableBridgeGameTest, AfterATaskEndsTheOtherTilesTakeNoDrops)
     EXPECT_EQ(game->TasksStarted(), 2) << "one answer round, not a second overlapping one";
 }
 
-TEST_F(SyllableBridgeGameTest, TheWordsSyllablesAreClappedAfterTheAnswer)
-{
+TEST_F(SyllableBridgeGameTest, TheWordsSyllablesAreClappedAfterTheAnswer) {
     Start(1);
     ASSERT_TRUE(WaitForTask());
     const std::size_t syllables = game->CurrentContent()->parts.size();
@@ -214,8 +204,7 @@ TEST_F(SyllableBridgeGameTest, TheWordsSyllablesAreClappedAfterTheAnswer)
     EXPECT_EQ(game->TasksStarted(), 1) << "the next word waits for the last clap";
 }
 
-TEST_F(SyllableBridgeGameTest, ASingleWordIsAskedAgainInsteadOfHanging)
-{
+TEST_F(SyllableBridgeGameTest, ASingleWordIsAskedAgainInsteadOfHanging) {
     Start(3);
     for (int task = 1; task <= 3; ++task) {
         ASSERT_TRUE(WaitForTask()) << task;
@@ -225,8 +214,7 @@ TEST_F(SyllableBridgeGameTest, ASingleWordIsAskedAgainInsteadOfHanging)
     EXPECT_EQ(points, (std::vector<std::int32_t>{1, 1, 1}));
 }
 
-TEST_F(SyllableBridgeGameTest, WordsTheDesignCannotShowAreLeftOut)
-{
+TEST_F(SyllableBridgeGameTest, WordsTheDesignCannotShowAreLeftOut) {
     Start(4);
     for (int task = 0; task < 6; ++task) {
         ASSERT_TRUE(WaitForTask()) << task;
@@ -239,8 +227,7 @@ TEST_F(SyllableBridgeGameTest, WordsTheDesignCannotShowAreLeftOut)
     EXPECT_TRUE(log.Contains("\"Hund\" needs tiles this design cannot show"));
 }
 
-TEST_F(SyllableBridgeGameTest, APausedGameTakesNoDrags)
-{
+TEST_F(SyllableBridgeGameTest, APausedGameTakesNoDrags) {
     Start(1);
     ASSERT_TRUE(WaitForTask());
     SyllableBridgeDragObject* right = Tile(true);
@@ -256,8 +243,7 @@ TEST_F(SyllableBridgeGameTest, APausedGameTakesNoDrags)
 
 // Random drops, taps and pauses, seeded; the game must settle with the score and rounds it reported and
 // with no tile left over from an earlier round.
-TEST_F(SyllableBridgeGameTest, ARandomSequenceOfMovesSettlesInAConsistentState)
-{
+TEST_F(SyllableBridgeGameTest, ARandomSequenceOfMovesSettlesInAConsistentState) {
     Start(1, 2024);
     Engine::RandomGenerator moves(99);
     int expectedScore = 0;
@@ -302,13 +288,13 @@ TEST_F(SyllableBridgeGameTest, ARandomSequenceOfMovesSettlesInAConsistentState)
     }
 }
 
-TEST(WordCycle, NeverAsksTheSameWordTwiceInARowAndAsksEveryWordEachCycle)
-{
+TEST(WordCycle, NeverAsksTheSameWordTwiceInARowAndAsksEveryWordEachCycle) {
     std::vector<SyllableBridgeContent> words(4);
     for (std::size_t i = 0; i < words.size(); ++i) words[i].word = "Wort" + std::to_string(i);
     Engine::RandomGenerator rng(5);
     WordCycle cycle(words, [&rng](std::vector<SyllableBridgeContent>& list) {
-        for (std::size_t n = list.size(); n > 1; --n) std::swap(list[n - 1], list[static_cast<std::size_t>(rng.Range(0, static_cast<int>(n)))]);
+        for (std::size_t n = list.size(); n > 1; --n)
+            std::swap(list[n - 1], list[static_cast<std::size_t>(rng.Range(0, static_cast<int>(n)))]);
     });
     std::string previous;
     for (int round = 0; round < 50; ++round) {

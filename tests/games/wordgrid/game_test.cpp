@@ -12,15 +12,15 @@
 #include "games/wordgrid/Board.h"
 #include "games/wordgrid/FoundWordBands.h"
 #include "games/wordgrid/GridCelebration.h"
-#include "games/wordgrid/ShieldWordList.h"
-#include "games/wordgrid/WordGridDesigns.h"
 #include "games/wordgrid/ShieldController.h"
-#include "util/particles/CustomParticleEmitterController.h"
+#include "games/wordgrid/ShieldWordList.h"
 #include "games/wordgrid/WordGridCell.h"
+#include "games/wordgrid/WordGridDesigns.h"
 #include "games/wordgrid/WordGridGame.h"
 #include "games/wordgrid/WordGridGameController.h"
 #include "games/wordgrid/WordGridGraphicTheme.h"
 #include "games/wordgrid/WordGridScene.h"
+#include "util/particles/CustomParticleEmitterController.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +48,13 @@ const std::vector<Location> MISS{{0, 2}, {1, 2}};
 
 class WordGridGameTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         audio.MakeMain();
         const std::filesystem::path assets = Engine::Assets::Main().Root();
         audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
     }
 
-    void Start(int difficulty, int gridStart = 3, int gridIncrease = 1, const std::string& design = "WordGrid_Test")
-    {
+    void Start(int difficulty, int gridStart = 3, int gridIncrease = 1, const std::string& design = "WordGrid_Test") {
         Register(app.Scenes(), Engine::Assets::Main());
         app.Scenes().LoadScene(SCENE_NAME);
         controller = Engine::Object::FindObjectOfType<WordGridGameController>();
@@ -80,14 +78,12 @@ protected:
         controller->StartGame();
     }
 
-    Engine::Vec2 WorldCentre(Location l) const
-    {
+    Engine::Vec2 WorldCentre(Location l) const {
         const Engine::Vec3 p = game->CellAt(l)->transform().position();
         return {p.x, p.y};
     }
 
-    void Steps(int count)
-    {
+    void Steps(int count) {
         for (int i = 0; i < count; ++i) app.Step();
     }
 
@@ -103,8 +99,7 @@ protected:
     bool pending = false;
 };
 
-TEST_F(WordGridGameTest, BuildsTheBoardOverTwoFrames)
-{
+TEST_F(WordGridGameTest, BuildsTheBoardOverTwoFrames) {
     Start(1);
     EXPECT_TRUE(pending);
     EXPECT_EQ(controller->currentTime, 100.0f);
@@ -120,8 +115,7 @@ TEST_F(WordGridGameTest, BuildsTheBoardOverTwoFrames)
     EXPECT_EQ(game->InitStep(), 3);
 }
 
-TEST_F(WordGridGameTest, StreaksRaiseThePointsAndAMissResetsBoth)
-{
+TEST_F(WordGridGameTest, StreaksRaiseThePointsAndAMissResetsBoth) {
     Start(1);
     app.Step();
     app.Step();
@@ -143,8 +137,7 @@ TEST_F(WordGridGameTest, StreaksRaiseThePointsAndAMissResetsBoth)
     EXPECT_EQ(points, (std::vector<std::int32_t>{3, 4, 4, 5}));
 }
 
-TEST_F(WordGridGameTest, PointsPerWordStartAtTheDifficultyAndOneCellCountsNothing)
-{
+TEST_F(WordGridGameTest, PointsPerWordStartAtTheDifficultyAndOneCellCountsNothing) {
     Start(3);
     app.Step();
     app.Step();
@@ -157,8 +150,7 @@ TEST_F(WordGridGameTest, PointsPerWordStartAtTheDifficultyAndOneCellCountsNothin
     EXPECT_EQ(points, (std::vector<std::int32_t>{3, -1}));
 }
 
-TEST_F(WordGridGameTest, NoGridBonusWhenItStartsAtZero)
-{
+TEST_F(WordGridGameTest, NoGridBonusWhenItStartsAtZero) {
     Start(1, 0, 0);
     app.Step();
     app.Step();
@@ -170,8 +162,7 @@ TEST_F(WordGridGameTest, NoGridBonusWhenItStartsAtZero)
 
 // Through the real input path: a drag over HUND from its last letter scores; a drag released while the
 // game is paused is dropped when play resumes instead of being checked or carried into the next drag.
-TEST_F(WordGridGameTest, PointerDragsFindWordsAndPauseHoldsTheSelection)
-{
+TEST_F(WordGridGameTest, PointerDragsFindWordsAndPauseHoldsTheSelection) {
     Start(1);
     Steps(2);
     app.RunFor(1.0);
@@ -201,8 +192,7 @@ TEST_F(WordGridGameTest, PointerDragsFindWordsAndPauseHoldsTheSelection)
 }
 
 // The shield slides in with a new grid, giving off its particles, and out with a completed one.
-TEST_F(WordGridGameTest, ShieldComesWithEachGridAndLeavesWithIt)
-{
+TEST_F(WordGridGameTest, ShieldComesWithEachGridAndLeavesWithIt) {
     Start(1);
     ShieldController* shield = game->GraphicTheme()->Shield();
     ASSERT_NE(shield, nullptr);
@@ -217,7 +207,8 @@ TEST_F(WordGridGameTest, ShieldComesWithEachGridAndLeavesWithIt)
     game->CheckSelection(EIS);
     game->CheckSelection(OMA_BACKWARDS);
     app.RunFor(0.5);
-    EXPECT_FLOAT_EQ(shield->transform().anchoredPosition().y, shield->_showPosY) << "the shield stays while the grid is celebrated";
+    EXPECT_FLOAT_EQ(shield->transform().anchoredPosition().y, shield->_showPosY)
+        << "the shield stays while the grid is celebrated";
     app.RunFor(1.05);
     EXPECT_FLOAT_EQ(shield->transform().anchoredPosition().y, shield->_hidePosY);
     app.RunFor(1.0);
@@ -227,8 +218,7 @@ TEST_F(WordGridGameTest, ShieldComesWithEachGridAndLeavesWithIt)
 
 // A shield component removed from its object while it slides must not be reached by the slide's start
 // (the sanitizer build sees the use after free; any build sees the particles it would start).
-TEST_F(WordGridGameTest, ARemovedShieldStartsNoParticles)
-{
+TEST_F(WordGridGameTest, ARemovedShieldStartsNoParticles) {
     Start(1);
     ShieldController* shield = game->GraphicTheme()->Shield();
     ASSERT_NE(shield, nullptr);
@@ -244,8 +234,7 @@ TEST_F(WordGridGameTest, ARemovedShieldStartsNoParticles)
 
 // The game's events hold the controller as a registration, not as a captured pointer: once the controller
 // is gone, points the game still hands out reach nobody.
-TEST_F(WordGridGameTest, AGoneControllerHearsNothingFromItsGame)
-{
+TEST_F(WordGridGameTest, AGoneControllerHearsNothingFromItsGame) {
     Start(1);
     ASSERT_FALSE(game->pointsEarned.empty());
     Engine::Object::DestroyImmediate(controller);
@@ -255,8 +244,7 @@ TEST_F(WordGridGameTest, AGoneControllerHearsNothingFromItsGame)
     EXPECT_TRUE(points.empty());
 }
 
-TEST_F(WordGridGameTest, DifficultyTwoPlaysOnTheLargeLayoutAndMissingDataShowsNoGrid)
-{
+TEST_F(WordGridGameTest, DifficultyTwoPlaysOnTheLargeLayoutAndMissingDataShowsNoGrid) {
     Start(2);
     WordGridGraphicTheme* theme = game->GraphicTheme();
     ASSERT_NE(theme, nullptr);
@@ -270,8 +258,7 @@ TEST_F(WordGridGameTest, DifficultyTwoPlaysOnTheLargeLayoutAndMissingDataShowsNo
 
 // A find is seen and heard: a band through its cells in a colour of its own, its word spoken; a tap on a
 // word of the list speaks it again.
-TEST_F(WordGridGameTest, FoundWordsGetTheirOwnBandsAndAreSpoken)
-{
+TEST_F(WordGridGameTest, FoundWordsGetTheirOwnBandsAndAreSpoken) {
     Start(1);
     Steps(2);
     FoundWordBands* bands = game->GraphicTheme()->Bands();
@@ -298,8 +285,7 @@ TEST_F(WordGridGameTest, FoundWordsGetTheirOwnBandsAndAreSpoken)
 }
 
 // Early readers read the list as the grid writes it, with pictures; later grades read it as written.
-TEST_F(WordGridGameTest, TheListIsInCapitalsWithPicturesForTheFirstTwoGrades)
-{
+TEST_F(WordGridGameTest, TheListIsInCapitalsWithPicturesForTheFirstTwoGrades) {
     const struct {
         std::string design;
         std::vector<std::string> texts;
@@ -320,14 +306,14 @@ TEST_F(WordGridGameTest, TheListIsInCapitalsWithPicturesForTheFirstTwoGrades)
             for (int j = 0; j < list->transform().GetChild(i).childCount(); ++j)
                 pictures += list->transform().GetChild(i).GetChild(j).gameObject().name() == "Picture";
         EXPECT_EQ(pictures, c.pictures ? 3 : 0) << c.design;
-        EXPECT_TRUE(game->GraphicTheme()->music && game->GraphicTheme()->music->isPlaying()) << c.design << " plays its music";
+        EXPECT_TRUE(game->GraphicTheme()->music && game->GraphicTheme()->music->isPlaying())
+            << c.design << " plays its music";
     }
 }
 
 // A completed grid: "Geschafft!" in front of the board (the celebration is drawn after it), its bonus over
 // the grid; then the next grid.
-TEST_F(WordGridGameTest, ACompletedGridIsCelebratedInFrontOfTheBoard)
-{
+TEST_F(WordGridGameTest, ACompletedGridIsCelebratedInFrontOfTheBoard) {
     Start(1);
     Steps(2);
     GridCelebration* celebration = game->GraphicTheme()->celebration.Get();
@@ -341,8 +327,10 @@ TEST_F(WordGridGameTest, ACompletedGridIsCelebratedInFrontOfTheBoard)
     EXPECT_EQ(celebration->label->gameObject().GetComponentInChildren<Engine::Text>()->text(), "Geschafft!");
     EXPECT_TRUE(celebration->burst->IsEmitting());
     EXPECT_FALSE(game->AcceptsSelection()) << "a celebrated grid takes no drags";
-    EXPECT_GT(celebration->transform().GetSiblingIndex(), game->GridRT()->transform().parent()->parent()->GetSiblingIndex());
-    EXPECT_GT(celebration->transform().GetSiblingIndex(), game->GraphicTheme()->Shield()->transform().GetSiblingIndex());
+    EXPECT_GT(celebration->transform().GetSiblingIndex(),
+              game->GridRT()->transform().parent()->parent()->GetSiblingIndex());
+    EXPECT_GT(celebration->transform().GetSiblingIndex(),
+              game->GraphicTheme()->Shield()->transform().GetSiblingIndex());
     const Engine::Vec3 bonus = positions[2];
     const std::array<Engine::Vec3, 4> grid = game->GridRT()->GetWorldCorners();
     EXPECT_TRUE(bonus.x > grid[0].x && bonus.x < grid[2].x && bonus.y > grid[0].y && bonus.y < grid[2].y)
@@ -354,12 +342,12 @@ TEST_F(WordGridGameTest, ACompletedGridIsCelebratedInFrontOfTheBoard)
 }
 
 // Every points floater starts inside the screen, with room above it to rise, at 16:9, 4:3 and 19.5:9.
-TEST_F(WordGridGameTest, EveryPointsFloaterLandsInsideTheScreen)
-{
+TEST_F(WordGridGameTest, EveryPointsFloaterLandsInsideTheScreen) {
     // The floater's rise and its own half height, in canvas units.
     constexpr float ROOM_ABOVE = 220.0f;
     constexpr float MARGIN = 60.0f;
-    for (Engine::Vec2 screen : {Engine::Vec2{1920.0f, 1080.0f}, Engine::Vec2{1920.0f, 1440.0f}, Engine::Vec2{2340.0f, 1080.0f}}) {
+    for (Engine::Vec2 screen :
+         {Engine::Vec2{1920.0f, 1080.0f}, Engine::Vec2{1920.0f, 1440.0f}, Engine::Vec2{2340.0f, 1080.0f}}) {
         app.SetRootSize(screen);
         positions.clear();
         Start(1);
@@ -379,8 +367,7 @@ TEST_F(WordGridGameTest, EveryPointsFloaterLandsInsideTheScreen)
 }
 
 // Success is never shown in red or coral (red means "wrong"), and a find never looks like a drag.
-TEST(WordGridDesigns, FoundColoursAreFriendlyAndDifferFromTheDrag)
-{
+TEST(WordGridDesigns, FoundColoursAreFriendlyAndDifferFromTheDrag) {
     const auto reddish = [](Engine::Color c) {
         const float high = std::max({c.r, c.g, c.b});
         const float low = std::min({c.r, c.g, c.b});

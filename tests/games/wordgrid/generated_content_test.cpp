@@ -18,8 +18,7 @@
 namespace Quillet::Games::WordGrid {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
+std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -27,9 +26,9 @@ std::string ReadFile(const std::filesystem::path& path)
 }
 
 // A finger dragged through the centres of the path's cells, with the given cells locked.
-std::vector<Location> DragAlong(const Path& path, const std::vector<Location>& locked)
-{
-    WordSelection selection([&locked](Location l) { return std::find(locked.begin(), locked.end(), l) != locked.end(); });
+std::vector<Location> DragAlong(const Path& path, const std::vector<Location>& locked) {
+    WordSelection selection(
+        [&locked](Location l) { return std::find(locked.begin(), locked.end(), l) != locked.end(); });
     const auto centre = [](Location l) { return Engine::Vec2{100.0f * l.x, -100.0f * l.y}; };
     selection.Press(path.front(), centre(path.front()));
     for (Location l : path) selection.Drag(l, centre(l));
@@ -37,8 +36,7 @@ std::vector<Location> DragAlong(const Path& path, const std::vector<Location>& l
 }
 
 // Left to right or top to bottom, without a bend: how a first-grader reads.
-bool ReadsStraightOn(const Path& path)
-{
+bool ReadsStraightOn(const Path& path) {
     const int dx = path[1].x - path[0].x;
     const int dy = path[1].y - path[0].y;
     if (!((dx == 1 && dy == 0) || (dx == 0 && dy == 1))) return false;
@@ -51,14 +49,13 @@ bool ReadsStraightOn(const Path& path)
 // selectable by a drag even after the other words were found (their cells locked) in list order, and no
 // word in two puzzles of one configuration, so a run never shows a word twice. Grade 1 on difficulty 1
 // asks only for drags the way a child reads.
-TEST(GeneratedLevelData, EveryPuzzleOfEveryCatalogueEntryIsSolvable)
-{
+TEST(GeneratedLevelData, EveryPuzzleOfEveryCatalogueEntryIsSolvable) {
     const std::filesystem::path file = std::filesystem::path(QUILLET_ASSETS_DIR) / "GameConfigurations/WordGrid.json";
     ASSERT_TRUE(std::filesystem::exists(file)) << file << " is made by the asset build (QUILLET_BUILD_ASSETS=ON)";
     const std::optional<WordGridLevels> levels = WordGridLevels::Parse(ReadFile(file));
     ASSERT_TRUE(levels);
-    const nlohmann::json catalogue =
-        nlohmann::json::parse(ReadFile(std::filesystem::path(QUILLET_SOURCE_DIR) / "assets/GameInfo/GameInfoList.json"));
+    const nlohmann::json catalogue = nlohmann::json::parse(
+        ReadFile(std::filesystem::path(QUILLET_SOURCE_DIR) / "assets/GameInfo/GameInfoList.json"));
     int entries = 0;
     for (const nlohmann::json& entry : catalogue) {
         if (entry.value("id", "") != "Game_WordGrid") continue;
@@ -89,7 +86,8 @@ TEST(GeneratedLevelData, EveryPuzzleOfEveryCatalogueEntryIsSolvable)
                             EXPECT_EQ(word.find("ß"), std::string::npos) << word;
                             const std::vector<Path> paths =
                                 PathsSpelling(cells, configuration->columns, configuration->rows, ToUpper(word));
-                            ASSERT_EQ(paths.size(), 1u) << word << " in " << designId << " " << id << ": " << grid.signs[0];
+                            ASSERT_EQ(paths.size(), 1u)
+                                << word << " in " << designId << " " << id << ": " << grid.signs[0];
                             if (firstSteps) {
                                 EXPECT_TRUE(ReadsStraightOn(paths.front())) << word << ": " << grid.signs[0];
                             }

@@ -11,8 +11,7 @@
 namespace Quillet::Games::WordGrid {
 namespace {
 
-TEST(Letters, OneCellPerCodePointAndGermanUpperCase)
-{
+TEST(Letters, OneCellPerCodePointAndGermanUpperCase) {
     EXPECT_EQ(RowLetters("Ä P F E L"), (std::vector<std::string>{"Ä", "P", "F", "E", "L"}));
     EXPECT_EQ(RowLetters("ÖÜ Z"), (std::vector<std::string>{"Ö", "Ü", "Z"}));
     EXPECT_EQ(ToUpper("Käse"), "KÄSE");
@@ -24,8 +23,7 @@ TEST(Letters, OneCellPerCodePointAndGermanUpperCase)
 
 // Text saved by an editor that writes umlauts as a vowel and a combining diaeresis (U+0308) still gives
 // one cell per letter, and a word in either form matches a grid in either form.
-TEST(Letters, DecomposedUmlautsAreOneLetter)
-{
+TEST(Letters, DecomposedUmlautsAreOneLetter) {
     const std::string decomposedA = "A\xCC\x88";
     EXPECT_EQ(RowLetters(decomposedA + " P F E L"), (std::vector<std::string>{"Ä", "P", "F", "E", "L"}));
     EXPECT_EQ(ToUpper("Lo\xCC\x88we"), "LÖWE");
@@ -34,8 +32,7 @@ TEST(Letters, DecomposedUmlautsAreOneLetter)
     EXPECT_EQ(SplitLetters("E\xCC\x81X"), (std::vector<std::string>{"E\xCC\x81", "X"}));
 }
 
-std::vector<SearchableGrid> Puzzles(int count, int variations = 1)
-{
+std::vector<SearchableGrid> Puzzles(int count, int variations = 1) {
     std::vector<SearchableGrid> puzzles;
     for (int i = 0; i < count; ++i) {
         SearchableGrid puzzle;
@@ -46,8 +43,7 @@ std::vector<SearchableGrid> Puzzles(int count, int variations = 1)
     return puzzles;
 }
 
-std::vector<std::string> Draws(int puzzles, int draws)
-{
+std::vector<std::string> Draws(int puzzles, int draws) {
     PuzzlePool pool;
     pool.Reset(Puzzles(puzzles));
     std::vector<std::string> words;
@@ -55,8 +51,7 @@ std::vector<std::string> Draws(int puzzles, int draws)
     return words;
 }
 
-TEST(PuzzlePool, NoImmediateRepeatAndEveryPuzzleEachRound)
-{
+TEST(PuzzlePool, NoImmediateRepeatAndEveryPuzzleEachRound) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         Engine::Random::InitState(seed);
         EXPECT_EQ(Draws(1, 5), std::vector<std::string>(5, "W0"));
@@ -68,23 +63,20 @@ TEST(PuzzlePool, NoImmediateRepeatAndEveryPuzzleEachRound)
     }
 }
 
-TEST(PuzzlePool, EmptyConfigurationGivesNothing)
-{
+TEST(PuzzlePool, EmptyConfigurationGivesNothing) {
     PuzzlePool pool;
     pool.Reset({});
     EXPECT_EQ(pool.Next(), nullptr);
 }
 
-std::vector<std::string> Variations(int count, int draws)
-{
+std::vector<std::string> Variations(int count, int draws) {
     SearchableGrid puzzle = Puzzles(1, count).front();
     std::vector<std::string> chosen;
     for (int i = 0; i < draws; ++i) chosen.push_back(PuzzlePool::ChooseVariation(puzzle)->signs.front());
     return chosen;
 }
 
-TEST(PuzzlePool, VariationsCycleWithoutImmediateRepeat)
-{
+TEST(PuzzlePool, VariationsCycleWithoutImmediateRepeat) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         Engine::Random::InitState(seed);
         EXPECT_EQ(Variations(1, 4), std::vector<std::string>(4, "0"));

@@ -35,8 +35,7 @@ public:
     void OnNavigatedToComplete(NavigationBag bag) override { Record("to complete", bag); }
     void OnNavigatedFrom(NavigationBag bag) override { Record("from", bag); }
     void OnNavigatedFromComplete(NavigationBag bag) override { Record("from complete", bag); }
-    void OnBackPressed() override
-    {
+    void OnBackPressed() override {
         Record("back pressed", nullptr);
         NavigationViewBase<ScreenViewModel>::OnBackPressed();
     }
@@ -46,8 +45,7 @@ public:
     std::vector<std::string> keysWhenNavigatedTo;
 
 private:
-    void Record(const char* what, const NavigationBag& bag)
-    {
+    void Record(const char* what, const NavigationBag& bag) {
         events->push_back(gameObject().name() + " " + what);
         if (bag) lastBag = bag;
         if (bag && std::string(what) == "to") keysWhenNavigatedTo = bag->Keys();
@@ -68,8 +66,7 @@ protected:
 
     void TearDown() override { Brambly::Library::IoC::Container::Reset(); }
 
-    NavigationScreen* MakeScreen(const std::string& name, PanelKind kind = PanelKind::Animated)
-    {
+    NavigationScreen* MakeScreen(const std::string& name, PanelKind kind = PanelKind::Animated) {
         // Built asleep and then woken, as a template is instantiated.
         Engine::GameObject* object = Engine::GameObject::Create(name, Canvas());
         object->SetActive(false);
@@ -80,8 +77,7 @@ protected:
             fade->SetTweenTimeOverride(kind == PanelKind::Instant ? 0.0f : 0.4f);
             fade->SetOverrideTweenTime(true);
             panel = fade;
-        }
-        else if (kind == PanelKind::Transition) {
+        } else if (kind == PanelKind::Transition) {
             auto* ngn = object->AddComponent<NGNPanel>();
             TweenParameters fade;
             fade.type = TweenType::AlphaFade;
@@ -100,8 +96,7 @@ protected:
     }
 
     // A controller that shows `start` when it starts; runs that first frame.
-    NavigationController* MakeController(NavigationScreen* start, bool movePanelToTopOnShow = false)
-    {
+    NavigationController* MakeController(NavigationScreen* start, bool movePanelToTopOnShow = false) {
         auto* controller = Engine::GameObject::Create("Navigation")->AddComponent<NavigationController>();
         controller->startScreen = start;
         controller->movePanelToTopOnShow = movePanelToTopOnShow;
@@ -111,8 +106,7 @@ protected:
     }
 
     // Destroys every screen and controller made so far.
-    void ClearScene()
-    {
+    void ClearScene() {
         const std::vector<Engine::GameObject*> roots = app.Scenes().GetActiveScene()->GetRootGameObjects();
         for (Engine::GameObject* root : roots) Engine::Object::Destroy(root);
         app.Step();
@@ -120,22 +114,19 @@ protected:
         events.clear();
     }
 
-    Engine::GameObject& Canvas()
-    {
+    Engine::GameObject& Canvas() {
         if (_canvas == nullptr) _canvas = Engine::GameObject::Create("Canvas");
         return *_canvas;
     }
 
-    void Frames(int count)
-    {
+    void Frames(int count) {
         for (int i = 0; i < count; ++i) app.Step();
     }
 
     static RecordingView& View(NavigationScreen* screen) { return *screen->GetComponent<RecordingView>(); }
     static bool PanelOpen(NavigationScreen* screen) { return screen->Panel()->IsOpen(); }
 
-    static std::vector<INavigationScreen*> Stack(const NavigationController& controller)
-    {
+    static std::vector<INavigationScreen*> Stack(const NavigationController& controller) {
         std::vector<INavigationScreen*> screens;
         for (const auto& screen : controller.CurrentStack()) screens.push_back(screen.Get());
         return screens;

@@ -9,8 +9,7 @@ using namespace NavigationTest;
 
 using NavigationCommands = NavigationFixture;
 
-TEST_F(NavigationCommands, CommandRunsItsConfiguredNavigationWithAFreshBag)
-{
+TEST_F(NavigationCommands, CommandRunsItsConfiguredNavigationWithAFreshBag) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
     NavigationController* controller = MakeController(a);
@@ -27,8 +26,7 @@ TEST_F(NavigationCommands, CommandRunsItsConfiguredNavigationWithAFreshBag)
     try {
         command->NavigateTo();
         FAIL() << "a command without a controller must fail";
-    }
-    catch (const MissingReferenceError& e) {
+    } catch (const MissingReferenceError& e) {
         EXPECT_STREQ(e.what(), "NavigationController not linked and defined for NavigationCommandMB Weiter!");
     }
     EXPECT_EQ(controller->CurrentScreen(), a);
@@ -56,8 +54,7 @@ TEST_F(NavigationCommands, CommandRunsItsConfiguredNavigationWithAFreshBag)
     EXPECT_EQ(controller->LastOpenedDetachedScreen(), nullptr);
 }
 
-TEST_F(NavigationCommands, BackButtonPassesThePressToTheCurrentScreen)
-{
+TEST_F(NavigationCommands, BackButtonPassesThePressToTheCurrentScreen) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
     Engine::GameObject* buttonObject = Engine::GameObject::Create("Zurück");
@@ -84,8 +81,7 @@ TEST_F(NavigationCommands, BackButtonPassesThePressToTheCurrentScreen)
     EXPECT_EQ(controller->CurrentScreen(), a) << "the root alone cannot be left";
 }
 
-TEST_F(NavigationCommands, ViewGoesBackOnItsLinkedController)
-{
+TEST_F(NavigationCommands, ViewGoesBackOnItsLinkedController) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
     NavigationController* controller = MakeController(a);

@@ -11,8 +11,7 @@ using namespace NavigationTest;
 
 namespace {
 
-std::vector<INavigationScreen*> Screens(std::initializer_list<NavigationScreen*> screens)
-{
+std::vector<INavigationScreen*> Screens(std::initializer_list<NavigationScreen*> screens) {
     return {screens.begin(), screens.end()};
 }
 
@@ -29,21 +28,44 @@ struct OrderCase {
 
 using NavigationOrder = NavigationFixture;
 
-TEST_F(NavigationOrder, CallbacksOfRootNavigationsAndPushes)
-{
+TEST_F(NavigationOrder, CallbacksOfRootNavigationsAndPushes) {
     const OrderCase cases[] = {
-        {"root, panels finish at once", PanelKind::Instant, false, true,
-         {"A from", "A hide started", "A from complete", "B show started", "B to", "B to complete"}, {}},
-        {"root, panels animate", PanelKind::Animated, false, true,
-         {"A from", "A hide started", "B show started", "B to"}, {"A from complete", "B to complete"}},
-        {"root moving to the top, panels finish at once", PanelKind::Instant, true, true,
-         {"A from", "B show started", "B to", "B to complete", "A hide started", "A from complete"}, {}},
-        {"root moving to the top, panels animate", PanelKind::Animated, true, true,
-         {"A from", "B show started", "B to"}, {"B to complete", "A hide started", "A from complete"}},
-        {"push, panels finish at once", PanelKind::Instant, false, false,
-         {"A from", "B show started", "B to", "B to complete", "A hide started", "A from complete"}, {}},
-        {"push, panels animate", PanelKind::Animated, false, false,
-         {"A from", "B show started", "B to"}, {"B to complete", "A hide started", "A from complete"}},
+        {"root, panels finish at once",
+         PanelKind::Instant,
+         false,
+         true,
+         {"A from", "A hide started", "A from complete", "B show started", "B to", "B to complete"},
+         {}},
+        {"root, panels animate",
+         PanelKind::Animated,
+         false,
+         true,
+         {"A from", "A hide started", "B show started", "B to"},
+         {"A from complete", "B to complete"}},
+        {"root moving to the top, panels finish at once",
+         PanelKind::Instant,
+         true,
+         true,
+         {"A from", "B show started", "B to", "B to complete", "A hide started", "A from complete"},
+         {}},
+        {"root moving to the top, panels animate",
+         PanelKind::Animated,
+         true,
+         true,
+         {"A from", "B show started", "B to"},
+         {"B to complete", "A hide started", "A from complete"}},
+        {"push, panels finish at once",
+         PanelKind::Instant,
+         false,
+         false,
+         {"A from", "B show started", "B to", "B to complete", "A hide started", "A from complete"},
+         {}},
+        {"push, panels animate",
+         PanelKind::Animated,
+         false,
+         false,
+         {"A from", "B show started", "B to"},
+         {"B to complete", "A hide started", "A from complete"}},
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,8 +97,7 @@ TEST_F(NavigationOrder, CallbacksOfRootNavigationsAndPushes)
     }
 }
 
-TEST_F(NavigationOrder, BackClosesTheTopAndShowsTheScreenBelowAgain)
-{
+TEST_F(NavigationOrder, BackClosesTheTopAndShowsTheScreenBelowAgain) {
     NavigationScreen* a = MakeScreen("A");
     NavigationScreen* b = MakeScreen("B");
     NavigationController* controller = MakeController(a);
@@ -111,8 +132,7 @@ TEST_F(NavigationOrder, BackClosesTheTopAndShowsTheScreenBelowAgain)
     EXPECT_EQ(controller->CurrentScreen(), nullptr);
 }
 
-TEST_F(NavigationOrder, RootNavigationToTheCurrentScreenShowsItAgain)
-{
+TEST_F(NavigationOrder, RootNavigationToTheCurrentScreenShowsItAgain) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationController* controller = MakeController(a);
     controller->NavigateTo(*a, nullptr, true, false);
@@ -121,8 +141,7 @@ TEST_F(NavigationOrder, RootNavigationToTheCurrentScreenShowsItAgain)
     EXPECT_TRUE(PanelOpen(a));
 }
 
-TEST_F(NavigationOrder, PushOfAScreenAlreadyInTheStackIsIgnored)
-{
+TEST_F(NavigationOrder, PushOfAScreenAlreadyInTheStackIsIgnored) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
     NavigationController* controller = MakeController(a);
@@ -134,8 +153,7 @@ TEST_F(NavigationOrder, PushOfAScreenAlreadyInTheStackIsIgnored)
     EXPECT_EQ(controller->ToString(), "NavigationStack: /A/B");
 }
 
-TEST_F(NavigationOrder, IgnoredPushLeavesAStackedScreenBeneathTheCurrentOne)
-{
+TEST_F(NavigationOrder, IgnoredPushLeavesAStackedScreenBeneathTheCurrentOne) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
     NavigationController* controller = MakeController(a, true);
@@ -148,8 +166,7 @@ TEST_F(NavigationOrder, IgnoredPushLeavesAStackedScreenBeneathTheCurrentOne)
     EXPECT_LT(a->transform().GetSiblingIndex(), b->transform().GetSiblingIndex());
 }
 
-TEST_F(NavigationOrder, DestroyedScreensLeaveTheStackAndBackGoesToTheNextLiveOne)
-{
+TEST_F(NavigationOrder, DestroyedScreensLeaveTheStackAndBackGoesToTheNextLiveOne) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationScreen* b = MakeScreen("B", PanelKind::Instant);
     NavigationScreen* c = MakeScreen("C", PanelKind::Instant);
@@ -175,8 +192,7 @@ namespace {
 // Navigates on as soon as its screen is navigated to.
 class Redirect : public Engine::Component, public INavigationAware {
 public:
-    void OnNavigatedTo(NavigationBag) override
-    {
+    void OnNavigatedTo(NavigationBag) override {
         if (target != nullptr) controller->NavigateTo(*std::exchange(target, nullptr), nullptr, setRoot, false);
     }
     void OnNavigatedToComplete(NavigationBag) override {}
@@ -190,8 +206,7 @@ public:
 
 }
 
-TEST_F(NavigationOrder, AScreenLeftWhileItIsNavigatedToHearsOfNoCompletion)
-{
+TEST_F(NavigationOrder, AScreenLeftWhileItIsNavigatedToHearsOfNoCompletion) {
     for (bool setRoot : {false, true}) {
         SCOPED_TRACE(setRoot);
         NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
@@ -214,8 +229,7 @@ TEST_F(NavigationOrder, AScreenLeftWhileItIsNavigatedToHearsOfNoCompletion)
     }
 }
 
-TEST_F(NavigationOrder, AnimatedFirstNavigationIsWarnedAboutAndAnimates)
-{
+TEST_F(NavigationOrder, AnimatedFirstNavigationIsWarnedAboutAndAnimates) {
     NavigationScreen* a = MakeScreen("A");
     auto* controller = Engine::GameObject::Create("Navigation")->AddComponent<NavigationController>();
     controller->NavigateTo(*a, nullptr, true, true);
@@ -228,8 +242,7 @@ TEST_F(NavigationOrder, AnimatedFirstNavigationIsWarnedAboutAndAnimates)
 
 using NavigationBags = NavigationFixture;
 
-TEST_F(NavigationBags, PushStampsTheBagAndAddsEntriesInOrder)
-{
+TEST_F(NavigationBags, PushStampsTheBagAndAddsEntriesInOrder) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationScreen* b = MakeScreen("B", PanelKind::Animated);
     NavigationController* controller = MakeController(a);
@@ -250,15 +263,14 @@ TEST_F(NavigationBags, PushStampsTheBagAndAddsEntriesInOrder)
     EXPECT_EQ(bag->GetValue<Engine::Ref<NavigationScreen>>(NavigationKeys::TARGET_SCREEN).Get(), b);
 
     Frames(5);
-    EXPECT_EQ(bag->Keys(), std::vector<std::string>({"gameinfo", "ScreenStack", "targetScreen", "NavigationScreen",
-                                                      "NavigationScreen"}))
+    EXPECT_EQ(bag->Keys(), std::vector<std::string>(
+                               {"gameinfo", "ScreenStack", "targetScreen", "NavigationScreen", "NavigationScreen"}))
         << "closing the covered screen adds its own entry";
     EXPECT_EQ(bag->GetValue<Engine::Ref<NavigationScreen>>(NavigationKeys::NAVIGATION_SCREEN).Get(), b);
     EXPECT_EQ(a->CurrentNavigationParameters(), bag);
 }
 
-TEST_F(NavigationBags, SeveralScreensShareOneBagAndEndWithOnlyTheTopShown)
-{
+TEST_F(NavigationBags, SeveralScreensShareOneBagAndEndWithOnlyTheTopShown) {
     NavigationScreen* start = MakeScreen("Start");
     NavigationScreen* a = MakeScreen("A");
     NavigationScreen* b = MakeScreen("B");
@@ -284,8 +296,7 @@ TEST_F(NavigationBags, SeveralScreensShareOneBagAndEndWithOnlyTheTopShown)
     EXPECT_EQ(Stack(*controller), Screens({a}));
 }
 
-TEST_F(NavigationBags, DetachedScreensStayOutOfTheStack)
-{
+TEST_F(NavigationBags, DetachedScreensStayOutOfTheStack) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
     NavigationScreen* dialog = MakeScreen("Dialog", PanelKind::Instant);
     NavigationScreen* overlay = MakeScreen("Overlay", PanelKind::Instant);
@@ -303,8 +314,7 @@ TEST_F(NavigationBags, DetachedScreensStayOutOfTheStack)
     EXPECT_TRUE(a->IsActive());
 }
 
-TEST_F(NavigationBags, CustomTransitionsShowAndHideOnce)
-{
+TEST_F(NavigationBags, CustomTransitionsShowAndHideOnce) {
     NavigationScreen* a = MakeScreen("A", PanelKind::Transition);
     NavigationScreen* b = MakeScreen("B", PanelKind::Transition);
     NavigationScreen* plain = MakeScreen("Plain", PanelKind::Instant);
@@ -314,8 +324,10 @@ TEST_F(NavigationBags, CustomTransitionsShowAndHideOnce)
 
     TweenParameters scale;
     scale.type = TweenType::Scale;
-    const auto hide = std::make_shared<NGNTransition>(std::vector<TweenParameters>{scale}, std::vector<ExtensionParameters>{});
-    const auto show = std::make_shared<NGNTransition>(std::vector<TweenParameters>{scale}, std::vector<ExtensionParameters>{});
+    const auto hide =
+        std::make_shared<NGNTransition>(std::vector<TweenParameters>{scale}, std::vector<ExtensionParameters>{});
+    const auto show =
+        std::make_shared<NGNTransition>(std::vector<TweenParameters>{scale}, std::vector<ExtensionParameters>{});
     auto bag = std::make_shared<NavigationParameters>();
     bag->Add(NavigationKeys::CUSTOM_HIDE, hide);
     bag->Add(NavigationKeys::CUSTOM_SHOW, show);
@@ -344,8 +356,7 @@ TEST_F(NavigationBags, CustomTransitionsShowAndHideOnce)
 
 using NavigationScreens = NavigationFixture;
 
-TEST_F(NavigationScreens, ScreenWithoutPanelStillTellsItsViews)
-{
+TEST_F(NavigationScreens, ScreenWithoutPanelStillTellsItsViews) {
     NavigationScreen* bare = MakeScreen("Bare", PanelKind::None);
     EXPECT_TRUE(log.Contains("Screen (Bare) could not find a Panel.", Engine::LogLevel::Error));
     NavigationController* controller = MakeController(bare);
@@ -356,8 +367,7 @@ TEST_F(NavigationScreens, ScreenWithoutPanelStillTellsItsViews)
     EXPECT_FALSE(bare->IsActive());
 }
 
-TEST_F(NavigationScreens, ClosePanelOnNavigateFromDecidesWhetherThePanelFollows)
-{
+TEST_F(NavigationScreens, ClosePanelOnNavigateFromDecidesWhetherThePanelFollows) {
     const struct {
         bool closePanel;
         bool disable;
@@ -388,12 +398,11 @@ TEST_F(NavigationScreens, ClosePanelOnNavigateFromDecidesWhetherThePanelFollows)
 namespace {
 
 // What a screen shows of itself: its panel open, visible, touchable and its views told they are current.
-std::string Looks(NavigationScreen* screen)
-{
+std::string Looks(NavigationScreen* screen) {
     const auto* group = screen->GetComponent<Engine::CanvasGroup>();
     const bool visible = screen->gameObject().activeInHierarchy() && group->alpha() > 0.0f;
-    return std::string(screen->Panel()->IsOpen() ? "open" : "closed") + (visible ? " visible" : " unseen")
-           + (group->interactable() ? " touchable" : " untouchable") + (screen->IsActive() ? " active" : " inactive");
+    return std::string(screen->Panel()->IsOpen() ? "open" : "closed") + (visible ? " visible" : " unseen") +
+           (group->interactable() ? " touchable" : " untouchable") + (screen->IsActive() ? " active" : " inactive");
 }
 
 }
@@ -402,8 +411,7 @@ using NavigationSettling = NavigationFixture;
 
 // Navigations in quick succession, 0 to 2 frames apart: once the panels have had time to finish, exactly the
 // current screen and the detached screen that is open are shown, can be touched and are active.
-TEST_F(NavigationSettling, AnySequenceOfNavigationsSettlesOnTheCurrentAndTheOpenDetachedScreens)
-{
+TEST_F(NavigationSettling, AnySequenceOfNavigationsSettlesOnTheCurrentAndTheOpenDetachedScreens) {
     Engine::Time::SetTimeScale(1.0f);
     const std::string shown = "open visible touchable active";
     const std::string hidden = "closed unseen untouchable inactive";
@@ -413,7 +421,9 @@ TEST_F(NavigationSettling, AnySequenceOfNavigationsSettlesOnTheCurrentAndTheOpen
             std::string firstFailure;
             for (unsigned seed = 1; seed <= 300; ++seed) {
                 std::mt19937 random(seed);
-                const auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+                const auto pick = [&random](int count) {
+                    return static_cast<int>(random() % static_cast<unsigned>(count));
+                };
                 std::vector<NavigationScreen*> screens;
                 for (const char* name : {"A", "B", "C", "D"}) screens.push_back(MakeScreen(name, kind));
                 NavigationScreen* dialog = MakeScreen("Dialog", kind);
@@ -424,29 +434,29 @@ TEST_F(NavigationSettling, AnySequenceOfNavigationsSettlesOnTheCurrentAndTheOpen
                     NavigationScreen* target = screens[static_cast<std::size_t>(pick(4))];
                     const bool animate = pick(3) != 0;
                     switch (pick(6)) {
-                    case 0:
-                    case 1:
-                        controller->NavigateTo(*target, nullptr, true, animate);
-                        script += " root " + target->gameObject().name();
-                        break;
-                    case 2:
-                        controller->NavigateTo(*target, nullptr, false, animate);
-                        script += " push " + target->gameObject().name();
-                        break;
-                    case 3:
-                        controller->NavigateBack(animate);
-                        script += " back";
-                        break;
-                    case 4:
-                        controller->OpenDetached(*dialog, nullptr, animate);
-                        dialogOpen = true;
-                        script += " open dialog";
-                        break;
-                    default:
-                        controller->CloseDetached(*dialog, nullptr, animate);
-                        dialogOpen = false;
-                        script += " close dialog";
-                        break;
+                        case 0:
+                        case 1:
+                            controller->NavigateTo(*target, nullptr, true, animate);
+                            script += " root " + target->gameObject().name();
+                            break;
+                        case 2:
+                            controller->NavigateTo(*target, nullptr, false, animate);
+                            script += " push " + target->gameObject().name();
+                            break;
+                        case 3:
+                            controller->NavigateBack(animate);
+                            script += " back";
+                            break;
+                        case 4:
+                            controller->OpenDetached(*dialog, nullptr, animate);
+                            dialogOpen = true;
+                            script += " open dialog";
+                            break;
+                        default:
+                            controller->CloseDetached(*dialog, nullptr, animate);
+                            dialogOpen = false;
+                            script += " close dialog";
+                            break;
                     }
                     script += animate ? "~" : "!";
                     const int gap = pick(3);
@@ -461,7 +471,8 @@ TEST_F(NavigationSettling, AnySequenceOfNavigationsSettlesOnTheCurrentAndTheOpen
                         seen += " " + screen->gameObject().name() + ": " + looks;
                 }
                 if (Looks(dialog) != (dialogOpen ? shown : hidden)) seen += " Dialog: " + Looks(dialog);
-                if (!seen.empty() && unsettled++ == 0) firstFailure = "seed " + std::to_string(seed) + ":" + script + " ->" + seen;
+                if (!seen.empty() && unsettled++ == 0)
+                    firstFailure = "seed " + std::to_string(seed) + ":" + script + " ->" + seen;
                 ClearScene();
             }
             EXPECT_EQ(unsettled, 0) << (kind == PanelKind::Animated ? "fade" : "transition") << " panels, "

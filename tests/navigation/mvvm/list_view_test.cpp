@@ -50,22 +50,15 @@ public:
     void Send(const CollectionChange& change) { Raise(change); }
 };
 
-CollectionItem ItemOf(const std::shared_ptr<WordViewModel>& model)
-{
-    return {model, model, "WordViewModel"};
-}
+CollectionItem ItemOf(const std::shared_ptr<WordViewModel>& model) { return {model, model, "WordViewModel"}; }
 
 using Words = ObservableCollection<std::shared_ptr<Entry>>;
 
-std::shared_ptr<WordViewModel> Word(const std::string& word)
-{
-    return std::make_shared<WordViewModel>(word);
-}
+std::shared_ptr<WordViewModel> Word(const std::string& word) { return std::make_shared<WordViewModel>(word); }
 
 class ListViewFixture : public ::testing::Test {
 protected:
-    ListView* MakeList(bool renameItems = false)
-    {
+    ListView* MakeList(bool renameItems = false) {
         auto* list = Engine::GameObject::Create("List")->AddComponent<ListView>();
         list->itemTemplate = itemTemplate;
         list->renameItems = renameItems;
@@ -74,28 +67,24 @@ protected:
     }
 
     // "name=word" of every child of the list parent, in child order.
-    static std::vector<std::string> Children(const ListView& list)
-    {
+    static std::vector<std::string> Children(const ListView& list) {
         std::vector<std::string> seen;
         const Engine::RectTransform& parent = *list.ListTransform();
         for (int i = 0; i < parent.childCount(); ++i) seen.push_back(Describe(parent.GetChild(i).gameObject()));
         return seen;
     }
     // The same for the cached item objects, in cache order.
-    static std::vector<std::string> Cache(const ListView& list)
-    {
+    static std::vector<std::string> Cache(const ListView& list) {
         std::vector<std::string> seen;
         for (const auto& item : list) seen.push_back(Describe(*item));
         return seen;
     }
-    static std::string Describe(const Engine::GameObject& object)
-    {
+    static std::string Describe(const Engine::GameObject& object) {
         const auto* view = object.GetComponent<WordView>();
         return object.name() + "=" + (view != nullptr ? view->shown : std::string("-"));
     }
     // Child order and cache agree and hold these words.
-    static void ExpectWords(const ListView& list, const std::vector<std::string>& words)
-    {
+    static void ExpectWords(const ListView& list, const std::vector<std::string>& words) {
         std::vector<std::string> expected;
         for (const auto& word : words) expected.push_back("Item(Clone)=" + word);
         EXPECT_EQ(Children(list), expected);
@@ -104,12 +93,11 @@ protected:
 
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::LogCapture log;
-    Engine::PrefabPtr itemTemplate = std::make_shared<Engine::Prefab>(
-        "Item", [](Engine::GameObject& root) { root.AddComponent<WordView>(); });
+    Engine::PrefabPtr itemTemplate =
+        std::make_shared<Engine::Prefab>("Item", [](Engine::GameObject& root) { root.AddComponent<WordView>(); });
 };
 
-TEST_F(ListViewFixture, SourceChangesKeepChildrenAndCacheInItemOrder)
-{
+TEST_F(ListViewFixture, SourceChangesKeepChildrenAndCacheInItemOrder) {
     ListView* list = MakeList();
     auto words = std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), Word("Baum"), Word("Dach")});
     list->SetItemsSource(words);
@@ -132,13 +120,13 @@ TEST_F(ListViewFixture, SourceChangesKeepChildrenAndCacheInItemOrder)
     ExpectWords(*list, {});
     EXPECT_EQ(list->GetItemCount(), 0);
 
-    list->SetItemsSource(std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Gans"), nullptr, Word("Hut")}));
+    list->SetItemsSource(
+        std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Gans"), nullptr, Word("Hut")}));
     ExpectWords(*list, {"Gans", "Hut"});
     EXPECT_EQ(list->GetItems().size(), 2u);
 }
 
-TEST_F(ListViewFixture, ElementsWithoutAnItemDoNotShiftLaterChanges)
-{
+TEST_F(ListViewFixture, ElementsWithoutAnItemDoNotShiftLaterChanges) {
     ListView* list = MakeList();
     auto words = std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), nullptr, Word("Dach")});
     list->SetItemsSource(words);
@@ -161,8 +149,7 @@ TEST_F(ListViewFixture, ElementsWithoutAnItemDoNotShiftLaterChanges)
     ExpectWords(*list, {"Ei", "Gans"});
 }
 
-TEST_F(ListViewFixture, AnAddWithoutStartingIndexAppends)
-{
+TEST_F(ListViewFixture, AnAddWithoutStartingIndexAppends) {
     ListView* list = MakeList();
     auto scripted = std::make_shared<ScriptedSource>();
     list->SetItemsSource(scripted);
@@ -171,8 +158,7 @@ TEST_F(ListViewFixture, AnAddWithoutStartingIndexAppends)
     ExpectWords(*list, {"Ast", "Baum"});
 }
 
-TEST_F(ListViewFixture, ReplacingAnItemWhoseObjectWasDestroyedGivesItANewOne)
-{
+TEST_F(ListViewFixture, ReplacingAnItemWhoseObjectWasDestroyedGivesItANewOne) {
     ListView* list = MakeList();
     auto words = std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), Word("Baum"), Word("Dach")});
     list->SetItemsSource(words);
@@ -182,25 +168,24 @@ TEST_F(ListViewFixture, ReplacingAnItemWhoseObjectWasDestroyedGivesItANewOne)
     ExpectWords(*list, {"Gans", "Dach"});
 }
 
-TEST_F(ListViewFixture, RenamedItemsCarryTheirChildPosition)
-{
+TEST_F(ListViewFixture, RenamedItemsCarryTheirChildPosition) {
     ListView* list = MakeList(true);
-    list->SetItemsSource(std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), Word("Baum"), Word("Dach")}));
+    list->SetItemsSource(
+        std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), Word("Baum"), Word("Dach")}));
     EXPECT_EQ(Children(*list), std::vector<std::string>({"Item(0)=Ast", "Item(1)=Baum", "Item(2)=Dach"}));
     list->SetItemsSource(std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ei")}));
-    EXPECT_EQ(Children(*list), std::vector<std::string>({"Item(0)=Ei"})) << "the items removed in this frame do not count";
+    EXPECT_EQ(Children(*list), std::vector<std::string>({"Item(0)=Ei"}))
+        << "the items removed in this frame do not count";
 }
 
-TEST_F(ListViewFixture, ChangesOfSeveralItemsAndUnknownActionsFail)
-{
+TEST_F(ListViewFixture, ChangesOfSeveralItemsAndUnknownActionsFail) {
     ListView* list = MakeList();
     auto words = std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast")});
     list->SetItemsSource(words);
     try {
         words->AddRange({Word("Baum"), Word("Dach")});
         FAIL() << "two added items must fail";
-    }
-    catch (const NotImplementedError& e) {
+    } catch (const NotImplementedError& e) {
         EXPECT_STREQ(e.what(), "More than one added item at a time is not yet supported.");
     }
     ExpectWords(*list, {"Ast"});
@@ -212,43 +197,41 @@ TEST_F(ListViewFixture, ChangesOfSeveralItemsAndUnknownActionsFail)
         CollectionChange change;
         const char* message;
     } failures[] = {
-        {{CollectionChangeAction::Remove, {}, -1, {item, item}, 0}, "More than one removed item at a time is not yet supported."},
-        {{CollectionChangeAction::Move, {item, item}, 1, {item, item}, 0}, "More than one moved item at a time is not yet supported."},
+        {{CollectionChangeAction::Remove, {}, -1, {item, item}, 0},
+         "More than one removed item at a time is not yet supported."},
+        {{CollectionChangeAction::Move, {item, item}, 1, {item, item}, 0},
+         "More than one moved item at a time is not yet supported."},
         {{static_cast<CollectionChangeAction>(7), {}, -1, {}, -1}, "Unhandled value of 7."},
     };
     for (const auto& failure : failures) {
         try {
             scripted->Send(failure.change);
             ADD_FAILURE() << failure.message;
-        }
-        catch (const NotImplementedError& e) {
+        } catch (const NotImplementedError& e) {
             EXPECT_STREQ(e.what(), failure.message);
         }
     }
     EXPECT_THROW(scripted->Send({CollectionChangeAction::Remove, {}, -1, {item}, 0}), std::out_of_range);
 }
 
-TEST_F(ListViewFixture, RebuildRefusesElementsThatAreNoViewModels)
-{
+TEST_F(ListViewFixture, RebuildRefusesElementsThatAreNoViewModels) {
     ListView* list = MakeList();
     try {
-        list->SetItemsSource(std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), std::make_shared<Plain>()}));
+        list->SetItemsSource(
+            std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), std::make_shared<Plain>()}));
         FAIL() << "a plain entry must fail the rebuild";
-    }
-    catch (const InvalidCastError& e) {
+    } catch (const InvalidCastError& e) {
         EXPECT_STREQ(e.what(), "An item of type ListViewTest::Plain could not be cast to ViewModelBase!");
     }
 }
 
-TEST_F(ListViewFixture, TemplateWithoutAViewFails)
-{
+TEST_F(ListViewFixture, TemplateWithoutAViewFails) {
     ListView* list = MakeList();
     list->itemTemplate = std::make_shared<Engine::Prefab>("Bare", [](Engine::GameObject&) {});
     try {
         list->SetItemsSource(std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast")}));
         FAIL() << "an item without a view must fail";
-    }
-    catch (const MissingComponentError& e) {
+    } catch (const MissingComponentError& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find("Bare(Clone)"), std::string::npos) << message;
         EXPECT_NE(message.find("IView"), std::string::npos) << message;
@@ -258,8 +241,7 @@ TEST_F(ListViewFixture, TemplateWithoutAViewFails)
     EXPECT_EQ(list->GetItemCount(), 0);
 }
 
-TEST_F(ListViewFixture, FilterTemplateLeavesOtherChildrenAlone)
-{
+TEST_F(ListViewFixture, FilterTemplateLeavesOtherChildrenAlone) {
     ListView* list = MakeList();
     Engine::GameObject* header = Engine::GameObject::Create("Header", list->gameObject());
     header->AddComponent<HeaderView>();
@@ -275,8 +257,7 @@ TEST_F(ListViewFixture, FilterTemplateLeavesOtherChildrenAlone)
     EXPECT_TRUE(Children(*list).empty()) << "without a filter every child, inactive ones too, is removed";
 }
 
-TEST_F(ListViewFixture, ListParentAndViewModelReplacement)
-{
+TEST_F(ListViewFixture, ListParentAndViewModelReplacement) {
     ListView* list = MakeList();
     list->SetItemsSource(std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast"), Word("Baum")}));
     list->ListTransform()->GetChild(1).gameObject().SetActive(false);
@@ -297,8 +278,7 @@ TEST_F(ListViewFixture, ListParentAndViewModelReplacement)
     ExpectWords(*list, {"Dach", "Ei"});
 }
 
-TEST_F(ListViewFixture, DestroyedListLetsGoOfItsSource)
-{
+TEST_F(ListViewFixture, DestroyedListLetsGoOfItsSource) {
     ListView* list = MakeList();
     auto words = std::make_shared<Words>(std::vector<std::shared_ptr<Entry>>{Word("Ast")});
     list->SetItemsSource(words);

@@ -29,8 +29,7 @@ class OtherViewModel : public ViewModelBase {};
 class RecordingView : public ViewBase<LabelViewModel> {
 public:
     using ViewBase<LabelViewModel>::ViewModelUpdated;
-    void ViewModelUpdated(const std::string& propertyName) override
-    {
+    void ViewModelUpdated(const std::string& propertyName) override {
         Shared().push_back(gameObject().name() + ":" + propertyName);
         if (onUpdate) onUpdate(propertyName);
         ViewBase<LabelViewModel>::ViewModelUpdated(propertyName);
@@ -40,8 +39,7 @@ public:
     std::function<void(const std::string&)> onUpdate;
     int redraws = 0;
 
-    static std::vector<std::string>& Shared()
-    {
+    static std::vector<std::string>& Shared() {
         static std::vector<std::string> all;
         return all;
     }
@@ -51,8 +49,7 @@ class ViewModelBinding : public ::testing::Test {
 protected:
     void SetUp() override { RecordingView::Shared().clear(); }
 
-    RecordingView* MakeView(const std::string& name)
-    {
+    RecordingView* MakeView(const std::string& name) {
         return Engine::GameObject::Create(name)->AddComponent<RecordingView>();
     }
     std::vector<std::string>& Heard() { return RecordingView::Shared(); }
@@ -60,8 +57,7 @@ protected:
     Engine::Application app{Engine::ApplicationOptions::Headless()};
 };
 
-TEST_F(ViewModelBinding, AViewHoldsItsOwnViewModelAndAttachesWhenItStarts)
-{
+TEST_F(ViewModelBinding, AViewHoldsItsOwnViewModelAndAttachesWhenItStarts) {
     RecordingView* view = MakeView("V");
     ASSERT_TRUE(view->ViewModel());
     EXPECT_FALSE(view->ViewModel()->IsAttached(*view));
@@ -71,8 +67,7 @@ TEST_F(ViewModelBinding, AViewHoldsItsOwnViewModelAndAttachesWhenItStarts)
     EXPECT_EQ(view->redraws, 1);
 }
 
-TEST_F(ViewModelBinding, EveryWriteNotifiesAlsoOfAnUnchangedValue)
-{
+TEST_F(ViewModelBinding, EveryWriteNotifiesAlsoOfAnUnchangedValue) {
     RecordingView* view = MakeView("V");
     app.Step();
     view->ViewModel()->SetLabel("Haus");
@@ -81,8 +76,7 @@ TEST_F(ViewModelBinding, EveryWriteNotifiesAlsoOfAnUnchangedValue)
     EXPECT_EQ(view->redraws, 3);
 }
 
-TEST_F(ViewModelBinding, NotificationWalksTheViewsAttachedWhenItStarts)
-{
+TEST_F(ViewModelBinding, NotificationWalksTheViewsAttachedWhenItStarts) {
     auto model = std::make_shared<LabelViewModel>();
     RecordingView* first = MakeView("A");
     RecordingView* second = MakeView("B");
@@ -105,8 +99,7 @@ TEST_F(ViewModelBinding, NotificationWalksTheViewsAttachedWhenItStarts)
     EXPECT_EQ(Heard(), std::vector<std::string>({"C:Label", "D:Label"}));
 }
 
-TEST_F(ViewModelBinding, WritingTheViewModelMovesTheView)
-{
+TEST_F(ViewModelBinding, WritingTheViewModelMovesTheView) {
     RecordingView* view = MakeView("V");
     app.Step();
     const auto before = view->ViewModel();

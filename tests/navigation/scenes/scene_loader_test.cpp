@@ -35,8 +35,7 @@ constexpr double FRAME = 0.1;
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         _previousRoot = Engine::Assets::Main().Root();
         Engine::Assets::Main().SetRoot(std::filesystem::path(QUILLET_SOURCE_DIR) / "assets");
         SceneLoader::ResetClassState();
@@ -44,7 +43,8 @@ protected:
         app = std::make_unique<Engine::Application>(Engine::ApplicationOptions::Headless(FRAME));
         app->Services().Bind(store);
         for (const char* name : {"Intro", "MainMenu", "Game_Test"})
-            app->Scenes().RegisterScene(name, [name](Engine::Scene&) { Engine::GameObject::Create(std::string(name) + "Root"); });
+            app->Scenes().RegisterScene(
+                name, [name](Engine::Scene&) { Engine::GameObject::Create(std::string(name) + "Root"); });
         app->Scenes().RegisterScene("Loading", [this](Engine::Scene&) { BuildLoadingScene(); });
         app->Scenes().sceneLoaded.Add(this, [this](Engine::Scene& s, Engine::LoadSceneMode) {
             Record("loaded " + s.name());
@@ -55,16 +55,14 @@ protected:
         SceneLoader::SceneUnloaded().Add(this, [this](std::string name) { Record("SceneUnloaded " + name); });
         SceneLoader::SceneLoaderRemoved().Add(this, [this] { Record("SceneLoaderRemoved"); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SceneLoader::ResetClassState();
         SceneRestorer::ResetSceneRestored();
         app.reset();
         Engine::Assets::Main().SetRoot(_previousRoot);
     }
 
-    void BuildLoadingScene()
-    {
+    void BuildLoadingScene() {
         Engine::GameObject* root = Engine::GameObject::Create("SceneLoader");
         SceneLoader* loader = root->AddComponent<SceneLoader>();
         if (!loadingSceneHasPanel) return;
@@ -75,29 +73,27 @@ protected:
     }
 
     // From the moment the loading scene is there, after its objects woke up.
-    void WatchPanel()
-    {
+    void WatchPanel() {
         if (!panel) return;
         panel->ShowCompleted().Add(this, [this] { Record("panel shown"); });
         panel->HideCompleted().Add(this, [this] { Record("panel hidden"); });
     }
 
-    void Record(const std::string& what) { events.push_back("f" + std::to_string(Engine::Time::frameCount()) + " " + what); }
+    void Record(const std::string& what) {
+        events.push_back("f" + std::to_string(Engine::Time::frameCount()) + " " + what);
+    }
 
-    void Steps(int frames)
-    {
+    void Steps(int frames) {
         for (int i = 0; i < frames; ++i) app->Step();
     }
 
-    std::vector<std::string> LoadedScenes() const
-    {
+    std::vector<std::string> LoadedScenes() const {
         std::vector<std::string> names;
         for (int i = 0; i < app->Scenes().sceneCount(); ++i) names.push_back(app->Scenes().GetSceneAt(i).name());
         return names;
     }
 
-    void UnloadAll()
-    {
+    void UnloadAll() {
         while (app->Scenes().sceneCount() > 0) {
             app->Scenes().UnloadSceneAsync(app->Scenes().GetSceneAt(0));
             Steps(1);
@@ -119,8 +115,7 @@ private:
 
 using Strings = std::vector<std::string>;
 
-TEST_F(SceneLoaderTest, BlankLoadRaisesSceneLoadedOnceForTheRequestedSceneInEveryMode)
-{
+TEST_F(SceneLoaderTest, BlankLoadRaisesSceneLoadedOnceForTheRequestedSceneInEveryMode) {
     struct Case {
         Mode mode;
         bool immediate;
@@ -143,7 +138,8 @@ TEST_F(SceneLoaderTest, BlankLoadRaisesSceneLoadedOnceForTheRequestedSceneInEver
         const auto count = std::count_if(events.begin(), events.end(),
                                          [](const std::string& e) { return e.ends_with(" SceneLoaded"); });
         EXPECT_EQ(count, 1);
-        const auto loaded = std::find_if(events.begin(), events.end(), [](const std::string& e) { return e.ends_with("loaded Game_Test"); });
+        const auto loaded = std::find_if(events.begin(), events.end(),
+                                         [](const std::string& e) { return e.ends_with("loaded Game_Test"); });
         ASSERT_NE(loaded, events.end());
         EXPECT_EQ(*std::next(loaded), loaded->substr(0, loaded->find(' ')) + " SceneLoaded");
         EXPECT_EQ(c.immediate, loaded->starts_with(requestFrame)) << *loaded;
@@ -154,8 +150,7 @@ TEST_F(SceneLoaderTest, BlankLoadRaisesSceneLoadedOnceForTheRequestedSceneInEver
     }
 }
 
-TEST_F(SceneLoaderTest, BlankLoadsInFlightEachAnswerTheirOwnRequest)
-{
+TEST_F(SceneLoaderTest, BlankLoadsInFlightEachAnswerTheirOwnRequest) {
     SceneLoader::Load("Game_Test", Mode::AdditiveSceneAsync, Style::Blank, false);
     SceneLoader::Load("MainMenu", Mode::AdditiveSceneAsync, Style::Blank, false);
     SceneLoader::Load("Game_Test", Mode::AdditiveSceneAsync, Style::Blank, false);
@@ -166,8 +161,7 @@ TEST_F(SceneLoaderTest, BlankLoadsInFlightEachAnswerTheirOwnRequest)
     EXPECT_TRUE(log.Contains("Scene 'Unknown' cannot be loaded", Engine::LogLevel::Error));
 }
 
-TEST_F(SceneLoaderTest, AnimatedAdditiveLoadShowsThePanelLoadsBehindItAndWaitsForRemoval)
-{
+TEST_F(SceneLoaderTest, AnimatedAdditiveLoadShowsThePanelLoadsBehindItAndWaitsForRemoval) {
     app->Scenes().LoadScene("Intro");
     Steps(1);
     events.clear();
@@ -177,7 +171,8 @@ TEST_F(SceneLoaderTest, AnimatedAdditiveLoadShowsThePanelLoadsBehindItAndWaitsFo
     Steps(1);
     EXPECT_EQ(PanelAlpha(), 0.0f) << "the panel starts hidden, then fades in";
     Steps(12);
-    EXPECT_EQ(events, (Strings{"f1 loaded Loading", "f2 panel hidden", "f6 panel shown", "f8 loaded MainMenu", "f8 SceneLoaded"}));
+    EXPECT_EQ(events, (Strings{"f1 loaded Loading", "f2 panel hidden", "f6 panel shown", "f8 loaded MainMenu",
+                               "f8 SceneLoaded"}));
     EXPECT_EQ(LoadedScenes(), (Strings{"Intro", "Loading", "MainMenu"}));
     EXPECT_FLOAT_EQ(PanelAlpha(), 1.0f);
 
@@ -190,16 +185,17 @@ TEST_F(SceneLoaderTest, AnimatedAdditiveLoadShowsThePanelLoadsBehindItAndWaitsFo
     EXPECT_EQ(LoadedScenes(), (Strings{"Intro", "MainMenu"}));
 }
 
-TEST_F(SceneLoaderTest, ASecondRequestWhileTheLoadingScreenIsBusyIsRefusedAndBlankOnesLeaveItAlone)
-{
+TEST_F(SceneLoaderTest, ASecondRequestWhileTheLoadingScreenIsBusyIsRefusedAndBlankOnesLeaveItAlone) {
     app->Scenes().LoadScene("Intro");
     Steps(1);
     events.clear();
     SceneLoader::Load("MainMenu", Mode::AdditiveSceneAsync, Style::LoadingScreenWithShowHideAnimation, false);
     SceneLoader::Load("Game_Test", Mode::AdditiveSceneAsync, Style::LoadingScreenWithShowHideAnimation, false);
     SceneLoader::Unload("Intro", Style::LoadingScreenHardSwitch, true);
-    EXPECT_TRUE(log.Contains("SceneLoader: the request for \"Game_Test\" is refused; the loading screen is still busy "
-                             "with \"MainMenu\"", Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("SceneLoader: the request for \"Game_Test\" is refused; the loading screen is still busy "
+                     "with \"MainMenu\"",
+                     Engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains("the request for \"Intro\" is refused", Engine::LogLevel::Error));
     Steps(2);
     // Blank requests during the fade-in neither clear nor replace the pending load.
@@ -222,21 +218,19 @@ TEST_F(SceneLoaderTest, ASecondRequestWhileTheLoadingScreenIsBusyIsRefusedAndBla
     EXPECT_EQ(LoadedScenes(), (Strings{"Game_Test", "MainMenu", "Intro"}));
 }
 
-TEST_F(SceneLoaderTest, AnimatedSingleLoadUnloadsEveryOtherSceneThenAddsTheTargetAndRemovesItself)
-{
+TEST_F(SceneLoaderTest, AnimatedSingleLoadUnloadsEveryOtherSceneThenAddsTheTargetAndRemovesItself) {
     app->Scenes().LoadScene("Intro");
     app->Scenes().LoadScene("MainMenu", Engine::LoadSceneMode::Additive);
     events.clear();
     SceneLoader::Load("Game_Test", Mode::SingleScene, Style::LoadingScreenWithShowHideAnimation, true);
     Steps(20);
-    EXPECT_EQ(events, (Strings{"f0 loaded Loading", "f1 panel hidden", "f5 panel shown", "f6 unloaded MainMenu", "f7 unloaded Intro",
-                               "f8 loaded Game_Test", "f8 SceneLoaded", "f12 panel hidden", "f12 SceneLoaderRemoved",
-                               "f13 unloaded Loading"}));
+    EXPECT_EQ(events, (Strings{"f0 loaded Loading", "f1 panel hidden", "f5 panel shown", "f6 unloaded MainMenu",
+                               "f7 unloaded Intro", "f8 loaded Game_Test", "f8 SceneLoaded", "f12 panel hidden",
+                               "f12 SceneLoaderRemoved", "f13 unloaded Loading"}));
     EXPECT_EQ(LoadedScenes(), (Strings{"Game_Test"}));
 }
 
-TEST_F(SceneLoaderTest, HardSwitchSingleAsyncLoadFinishesAfterItsLoadReplacedTheLoadingScene)
-{
+TEST_F(SceneLoaderTest, HardSwitchSingleAsyncLoadFinishesAfterItsLoadReplacedTheLoadingScene) {
     app->Scenes().LoadScene("Intro");
     events.clear();
     SceneLoader::Load("Game_Test", Mode::SingleSceneAsync, Style::LoadingScreenHardSwitch, true);
@@ -249,25 +243,28 @@ TEST_F(SceneLoaderTest, HardSwitchSingleAsyncLoadFinishesAfterItsLoadReplacedThe
     EXPECT_EQ(LoadedScenes(), (Strings{"Game_Test"}));
 }
 
-TEST_F(SceneLoaderTest, AnimatedStyleWithoutPanelLogsAndFallsBackToTheHardSwitch)
-{
+TEST_F(SceneLoaderTest, AnimatedStyleWithoutPanelLogsAndFallsBackToTheHardSwitch) {
     struct Case {
         bool unload;
         const char* error;
     };
     const Case cases[] = {
-        {false, "You tried to load a scene in animated style, but no panel for animation is defined! Fallback to "
-                "SceneLoadingStyle.LoadingScreenHardSwitch will be used."},
-        {true, "You tried to unload a scene in animated style, but no panel for animation is defined! Fallback to "
-               "SceneLoadingStyle.LoadingScreenHardSwitch will be used."}};
+        {false,
+         "You tried to load a scene in animated style, but no panel for animation is defined! Fallback to "
+         "SceneLoadingStyle.LoadingScreenHardSwitch will be used."},
+        {true,
+         "You tried to unload a scene in animated style, but no panel for animation is defined! Fallback to "
+         "SceneLoadingStyle.LoadingScreenHardSwitch will be used."}};
     loadingSceneHasPanel = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unload);
         log.Clear();
         events.clear();
         app->Scenes().LoadScene("Intro");
-        if (c.unload) SceneLoader::Unload("Intro", Style::LoadingScreenWithShowHideAnimation, true);
-        else SceneLoader::Load("Game_Test", Mode::AdditiveScene, Style::LoadingScreenWithShowHideAnimation, true);
+        if (c.unload)
+            SceneLoader::Unload("Intro", Style::LoadingScreenWithShowHideAnimation, true);
+        else
+            SceneLoader::Load("Game_Test", Mode::AdditiveScene, Style::LoadingScreenWithShowHideAnimation, true);
         Steps(4);
         ASSERT_EQ(log.Lines(Engine::LogLevel::Error), Strings{c.error});
         EXPECT_EQ(SceneLoader::LoadingStyle(), Style::LoadingScreenHardSwitch);
@@ -277,8 +274,7 @@ TEST_F(SceneLoaderTest, AnimatedStyleWithoutPanelLogsAndFallsBackToTheHardSwitch
     }
 }
 
-TEST_F(SceneLoaderTest, UnloadBehindTheLoadingScreenAndItsFailures)
-{
+TEST_F(SceneLoaderTest, UnloadBehindTheLoadingScreenAndItsFailures) {
     app->Scenes().LoadScene("Intro");
     app->Scenes().LoadScene("MainMenu", Engine::LoadSceneMode::Additive);
     Steps(1);
@@ -306,8 +302,7 @@ TEST_F(SceneLoaderTest, UnloadBehindTheLoadingScreenAndItsFailures)
     EXPECT_TRUE(log.Contains("Scene 'Intro' cannot be unloaded: it is not loaded", Engine::LogLevel::Warning));
 }
 
-TEST_F(SceneLoaderTest, BlankUnloadReportsOnlyItsOwnScene)
-{
+TEST_F(SceneLoaderTest, BlankUnloadReportsOnlyItsOwnScene) {
     app->Scenes().LoadScene("Intro");
     app->Scenes().LoadScene("MainMenu", Engine::LoadSceneMode::Additive);
     events.clear();
@@ -317,8 +312,7 @@ TEST_F(SceneLoaderTest, BlankUnloadReportsOnlyItsOwnScene)
     EXPECT_EQ(events, (Strings{"f1 unloaded Intro", "f1 unloaded MainMenu", "f1 SceneUnloaded MainMenu"}));
 }
 
-TEST_F(SceneLoaderTest, RemoveSceneLoaderRaisesAtOnceBeforeTheLoadingSceneIsGoneAndAgainWhenNothingIsLeft)
-{
+TEST_F(SceneLoaderTest, RemoveSceneLoaderRaisesAtOnceBeforeTheLoadingSceneIsGoneAndAgainWhenNothingIsLeft) {
     app->Scenes().LoadScene("Intro");
     SceneLoader::Load("MainMenu", Mode::AdditiveScene, Style::LoadingScreenHardSwitch, false);
     Steps(4);
@@ -338,8 +332,7 @@ TEST_F(SceneLoaderTest, RemoveSceneLoaderRaisesAtOnceBeforeTheLoadingSceneIsGone
     EXPECT_TRUE(log.entries().empty());
 }
 
-TEST_F(SceneLoaderTest, OlderFormFadesInUnloadsTheRestLoadsAddedAndFadesOutKeepingTheLoadingScene)
-{
+TEST_F(SceneLoaderTest, OlderFormFadesInUnloadsTheRestLoadsAddedAndFadesOutKeepingTheLoadingScene) {
     app->Scenes().LoadScene("Intro");
     events.clear();
     SceneLoader::LoadScene("Game_Test", true, LoadingMode::LoadingScreenFadeInAndOut);
@@ -349,8 +342,7 @@ TEST_F(SceneLoaderTest, OlderFormFadesInUnloadsTheRestLoadsAddedAndFadesOutKeepi
     EXPECT_EQ(LoadedScenes(), (Strings{"Loading", "Game_Test"}));
 }
 
-TEST_F(SceneLoaderTest, OlderFormHardChangeAndFadeWithoutPanel)
-{
+TEST_F(SceneLoaderTest, OlderFormHardChangeAndFadeWithoutPanel) {
     loadingSceneHasPanel = false;
     for (LoadingMode mode : {LoadingMode::HardScreenChange, LoadingMode::LoadingScreenFadeInAndOut}) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -373,8 +365,7 @@ TEST_F(SceneLoaderTest, OlderFormHardChangeAndFadeWithoutPanel)
     EXPECT_EQ(events, (Strings{"f4 unloaded Game_Test", "f4 loaded Intro"})) << "no loading scene, no loader events";
 }
 
-TEST_F(SceneLoaderTest, AnUnloadableTargetTakesTheLoadingScreenAwayInsteadOfLeavingItUp)
-{
+TEST_F(SceneLoaderTest, AnUnloadableTargetTakesTheLoadingScreenAwayInsteadOfLeavingItUp) {
     SceneLoader::Load("Unknown", Mode::AdditiveSceneAsync, Style::LoadingScreenWithShowHideAnimation, false);
     Steps(16);
     EXPECT_TRUE(log.Contains("SceneLoader: the scene \"Unknown\" could not be loaded; the loading screen is taken away",
@@ -384,21 +375,21 @@ TEST_F(SceneLoaderTest, AnUnloadableTargetTakesTheLoadingScreenAwayInsteadOfLeav
     EXPECT_EQ(LoadedScenes(), Strings{});
 }
 
-TEST_F(SceneLoaderTest, WithoutALoadingSceneTheRequestIsCarriedOutWithoutOne)
-{
+TEST_F(SceneLoaderTest, WithoutALoadingSceneTheRequestIsCarriedOutWithoutOne) {
     app.reset();
     app = std::make_unique<Engine::Application>(Engine::ApplicationOptions::Headless(FRAME));
     app->Scenes().RegisterScene("Game_Test", [](Engine::Scene&) {});
     SceneLoader::Load("Game_Test", Mode::AdditiveScene, Style::LoadingScreenHardSwitch, false);
     EXPECT_EQ(events, Strings{"f0 SceneLoaded"});
     EXPECT_EQ(LoadedScenes(), Strings{"Game_Test"});
-    EXPECT_TRUE(log.Contains("SceneLoader: no scene \"Loading\" is registered; \"Game_Test\" is loaded without a loading screen",
-                             Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains(
+        "SceneLoader: no scene \"Loading\" is registered; \"Game_Test\" is loaded without a loading screen",
+        Engine::LogLevel::Error));
 }
 
-TEST_F(SceneLoaderTest, SaverRemembersTheActiveSceneAndRestorerReopensItOncePerRun)
-{
-    app->Scenes().RegisterScene("Saving", [](Engine::Scene&) { Engine::GameObject::Create("Saver")->AddComponent<SceneSaver>(); });
+TEST_F(SceneLoaderTest, SaverRemembersTheActiveSceneAndRestorerReopensItOncePerRun) {
+    app->Scenes().RegisterScene(
+        "Saving", [](Engine::Scene&) { Engine::GameObject::Create("Saver")->AddComponent<SceneSaver>(); });
     auto restoring = [](const char* fallback) {
         return [fallback](Engine::Scene&) {
             Engine::GameObject::Create("Restorer")->AddComponent<SceneRestorer>()->SetDefaultSceneName(fallback);
@@ -429,10 +420,10 @@ TEST_F(SceneLoaderTest, SaverRemembersTheActiveSceneAndRestorerReopensItOncePerR
     EXPECT_EQ(LoadedScenes(), Strings{"MainMenu"});
 }
 
-TEST_F(SceneLoaderTest, RestorerWaitsForAPendingLoad)
-{
+TEST_F(SceneLoaderTest, RestorerWaitsForAPendingLoad) {
     store.SetString("lastLoadedSceneName", "Game_Test");
-    app->Scenes().RegisterScene("Start", [](Engine::Scene&) { Engine::GameObject::Create("Restorer")->AddComponent<SceneRestorer>(); });
+    app->Scenes().RegisterScene(
+        "Start", [](Engine::Scene&) { Engine::GameObject::Create("Restorer")->AddComponent<SceneRestorer>(); });
     SceneLoader::Load("Start", Mode::AdditiveScene, Style::LoadingScreenHardSwitch, false);
     Steps(6);
     EXPECT_EQ(LoadedScenes(), (Strings{"Loading", "Start"}));

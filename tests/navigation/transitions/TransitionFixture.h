@@ -28,8 +28,7 @@ protected:
 
     // A panel with a canvas group under a shared parent; it starts (and settles) at the next frame.
     NGNPanel* MakePanel(std::vector<TweenParameters> tweens, std::vector<ExtensionParameters> extensions = {},
-                        const std::string& name = "Panel")
-    {
+                        const std::string& name = "Panel") {
         Engine::GameObject* object = Engine::GameObject::Create(name, Parent());
         object->AddComponent<Engine::CanvasGroup>();
         auto* panel = object->AddComponent<NGNPanel>();
@@ -39,32 +38,30 @@ protected:
         return panel;
     }
 
-    Engine::GameObject& Parent()
-    {
+    Engine::GameObject& Parent() {
         if (_parent == nullptr) _parent = Engine::GameObject::Create("Canvas");
         return *_parent;
     }
 
-    void Watch(NGNPanel& panel, const std::string& name)
-    {
+    void Watch(NGNPanel& panel, const std::string& name) {
         _tokens.push_back(panel.ShowStarted().Add([this, name] { events.push_back(name + " show started"); }));
         _tokens.push_back(panel.ShowCompleted().Add([this, name] { events.push_back(name + " show completed"); }));
         _tokens.push_back(panel.HideStarted().Add([this, name] { events.push_back(name + " hide started"); }));
         _tokens.push_back(panel.HideCompleted().Add([this, name] { events.push_back(name + " hide completed"); }));
     }
 
-    void Frames(int count)
-    {
+    void Frames(int count) {
         for (int i = 0; i < count; ++i) app.Step();
     }
 
     static float Alpha(const NGNPanel& panel) { return panel.GetComponent<Engine::CanvasGroup>()->alpha(); }
-    static bool Interactable(const NGNPanel& panel) { return panel.GetComponent<Engine::CanvasGroup>()->interactable(); }
+    static bool Interactable(const NGNPanel& panel) {
+        return panel.GetComponent<Engine::CanvasGroup>()->interactable();
+    }
     static float X(const NGNPanel& panel) { return panel.transform().anchoredPosition().x; }
     static float Scale(const NGNPanel& panel) { return panel.transform().localScale().x; }
 
-    static TweenParameters Piece(TweenType type, float speed = 0.4f)
-    {
+    static TweenParameters Piece(TweenType type, float speed = 0.4f) {
         TweenParameters parameters;
         parameters.type = type;
         parameters.speed = speed;

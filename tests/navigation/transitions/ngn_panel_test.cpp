@@ -7,8 +7,7 @@ using namespace TransitionTest;
 
 using TransitionPanel = TransitionFixture;
 
-TEST_F(TransitionPanel, EventsThenActionsAroundTheParallelPieces)
-{
+TEST_F(TransitionPanel, EventsThenActionsAroundTheParallelPieces) {
     Engine::GameObject::Create("First", Parent());
     NGNPanel* panel = MakePanel({Piece(TweenType::AlphaFade), Piece(TweenType::Scale, 0.2f)},
                                 {{ExtensionType::SetSiblingIndex, ExtensionTrigger::BeforeShow, 0},
@@ -17,8 +16,8 @@ TEST_F(TransitionPanel, EventsThenActionsAroundTheParallelPieces)
                                  {ExtensionType::DisableAfterHide, ExtensionTrigger::AfterHide, 0}});
     Engine::GameObject::Create("Last", Parent());
     const auto at = [panel](const char* moment) {
-        return std::string(moment) + " at " + std::to_string(panel->transform().GetSiblingIndex())
-               + (panel->gameObject().activeSelf() ? " active" : " inactive");
+        return std::string(moment) + " at " + std::to_string(panel->transform().GetSiblingIndex()) +
+               (panel->gameObject().activeSelf() ? " active" : " inactive");
     };
     std::vector<std::string> seen;
     auto t1 = panel->ShowStarted().AddScoped([&] { seen.push_back(at("show started")); });
@@ -47,8 +46,7 @@ TEST_F(TransitionPanel, EventsThenActionsAroundTheParallelPieces)
     EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
-TEST_F(TransitionPanel, TransitionWithoutPiecesCompletesInTheNextTweenPhase)
-{
+TEST_F(TransitionPanel, TransitionWithoutPiecesCompletesInTheNextTweenPhase) {
     Engine::GameObject::Create("Other", Parent());
     NGNPanel* panel = MakePanel({}, {{ExtensionType::SetSiblingIndex, ExtensionTrigger::AfterShow, 0}});
     Frames(1);
@@ -61,8 +59,7 @@ TEST_F(TransitionPanel, TransitionWithoutPiecesCompletesInTheNextTweenPhase)
     EXPECT_EQ(panel->transform().GetSiblingIndex(), 0);
 }
 
-TEST_F(TransitionPanel, ClosedAtOnceOpenOnlyWhenShownAndInteractableOnlyWhenOpen)
-{
+TEST_F(TransitionPanel, ClosedAtOnceOpenOnlyWhenShownAndInteractableOnlyWhenOpen) {
     NGNPanel* panel = MakePanel({Piece(TweenType::AlphaFade)});
     Frames(1);
     EXPECT_FALSE(Interactable(*panel));
@@ -87,8 +84,7 @@ TEST_F(TransitionPanel, ClosedAtOnceOpenOnlyWhenShownAndInteractableOnlyWhenOpen
     EXPECT_TRUE(Interactable(*keeps));
 }
 
-TEST_F(TransitionPanel, HideDuringAShowWinsAndTheShowNeverCompletes)
-{
+TEST_F(TransitionPanel, HideDuringAShowWinsAndTheShowNeverCompletes) {
     NGNPanel* panel = MakePanel({Piece(TweenType::AlphaFade)});
     Frames(1);
     events.clear();
@@ -101,8 +97,7 @@ TEST_F(TransitionPanel, HideDuringAShowWinsAndTheShowNeverCompletes)
     EXPECT_FLOAT_EQ(Alpha(*panel), 0.0f);
 }
 
-TEST_F(TransitionPanel, ShowBeforeTheFirstFrameIsNotUndoneByTheStartRule)
-{
+TEST_F(TransitionPanel, ShowBeforeTheFirstFrameIsNotUndoneByTheStartRule) {
     NGNPanel* panel = MakePanel({Piece(TweenType::AlphaFade)});
     panel->Show();
     Frames(6);
@@ -111,8 +106,7 @@ TEST_F(TransitionPanel, ShowBeforeTheFirstFrameIsNotUndoneByTheStartRule)
     EXPECT_EQ(events.back(), "Panel show completed");
 }
 
-TEST_F(TransitionPanel, OpenOnStartStaysOpenWithoutEvents)
-{
+TEST_F(TransitionPanel, OpenOnStartStaysOpenWithoutEvents) {
     NGNPanel* panel = MakePanel({Piece(TweenType::AlphaFade)});
     panel->isOpenOnStart = true;
     Frames(2);
@@ -120,8 +114,7 @@ TEST_F(TransitionPanel, OpenOnStartStaysOpenWithoutEvents)
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(TransitionPanel, RunsOnGameTime)
-{
+TEST_F(TransitionPanel, RunsOnGameTime) {
     NGNPanel* panel = MakePanel({Piece(TweenType::AlphaFade)});
     Frames(1);
     Engine::Time::SetTimeScale(0.0f);
@@ -134,8 +127,7 @@ TEST_F(TransitionPanel, RunsOnGameTime)
     EXPECT_TRUE(panel->IsOpen());
 }
 
-TEST_F(TransitionPanel, MissingTransitionIsLoggedAndChangesNothing)
-{
+TEST_F(TransitionPanel, MissingTransitionIsLoggedAndChangesNothing) {
     NGNPanel* panel = MakePanel({});
     Frames(1);
     EXPECT_TRUE(log.Contains(NGNPanel::MISSING_TRANSITION, Engine::LogLevel::Error));
@@ -147,8 +139,7 @@ TEST_F(TransitionPanel, MissingTransitionIsLoggedAndChangesNothing)
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(TransitionPanel, GivenTransitionServesOneShowAndTheOwnOneStays)
-{
+TEST_F(TransitionPanel, GivenTransitionServesOneShowAndTheOwnOneStays) {
     NGNPanel* panel = MakePanel({Piece(TweenType::AlphaFade)});
     Frames(1);
     const auto own = panel->OwnTransition();
@@ -165,8 +156,7 @@ TEST_F(TransitionPanel, GivenTransitionServesOneShowAndTheOwnOneStays)
     EXPECT_EQ(panel->CurrentTransition(), own);
 }
 
-TEST_F(TransitionPanel, KillTweensStopsTheSequencesWithoutCompleting)
-{
+TEST_F(TransitionPanel, KillTweensStopsTheSequencesWithoutCompleting) {
     NGNPanel* panel = MakePanel({Piece(TweenType::AlphaFade)});
     Frames(1);
     events.clear();
@@ -177,8 +167,7 @@ TEST_F(TransitionPanel, KillTweensStopsTheSequencesWithoutCompleting)
     EXPECT_FALSE(panel->IsOpen());
 }
 
-TEST_F(TransitionPanel, SetterHandsItsTransitionToEveryPanelThatDoesNotOverride)
-{
+TEST_F(TransitionPanel, SetterHandsItsTransitionToEveryPanelThatDoesNotOverride) {
     NGNPanel* plain = MakePanel({}, {}, "Plain");
     NGNPanel* asleep = MakePanel({}, {}, "Asleep");
     asleep->gameObject().SetActive(false);
@@ -201,8 +190,7 @@ TEST_F(TransitionPanel, SetterHandsItsTransitionToEveryPanelThatDoesNotOverride)
     EXPECT_FALSE(log.Contains(NGNPanel::MISSING_TRANSITION));
 }
 
-TEST_F(TransitionPanel, SiblingIndexOutOfRangeIsLoggedAndLeavesThePanel)
-{
+TEST_F(TransitionPanel, SiblingIndexOutOfRangeIsLoggedAndLeavesThePanel) {
     NGNPanel* panel = MakePanel({}, {{ExtensionType::SetSiblingIndex, ExtensionTrigger::BeforeShow, 1},
                                      {ExtensionType::SetSiblingIndex, ExtensionTrigger::BeforeHide, -1}});
     Engine::GameObject::Create("Other", Parent());
@@ -219,7 +207,8 @@ TEST_F(TransitionPanel, SiblingIndexOutOfRangeIsLoggedAndLeavesThePanel)
     Frames(1);
     log.Clear();
     high->Show();
-    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>({"Error: Can not set sibling index to a value higher than the number of silblings"}));
+    EXPECT_EQ(
+        log.Lines(Engine::LogLevel::Error),
+        std::vector<std::string>({"Error: Can not set sibling index to a value higher than the number of silblings"}));
     EXPECT_EQ(high->transform().GetSiblingIndex(), 2);
 }

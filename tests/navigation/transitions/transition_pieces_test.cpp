@@ -30,8 +30,7 @@ struct PieceCase {
     float scale;
 };
 
-TweenParameters With(TweenType type, const std::function<void(TweenParameters&)>& change = {})
-{
+TweenParameters With(TweenType type, const std::function<void(TweenParameters&)>& change = {}) {
     TweenParameters parameters;
     parameters.type = type;
     if (change) change(parameters);
@@ -42,13 +41,14 @@ const auto reverse = [](TweenParameters& p) { p.reverseDirection = true; };
 const auto noShow = [](TweenParameters& p) { p.animateShow = false; };
 const auto noHide = [](TweenParameters& p) { p.animateHide = false; };
 
-void Between(float value, float low, float high, const char* what)
-{
+void Between(float value, float low, float high, const char* what) {
     EXPECT_GT(value, low) << what;
     EXPECT_LT(value, high) << what;
 }
 
-const auto fadingIn = [](const NGNPanel& p) { Between(p.GetComponent<Engine::CanvasGroup>()->alpha(), 0.0f, 1.0f, "alpha"); };
+const auto fadingIn = [](const NGNPanel& p) {
+    Between(p.GetComponent<Engine::CanvasGroup>()->alpha(), 0.0f, 1.0f, "alpha");
+};
 const auto shrinkingOrGrowing = [](const NGNPanel& p) { Between(p.transform().localScale().x, 0.0f, 1.0f, "scale"); };
 const auto movingRight = [](const NGNPanel& p) { Between(p.transform().anchoredPosition().x, 0.0f, 1920.0f, "x"); };
 const auto movingLeft = [](const NGNPanel& p) { Between(p.transform().anchoredPosition().x, -1920.0f, 0.0f, "x"); };
@@ -65,31 +65,63 @@ const PieceCase CASES[] = {
     {"scale not part of the show", With(TweenType::Scale, noShow), true, true, F, {}, {}, 0.0f, 0.0f, 1.0f},
     {"scale out", With(TweenType::Scale), false, true, B, {}, shrinkingOrGrowing, 0.0f, 0.0f, 1.0f},
     {"scale out at once", With(TweenType::Scale), false, false, B, {}, {}, 0.0f, 0.0f, 1.0f},
-    {"scale not part of the hide still ends invisible", With(TweenType::Scale, noHide), false, true, B, {}, {}, 0.0f,
-     0.0f, 1.0f},
+    {"scale not part of the hide still ends invisible",
+     With(TweenType::Scale, noHide),
+     false,
+     true,
+     B,
+     {},
+     {},
+     0.0f,
+     0.0f,
+     1.0f},
     {"slide in forward from the left", With(TweenType::SlideToSide), true, true, F, -1920.0f, movingLeft, 1.0f, 0.0f,
      1.0f},
-    {"slide in back from the left", With(TweenType::SlideToSide), true, true, B, -1920.0f, movingLeft, 1.0f, 0.0f, 1.0f},
+    {"slide in back from the left", With(TweenType::SlideToSide), true, true, B, -1920.0f, movingLeft, 1.0f, 0.0f,
+     1.0f},
     {"reversed slide in forward from the right", With(TweenType::SlideToSide, reverse), true, true, F, 1920.0f,
      movingRight, 1.0f, 0.0f, 1.0f},
     {"reversed slide in back from the left", With(TweenType::SlideToSide, reverse), true, true, B, -1920.0f, movingLeft,
      1.0f, 0.0f, 1.0f},
     {"slide in at once", With(TweenType::SlideToSide), true, false, F, {}, {}, 1.0f, 0.0f, 1.0f},
     {"slide out to the right", With(TweenType::SlideToSide), false, true, F, {}, movingRight, 0.0f, 0.0f, 1.0f},
-    {"reversed slide out forward to the left", With(TweenType::SlideToSide, reverse), false, true, F, {}, movingLeft,
-     0.0f, 0.0f, 1.0f},
-    {"reversed slide out back to the right", With(TweenType::SlideToSide, reverse), false, true, B, {}, movingRight,
-     0.0f, 0.0f, 1.0f},
-    {"slide not part of the hide still ends invisible at rest", With(TweenType::SlideToSide, noHide), false, true, F,
-     {}, {}, 0.0f, 0.0f, 1.0f},
+    {"reversed slide out forward to the left",
+     With(TweenType::SlideToSide, reverse),
+     false,
+     true,
+     F,
+     {},
+     movingLeft,
+     0.0f,
+     0.0f,
+     1.0f},
+    {"reversed slide out back to the right",
+     With(TweenType::SlideToSide, reverse),
+     false,
+     true,
+     B,
+     {},
+     movingRight,
+     0.0f,
+     0.0f,
+     1.0f},
+    {"slide not part of the hide still ends invisible at rest",
+     With(TweenType::SlideToSide, noHide),
+     false,
+     true,
+     F,
+     {},
+     {},
+     0.0f,
+     0.0f,
+     1.0f},
 };
 
 }
 
 using TransitionPieces = TransitionFixture;
 
-TEST_F(TransitionPieces, EndStatesOfShowAndHide)
-{
+TEST_F(TransitionPieces, EndStatesOfShowAndHide) {
     for (const PieceCase& c : CASES) {
         SCOPED_TRACE(c.name);
         NGNPanel* panel = MakePanel({c.piece});
@@ -102,11 +134,13 @@ TEST_F(TransitionPieces, EndStatesOfShowAndHide)
             panel->transform().SetAnchoredPosition({0.0f, 0.0f});
             Frames(1);
             ASSERT_TRUE(panel->IsOpen());
-        }
-        else panel->GetComponent<Engine::CanvasGroup>()->SetAlpha(0.0f);
+        } else
+            panel->GetComponent<Engine::CanvasGroup>()->SetAlpha(0.0f);
 
-        if (c.show) panel->Show(c.animate, c.direction);
-        else panel->Hide(c.animate, c.direction);
+        if (c.show)
+            panel->Show(c.animate, c.direction);
+        else
+            panel->Hide(c.animate, c.direction);
         if (c.enterX) {
             EXPECT_FLOAT_EQ(X(*panel), *c.enterX);
         }
@@ -121,8 +155,8 @@ TEST_F(TransitionPieces, EndStatesOfShowAndHide)
                 EXPECT_FALSE(panel->IsOpen()) << "a show opens only at its end; a hide closes at once";
             }
             Frames(3);
-        }
-        else Frames(1);
+        } else
+            Frames(1);
 
         EXPECT_EQ(panel->IsOpen(), c.show);
         EXPECT_NEAR(Alpha(*panel), c.alpha, 1e-4f);
@@ -132,8 +166,7 @@ TEST_F(TransitionPieces, EndStatesOfShowAndHide)
     }
 }
 
-TEST_F(TransitionPieces, ReverseSettingIsNotRewrittenByABackNavigation)
-{
+TEST_F(TransitionPieces, ReverseSettingIsNotRewrittenByABackNavigation) {
     NGNPanel* panel = MakePanel({With(TweenType::SlideToSide, reverse)});
     Frames(1);
     panel->Show(true, B);
@@ -148,8 +181,7 @@ TEST_F(TransitionPieces, ReverseSettingIsNotRewrittenByABackNavigation)
     EXPECT_FLOAT_EQ(X(*panel), 1920.0f) << "after a back show the next forward show still enters from the right";
 }
 
-TEST_F(TransitionPieces, SlideMeasuresTheScreenInCanvasUnits)
-{
+TEST_F(TransitionPieces, SlideMeasuresTheScreenInCanvasUnits) {
     app.SetRootSize({1280.0f, 720.0f});
     NGNPanel* panel = MakePanel({With(TweenType::SlideToSide)});
     Frames(1);
@@ -157,8 +189,7 @@ TEST_F(TransitionPieces, SlideMeasuresTheScreenInCanvasUnits)
     EXPECT_FLOAT_EQ(X(*panel), -1280.0f);
 }
 
-TEST_F(TransitionPieces, CreatorBuildsOnePiecePerRecordInOrder)
-{
+TEST_F(TransitionPieces, CreatorBuildsOnePiecePerRecordInOrder) {
     const auto tweens = NGNComponentCreator::CreateTweeningObjects(
         {With(TweenType::Scale), With(TweenType::None), With(TweenType::AlphaFade), With(TweenType::SlideToSide)});
     ASSERT_EQ(tweens.size(), 3u);
@@ -181,8 +212,7 @@ TEST_F(TransitionPieces, CreatorBuildsOnePiecePerRecordInOrder)
     EXPECT_NE(dynamic_cast<NGNSetInactiveExt*>(afterHide[1].get()), nullptr);
 }
 
-TEST_F(TransitionPieces, ShowWithoutArgumentsGoesForwardAndHideGoesBack)
-{
+TEST_F(TransitionPieces, ShowWithoutArgumentsGoesForwardAndHideGoesBack) {
     NGNPanel* panel = MakePanel({With(TweenType::SlideToSide, reverse)});
     Frames(1);
     panel->Show();

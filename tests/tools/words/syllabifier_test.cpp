@@ -8,24 +8,20 @@ using Quillet::Tools::Words::Syllabifier;
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& parts)
-{
+std::string Joined(const std::vector<std::string>& parts) {
     std::string out;
-    for (const auto& p : parts)
-        out += (out.empty() ? "" : "-") + p;
+    for (const auto& p : parts) out += (out.empty() ? "" : "-") + p;
     return out;
 }
 
-const Syllabifier& Patterns()
-{
+const Syllabifier& Patterns() {
     static const Syllabifier syllabifier(HYPHEN_PATTERNS);
     return syllabifier;
 }
 
 }
 
-TEST(Syllabifier, SplitsAsTaughtInSchool)
-{
+TEST(Syllabifier, SplitsAsTaughtInSchool) {
     const struct {
         const char* word;
         const char* expected;
@@ -64,24 +60,16 @@ TEST(Syllabifier, SplitsAsTaughtInSchool)
         {"Toast", "Toast"},
         {"Team", "Team"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Joined(Patterns().Split(c.word)), c.expected) << c.word;
+    for (const auto& c : cases) EXPECT_EQ(Joined(Patterns().Split(c.word)), c.expected) << c.word;
 }
 
-TEST(Syllabifier, SchoolRulesDropBreaksThatLeaveNoVowel)
-{
+TEST(Syllabifier, SchoolRulesDropBreaksThatLeaveNoVowel) {
     // "Schm|et|t|erling": the lone t and the vowel-less start lose their breaks.
     const std::u32string word = DecodeUtf8("schmetterling");
     const auto breaks = Syllabifier::ApplySchoolRules(word, {3, 5, 6, 9});
     EXPECT_EQ(breaks, (std::set<size_t>{6, 9}));
 }
 
-TEST(Syllabifier, QuIsOneConsonantSound)
-{
-    EXPECT_EQ(Joined(Patterns().Split("Aquarium")), "A-qua-ri-um");
-}
+TEST(Syllabifier, QuIsOneConsonantSound) { EXPECT_EQ(Joined(Patterns().Split("Aquarium")), "A-qua-ri-um"); }
 
-TEST(Syllabifier, MissingPatternFileThrows)
-{
-    EXPECT_THROW(Syllabifier("/nonexistent/hyph.dic"), std::runtime_error);
-}
+TEST(Syllabifier, MissingPatternFileThrows) { EXPECT_THROW(Syllabifier("/nonexistent/hyph.dic"), std::runtime_error); }

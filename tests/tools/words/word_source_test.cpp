@@ -18,54 +18,47 @@ namespace {
 // A directory of this process's own, so two builds running the tests at once never share a file.
 struct ProcessTempDir {
     std::filesystem::path path;
-    ProcessTempDir()
-    {
+    ProcessTempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillet_words_XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path = pattern;
     }
-    ~ProcessTempDir()
-    {
+    ~ProcessTempDir() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
 };
 
-const std::filesystem::path& TempDir()
-{
+const std::filesystem::path& TempDir() {
     static const ProcessTempDir dir;
     return dir.path;
 }
 
-std::string WriteTemp(const std::string& name, const std::string& text)
-{
+std::string WriteTemp(const std::string& name, const std::string& text) {
     const auto path = TempDir() / name;
     std::ofstream(path) << text;
     return path.string();
 }
 
-bool HasError(const std::vector<std::string>& errors, const std::string& part)
-{
+bool HasError(const std::vector<std::string>& errors, const std::string& part) {
     for (const auto& e : errors) {
-        if (e.find(part) != std::string::npos)
-            return true;
+        if (e.find(part) != std::string::npos) return true;
     }
     return false;
 }
 
 }
 
-TEST(WordSource, ReadsRowsAndReportsEachBrokenFieldWithItsLine)
-{
+TEST(WordSource, ReadsRowsAndReportsEachBrokenFieldWithItsLine) {
     const std::string file = WriteTemp("quillet_nouns_test.tsv",
-        "# comment\n"
-        "word\tarticle\tpicture\tgrades\tcategories\tsyllables\tspeech\n"
-        "Igel\tder\t1f994\t1-2\tTiere,Wald\t\t\n"
-        "Apfel\tdie\t1f34e\t1\t\t\t\n"
-        "Hund\tder\t\t1\t\t\t\n"
-        "Katze\tdie\t1f408\t5\t\t\t\n"
-        "Maus\tdie\tmouse\t1\t\t\t\n"
-        "Giraffe\tdie\t1f992\t2,3\t\t\t[[gir'af@]]\n");
+                                       "# comment\n"
+                                       "word\tarticle\tpicture\tgrades\tcategories\tsyllables\tspeech\n"
+                                       "Igel\tder\t1f994\t1-2\tTiere,Wald\t\t\n"
+                                       "Apfel\tdie\t1f34e\t1\t\t\t\n"
+                                       "Hund\tder\t\t1\t\t\t\n"
+                                       "Katze\tdie\t1f408\t5\t\t\t\n"
+                                       "Maus\tdie\tmouse\t1\t\t\t\n"
+                                       "Giraffe\tdie\t1f992\t2,3\t\t\t[[gir'af@]]\n");
     std::vector<std::string> errors;
     const auto words = ReadWordList(file, WordKind::Noun, errors);
 
@@ -85,8 +78,7 @@ TEST(WordSource, ReadsRowsAndReportsEachBrokenFieldWithItsLine)
     std::remove(file.c_str());
 }
 
-TEST(WordSource, NounListNeedsArticleColumnAndArticles)
-{
+TEST(WordSource, NounListNeedsArticleColumnAndArticles) {
     const std::string file = WriteTemp("quillet_nouns_bad.tsv", "word\tpicture\tgrades\nIgel\t1f994\t1\n");
     std::vector<std::string> errors;
     ReadWordList(file, WordKind::Noun, errors);
@@ -95,13 +87,12 @@ TEST(WordSource, NounListNeedsArticleColumnAndArticles)
     std::remove(file.c_str());
 }
 
-TEST(GenderList, ReadsGendersOfEveryGermanEntryButNotTheEnglishSide)
-{
+TEST(GenderList, ReadsGendersOfEveryGermanEntryButNotTheEnglishSide) {
     const std::string file = WriteTemp("quillet_genders.txt",
-        "Leiter {m} der Abteilung; Leiterin {f} :: head\n"
-        "Leiter {f} | Leitern {pl} :: ladder | ladders\n"
-        "Igel {m} [zool.] | Igel {pl} :: hedgehog {n}\n"
-        "laufen {vi} :: to run\n");
+                                       "Leiter {m} der Abteilung; Leiterin {f} :: head\n"
+                                       "Leiter {f} | Leitern {pl} :: ladder | ladders\n"
+                                       "Igel {m} [zool.] | Igel {pl} :: hedgehog {n}\n"
+                                       "laufen {vi} :: to run\n");
     GenderList genders;
     genders.Load(file);
     EXPECT_EQ(genders.ArticlesOf("Leiter"), (std::set<std::string>{"der", "die"}));
@@ -112,8 +103,7 @@ TEST(GenderList, ReadsGendersOfEveryGermanEntryButNotTheEnglishSide)
     std::remove(file.c_str());
 }
 
-TEST(SpellChecker, KnowsGermanAndTheProjectListButNotTypos)
-{
+TEST(SpellChecker, KnowsGermanAndTheProjectListButNotTypos) {
     SpellChecker spelling(HUNSPELL_AFF, HUNSPELL_DIC);
     spelling.AddWordList(std::string(QUILLET_SOURCE_DIR) + "/content/words/project-words.txt");
     EXPECT_TRUE(spelling.IsCorrect("Schildkröte"));

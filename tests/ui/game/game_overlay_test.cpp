@@ -32,25 +32,25 @@ public:
 
 // The test menu with the real game screens: a game selection to go home to, the difficulty dialog for the
 // help, and a result screen that only counts.
-void BuildMenuWithGameScreens(Engine::Scene&)
-{
+void BuildMenuWithGameScreens(Engine::Scene&) {
     Engine::GameObject* root = Engine::GameObject::Create("MainMenu");
     root->AddComponent<Engine::Canvas>();
     auto* controller = root->AddComponent<NavigationController>();
     std::vector<Engine::Ref<Engine::Component>> views;
-    controller->startScreen = AddScreen<GameSelectionView>(*root, "GameSelection", views)->GetComponent<NavigationScreen>();
+    controller->startScreen =
+        AddScreen<GameSelectionView>(*root, "GameSelection", views)->GetComponent<NavigationScreen>();
     AddScreen<DifficultyView>(*root, "Difficulty", views);
     AddScreen<ResultView>(*root, "Result", views);
     Quillet::UI::BuildGameScreens(*root, views);
-    auto* registry = Engine::GameObject::Create("Registry")->AddComponent<Brambly::Library::IoC::Controller<NavigationScreen>>();
+    auto* registry =
+        Engine::GameObject::Create("Registry")->AddComponent<Brambly::Library::IoC::Controller<NavigationScreen>>();
     registry->componentsToRegister.emplace_back(controller);
     registry->navigationViews = views;
 }
 
 class GameOverlayTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppFixture::SetUp();
         app.Scenes().RegisterScene("MainMenu", BuildMenuWithGameScreens);
         StartUp();
@@ -66,8 +66,7 @@ protected:
     }
 
     template <class T>
-    T* Find()
-    {
+    T* Find() {
         for (int i = 0; i < app.Scenes().sceneCount(); ++i)
             for (Engine::GameObject* root : app.Scenes().GetSceneAt(i).GetRootGameObjects())
                 if (T* found = root->GetComponentInChildren<T>(true)) return found;
@@ -75,17 +74,16 @@ protected:
     }
 
     // Loads the game and lets it report that it is ready: the countdown starts.
-    void StartRun()
-    {
+    void StartRun() {
         sceneService.LoadGameScene(record, true);
         AwaitNewGame();
     }
 
     // Waits until a new game scene is set up, then lets its game report that it is ready.
-    void AwaitNewGame()
-    {
+    void AwaitNewGame() {
         SlowGame* before = game.Get();
-        ASSERT_TRUE(app.RunUntil([this, before] { return game && game.Get() != before && gameService.CurrentGameInfo() == record; }, 10.0));
+        ASSERT_TRUE(app.RunUntil(
+            [this, before] { return game && game.Get() != before && gameService.CurrentGameInfo() == record; }, 10.0));
         game->FinishSetUp();
     }
 
@@ -101,15 +99,15 @@ protected:
 };
 
 // The countdown runs on game time: frozen while the clock stands, and the game starts 3.2 s in, not before.
-TEST_F(GameOverlayTest, TheCountdownRunsOnGameTimeAndStartsTheGameOnce)
-{
+TEST_F(GameOverlayTest, TheCountdownRunsOnGameTimeAndStartsTheGameOnce) {
     StartRun();
     EXPECT_EQ(navService.CurrentNavigationState(), State::Game);
     EXPECT_TRUE(overlay->panel->IsOpen());
     // The countdown starts while the screen is still opening, so its numbers are filled in inactive.
     std::string numbers;
     for (int i = 0; i < Transient(); ++i)
-        numbers += screen->transientContainer->GetChild(i).gameObject().GetComponentInChildren<Engine::Text>(true)->text();
+        numbers +=
+            screen->transientContainer->GetChild(i).gameObject().GetComponentInChildren<Engine::Text>(true)->text();
     EXPECT_EQ(numbers, "321");
     Engine::Time::SetTimeScale(0.0f);
     app.RunFor(5.0);
@@ -125,8 +123,7 @@ TEST_F(GameOverlayTest, TheCountdownRunsOnGameTimeAndStartsTheGameOnce)
 }
 
 // A second countdown drops the first: one set of numbers, and the first callback never runs.
-TEST_F(GameOverlayTest, ASecondCountdownKillsTheFirst)
-{
+TEST_F(GameOverlayTest, ASecondCountdownKillsTheFirst) {
     int first = 0;
     int second = 0;
     screen->ShowCountdown([&first] { ++first; });
@@ -141,8 +138,7 @@ TEST_F(GameOverlayTest, ASecondCountdownKillsTheFirst)
 
 // Home from the pause menu, during the countdown or later: the numbers go and the game does not start;
 // played on, the abandoned run never reaches its end, so no result opens over the game selection.
-TEST_F(GameOverlayTest, HomeStopsTheRunBeforeTheUnload)
-{
+TEST_F(GameOverlayTest, HomeStopsTheRunBeforeTheUnload) {
     for (const bool duringCountdown : {true, false}) {
         StartRun();
         if (!duringCountdown) {
@@ -166,8 +162,7 @@ TEST_F(GameOverlayTest, HomeStopsTheRunBeforeTheUnload)
 
 // At the end of the run the pause button is dead: no pause menu over the result, and resuming cannot
 // start the finished game again.
-TEST_F(GameOverlayTest, PausingAFinishedRunIsIgnored)
-{
+TEST_F(GameOverlayTest, PausingAFinishedRunIsIgnored) {
     StartRun();
     ASSERT_TRUE(app.RunUntil([this] { return results->shown == 1; }, 100.0));
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
@@ -183,8 +178,7 @@ TEST_F(GameOverlayTest, PausingAFinishedRunIsIgnored)
 }
 
 // A second pause is ignored, so one "continue" resumes the game.
-TEST_F(GameOverlayTest, PausingTwiceNeedsOneContinue)
-{
+TEST_F(GameOverlayTest, PausingTwiceNeedsOneContinue) {
     StartRun();
     ASSERT_TRUE(app.RunUntil([this] { return gameService.IsGameStarted(); }, 5.0));
     overlay->PauseGame();
@@ -196,13 +190,13 @@ TEST_F(GameOverlayTest, PausingTwiceNeedsOneContinue)
     EXPECT_FALSE(PauseMenuOpen());
 }
 
-TEST_F(GameOverlayTest, TheClockPulsesOnceForEachNewSecondOfTheLastTen)
-{
+TEST_F(GameOverlayTest, TheClockPulsesOnceForEachNewSecondOfTheLastTen) {
     struct Step {
         std::int32_t seconds;
         bool pulses;
     };
-    const std::vector<Step> steps = {{12, false}, {11, false}, {10, true}, {10, false}, {9, true}, {1, true}, {0, true}, {0, false}};
+    const std::vector<Step> steps = {{12, false}, {11, false}, {10, true}, {10, false},
+                                     {9, true},   {1, true},   {0, true},  {0, false}};
     for (const Step& step : steps) {
         overlay->OnTimeChanged(step.seconds);
         app.RunFor(0.3);
@@ -212,8 +206,7 @@ TEST_F(GameOverlayTest, TheClockPulsesOnceForEachNewSecondOfTheLastTen)
     }
 }
 
-TEST_F(GameOverlayTest, ReachingZeroStopsTheMotivation)
-{
+TEST_F(GameOverlayTest, ReachingZeroStopsTheMotivation) {
     audio.LoadItems(std::string(QUILLET_ASSETS_DIR) + "/Audio/AudioItems.json", QUILLET_ASSETS_DIR);
     audio.Play("Spielende_01");
     ASSERT_EQ(audio.CountPlaying("Motivation"), 1);
@@ -225,8 +218,7 @@ TEST_F(GameOverlayTest, ReachingZeroStopsTheMotivation)
 
 // Points earned at a place float there and at the score; a change of 0 only updates the text. Clearing the
 // floaters leaves the pause button.
-TEST_F(GameOverlayTest, PointChangesFloatAtTheirPlaceAndAtTheScore)
-{
+TEST_F(GameOverlayTest, PointChangesFloatAtTheirPlaceAndAtTheScore) {
     StartRun();
     const int atScore = overlay->scoreText->transform().childCount();
     gameService.ScoreChangedAtPosition.Invoke(3, Engine::Vec3{500.0f, 400.0f, 0.0f});
@@ -243,8 +235,7 @@ TEST_F(GameOverlayTest, PointChangesFloatAtTheirPlaceAndAtTheScore)
     EXPECT_EQ(overlay->scoreText->transform().childCount(), atScore);
 }
 
-TEST_F(GameOverlayTest, SetUpShowsZeroAndTheTimeLimitOrSixtyWithoutADifficulty)
-{
+TEST_F(GameOverlayTest, SetUpShowsZeroAndTheTimeLimitOrSixtyWithoutADifficulty) {
     StartRun();
     EXPECT_EQ(overlay->scoreText->text(), "0");
     EXPECT_EQ(overlay->timeText->text(), "90");
@@ -255,14 +246,13 @@ TEST_F(GameOverlayTest, SetUpShowsZeroAndTheTimeLimitOrSixtyWithoutADifficulty)
 
 // Over the pause menu the stored table alone; over the result the new entry stands behind the stored one
 // with equal points, and only it is marked. Rows alternate colours in list order; names show as typed.
-TEST_F(GameOverlayTest, HighscoreRowsMarkTheNewEntryByIdentity)
-{
+TEST_F(GameOverlayTest, HighscoreRowsMarkTheNewEntryByIdentity) {
     const auto rows = [this] {
         Strings shown;
         for (int i = 0; i < highscores->contentList->childCount(); ++i) {
             auto* row = highscores->contentList->GetChild(i).gameObject().GetComponent<ScoreEntryView>();
-            shown.push_back(row->nameText->text() + (row->indicator->activeSelf() ? "*" : "")
-                            + (row->background->color() == row->evenRowColor ? " even" : " odd"));
+            shown.push_back(row->nameText->text() + (row->indicator->activeSelf() ? "*" : "") +
+                            (row->background->color() == row->evenRowColor ? " even" : " odd"));
         }
         return shown;
     };
@@ -286,8 +276,7 @@ TEST_F(GameOverlayTest, HighscoreRowsMarkTheNewEntryByIdentity)
 
 // Pause, continue, restart, home and the end of the run in a seeded random order; after each, once
 // settled, the clock, the pause menu and the results agree with the run.
-TEST_F(GameOverlayTest, RandomPauseContinueRestartHomeAndFinishSettle)
-{
+TEST_F(GameOverlayTest, RandomPauseContinueRestartHomeAndFinishSettle) {
     std::mt19937 random(18);
     StartRun();
     int expectedResults = 0;

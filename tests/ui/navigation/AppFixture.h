@@ -53,18 +53,18 @@ using Strings = std::vector<std::string>;
 // Where every part of a run writes what happened, with the frame it happened in.
 struct Recorder {
     std::vector<std::string> events;
-    void Record(const std::string& what) { events.push_back("f" + std::to_string(Engine::Time::frameCount()) + " " + what); }
+    void Record(const std::string& what) {
+        events.push_back("f" + std::to_string(Engine::Time::frameCount()) + " " + what);
+    }
     bool Has(const std::string& what) const { return std::find(events.begin(), events.end(), what) != events.end(); }
 };
 
-inline Recorder*& CurrentRecorder()
-{
+inline Recorder*& CurrentRecorder() {
     static Recorder* recorder = nullptr;
     return recorder;
 }
 
-inline void Record(const std::string& what)
-{
+inline void Record(const std::string& what) {
     if (Recorder* r = CurrentRecorder()) r->Record(what);
 }
 
@@ -93,13 +93,12 @@ using PlainView = TestView<>;
 // A game that reports itself initialised only when the test says so.
 class SlowGame : public Quillet::Games::BasicGameController {
 public:
-    void InitGame(std::shared_ptr<Quillet::GameInfo> info) override
-    {
-        Record("InitGame " + (info && info->SelectedGraphicDesign ? info->SelectedGraphicDesign->id : std::string("-")));
+    void InitGame(std::shared_ptr<Quillet::GameInfo> info) override {
+        Record("InitGame " +
+               (info && info->SelectedGraphicDesign ? info->SelectedGraphicDesign->id : std::string("-")));
         BasicGameController::InitGame(std::move(info));
     }
-    void FinishSetUp()
-    {
+    void FinishSetUp() {
         InitGameFinished();
         gamePendingStartEvent.Invoke();
     }
@@ -114,8 +113,7 @@ protected:
     void Start() override { StartRoutine(HandOver()); }
 
 private:
-    Engine::Routine HandOver()
-    {
+    Engine::Routine HandOver() {
         co_await Engine::WaitSeconds(2.0);
         _scenes->LoadMainMenu();
     }
@@ -123,8 +121,7 @@ private:
 };
 
 template <class View>
-View* AddScreen(Engine::GameObject& parent, const char* name, std::vector<Engine::Ref<Engine::Component>>& views)
-{
+View* AddScreen(Engine::GameObject& parent, const char* name, std::vector<Engine::Ref<Engine::Component>>& views) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     object->AddComponent<Engine::CanvasGroup>();
     object->AddComponent<Brambly::Library::Navigation::PanelFadeAlpha>();
@@ -136,8 +133,7 @@ View* AddScreen(Engine::GameObject& parent, const char* name, std::vector<Engine
 
 // A main menu: a controller that starts on the grade selection, the screens the services look up, and the
 // registry wiring.
-inline void BuildTestMenu(Engine::Scene&)
-{
+inline void BuildTestMenu(Engine::Scene&) {
     Engine::GameObject* root = Engine::GameObject::Create("MainMenu");
     root->AddComponent<Engine::Canvas>();
     auto* controller = root->AddComponent<NavigationController>();
@@ -151,7 +147,8 @@ inline void BuildTestMenu(Engine::Scene&)
     AddScreen<Quillet::Services::PuzzleNavView>(*root, "Puzzle", views);
     AddScreen<PlainView>(*root, "Other", views);
     AddScreen<DifficultyView>(*root, "Difficulty", views);
-    auto* registry = Engine::GameObject::Create("Registry")->AddComponent<Brambly::Library::IoC::Controller<NavigationScreen>>();
+    auto* registry =
+        Engine::GameObject::Create("Registry")->AddComponent<Brambly::Library::IoC::Controller<NavigationScreen>>();
     registry->componentsToRegister.emplace_back(controller);
     registry->navigationViews = views;
 }
@@ -163,8 +160,7 @@ protected:
     static constexpr double FRAME = 0.1;
     static constexpr const char* GAME = "Game_Memory";
 
-    void SetUp() override
-    {
+    void SetUp() override {
         CurrentRecorder() = &recorder;
         _previousRoot = Engine::Assets::Main().Root();
         Engine::Assets::Main().SetRoot(std::filesystem::path(QUILLET_SOURCE_DIR) / "assets");
@@ -181,7 +177,8 @@ protected:
         ASSERT_TRUE(Engine::InjectConstruct(sceneService, &app.Services()));
         navService.AttachTo(app);
 
-        app.Scenes().RegisterScene("Intro", [](Engine::Scene&) { Engine::GameObject::Create("Intro")->AddComponent<IntroStub>(); });
+        app.Scenes().RegisterScene(
+            "Intro", [](Engine::Scene&) { Engine::GameObject::Create("Intro")->AddComponent<IntroStub>(); });
         app.Scenes().RegisterScene("MainMenu", BuildTestMenu);
         app.Scenes().RegisterScene(GAME, [this](Engine::Scene&) {
             Engine::GameObject::Create("Background");
@@ -189,15 +186,18 @@ protected:
         });
         Quillet::UI::RegisterLoadingScene(app.Scenes());
 
-        app.Scenes().sceneLoaded.Add(this, [this](Engine::Scene& s, Engine::LoadSceneMode) { recorder.Record("loaded " + s.name()); });
+        app.Scenes().sceneLoaded.Add(
+            this, [this](Engine::Scene& s, Engine::LoadSceneMode) { recorder.Record("loaded " + s.name()); });
         app.Scenes().sceneUnloaded.Add(this, [this](Engine::Scene& s) { recorder.Record("unloaded " + s.name()); });
         SceneLoader::SceneLoaded().Add(this, [this] { recorder.Record("SceneLoaded"); });
         SceneLoader::SceneLoaderRemoved().Add(this, [this] { recorder.Record("SceneLoaderRemoved"); });
         navService.NavigationStateInitialized.Add(this, [this] {
-            recorder.Record("NavigationStateInitialized " + std::to_string(static_cast<int>(navService.CurrentNavigationState())));
+            recorder.Record("NavigationStateInitialized " +
+                            std::to_string(static_cast<int>(navService.CurrentNavigationState())));
         });
         navService.NavigationStateChanged.Add(this, [this] {
-            recorder.Record("NavigationStateChanged " + std::to_string(static_cast<int>(navService.CurrentNavigationState())));
+            recorder.Record("NavigationStateChanged " +
+                            std::to_string(static_cast<int>(navService.CurrentNavigationState())));
         });
         sceneService.GameSceneLoaded().Add(this, [this](Engine::Scene& scene, std::shared_ptr<Quillet::GameInfo> info) {
             recorder.Record("GameSceneLoaded " + scene.name() + " " + info->SelectedGraphicDesign.value().id);
@@ -207,8 +207,7 @@ protected:
         log.Clear();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         SceneLoader::ResetClassState();
         Container::Reset();
         Engine::Assets::Main().SetRoot(_previousRoot);
@@ -216,33 +215,31 @@ protected:
         CurrentRecorder() = nullptr;
     }
 
-    void Steps(int frames)
-    {
+    void Steps(int frames) {
         for (int i = 0; i < frames; ++i) app.Step();
     }
 
     // From the intro to the main menu with the loading screen gone.
-    void StartUp()
-    {
+    void StartUp() {
         app.Scenes().LoadScene("Intro");
         ASSERT_TRUE(app.RunUntil([this] { return LoadedScenes() == Strings{"MainMenu"}; }, 10.0));
     }
 
-    Strings LoadedScenes()
-    {
+    Strings LoadedScenes() {
         Strings names;
         for (int i = 0; i < app.Scenes().sceneCount(); ++i) names.push_back(app.Scenes().GetSceneAt(i).name());
         return names;
     }
 
-    std::shared_ptr<Quillet::GameInfo> CatalogueRecord(const std::string& id) const
-    {
+    std::shared_ptr<Quillet::GameInfo> CatalogueRecord(const std::string& id) const {
         for (const auto& info : appInfo.GameInfoList())
             if (info->id == id) return info;
         return nullptr;
     }
 
-    Strings EventsFrom(std::size_t index) const { return Strings(recorder.events.begin() + static_cast<long>(index), recorder.events.end()); }
+    Strings EventsFrom(std::size_t index) const {
+        return Strings(recorder.events.begin() + static_cast<long>(index), recorder.events.end());
+    }
 
     Engine::Application app{Engine::ApplicationOptions::Headless(FRAME)};
     Engine::LogCapture log;

@@ -14,16 +14,14 @@ using Quillet::Services::IPuzzleNavView;
 // The main menu scene loaded at once, its controller not yet started.
 class NavigationServiceTest : public AppFixture {
 protected:
-    void LoadMenu(bool withStartScreen)
-    {
+    void LoadMenu(bool withStartScreen) {
         app.Scenes().LoadScene("MainMenu");
         controller = Container::Instance().Resolve<NavigationController>();
         ASSERT_NE(controller, nullptr);
         if (!withStartScreen) controller->startScreen = nullptr;
     }
 
-    NavigationScreen* ScreenOf(const char* name)
-    {
+    NavigationScreen* ScreenOf(const char* name) {
         // Hidden screens are inactive, so they are looked up below the menu's root.
         for (NavigationScreen* screen : controller->gameObject().GetComponentsInChildren<NavigationScreen>(true))
             if (screen->gameObject().name() == name) return screen;
@@ -31,8 +29,7 @@ protected:
         return nullptr;
     }
 
-    Strings StackNames() const
-    {
+    Strings StackNames() const {
         Strings names;
         for (const auto& screen : controller->CurrentStack())
             names.push_back(dynamic_cast<NavigationScreen*>(screen.Get())->gameObject().name());
@@ -42,8 +39,7 @@ protected:
     NavigationController* controller = nullptr;
 };
 
-TEST_F(NavigationServiceTest, FirstStateEventIsRaisedOnceInTheFirstFrameWithAKnownScreen)
-{
+TEST_F(NavigationServiceTest, FirstStateEventIsRaisedOnceInTheFirstFrameWithAKnownScreen) {
     LoadMenu(false);
     Steps(3);
     EXPECT_FALSE(navService.IsInitialized()) << "no screen yet";
@@ -67,8 +63,7 @@ TEST_F(NavigationServiceTest, FirstStateEventIsRaisedOnceInTheFirstFrameWithAKno
     EXPECT_EQ(initialized, 1u);
 }
 
-TEST_F(NavigationServiceTest, NavigatingToTheCurrentScreenChangesNothing)
-{
+TEST_F(NavigationServiceTest, NavigatingToTheCurrentScreenChangesNothing) {
     LoadMenu(true);
     Steps(1);
     navService.NavigateToGameSelection(nullptr, true);
@@ -80,8 +75,7 @@ TEST_F(NavigationServiceTest, NavigatingToTheCurrentScreenChangesNothing)
     EXPECT_EQ(StackNames(), Strings{"GameSelection"});
 }
 
-TEST_F(NavigationServiceTest, StateIsSetAndAnnouncedBeforeTheNavigationAndTheFirstScreenNeverAnimates)
-{
+TEST_F(NavigationServiceTest, StateIsSetAndAnnouncedBeforeTheNavigationAndTheFirstScreenNeverAnimates) {
     LoadMenu(false);
     const std::size_t from = recorder.events.size();
     navService.NavigateToAbout();
@@ -96,8 +90,7 @@ TEST_F(NavigationServiceTest, StateIsSetAndAnnouncedBeforeTheNavigationAndTheFir
     EXPECT_EQ(navService.CurrentNavigationState(), State::Puzzle);
 }
 
-TEST_F(NavigationServiceTest, DifficultySelectionOpensDetachedWithHiddenButtonsAndLeavesStateAndStack)
-{
+TEST_F(NavigationServiceTest, DifficultySelectionOpensDetachedWithHiddenButtonsAndLeavesStateAndStack) {
     LoadMenu(true);
     Steps(1);
     navService.NavigateToGameSelection(nullptr, false);
@@ -106,14 +99,14 @@ TEST_F(NavigationServiceTest, DifficultySelectionOpensDetachedWithHiddenButtonsA
     NavigationScreen* dialog = ScreenOf("Difficulty");
     EXPECT_EQ(controller->LastOpenedDetachedScreen(), dialog);
     ASSERT_TRUE(dialog->CurrentNavigationParameters());
-    EXPECT_TRUE(dialog->CurrentNavigationParameters()->GetValue<bool>(Brambly::Library::Navigation::ParameterKeys::HIDE_BUTTONS));
+    EXPECT_TRUE(dialog->CurrentNavigationParameters()->GetValue<bool>(
+        Brambly::Library::Navigation::ParameterKeys::HIDE_BUTTONS));
     EXPECT_EQ(navService.CurrentNavigationState(), State::GameSelection);
     EXPECT_EQ(StackNames(), Strings{"GameSelection"});
     EXPECT_EQ(EventsFrom(from), Strings{"f1 navigated to Difficulty"});
 }
 
-TEST_F(NavigationServiceTest, MoveBackIfOpenPopsDownToBelowTheScreenAndStopsWhereNoBackIsPossible)
-{
+TEST_F(NavigationServiceTest, MoveBackIfOpenPopsDownToBelowTheScreenAndStopsWhereNoBackIsPossible) {
     LoadMenu(true);
     Steps(1);
     navService.NavigateToGameSelection(nullptr, false);
@@ -130,35 +123,41 @@ TEST_F(NavigationServiceTest, MoveBackIfOpenPopsDownToBelowTheScreenAndStopsWher
     EXPECT_EQ(StackNames(), Strings{"GameSelection"});
 }
 
-TEST_F(NavigationServiceTest, StatesOfScreensAndViewTypes)
-{
+TEST_F(NavigationServiceTest, StatesOfScreensAndViewTypes) {
     LoadMenu(true);
     const struct {
         const char* screen;
         State state;
-    } cases[] = {{"GradeSelection", State::GradeSelection}, {"GameSelection", State::GameSelection},
-                 {"Game", State::Game}, {"About", State::About}, {"Puzzle", State::Puzzle},
-                 {"PuzzleOverview", State::Puzzle}, {"Other", State::Undefined},
+    } cases[] = {{"GradeSelection", State::GradeSelection},
+                 {"GameSelection", State::GameSelection},
+                 {"Game", State::Game},
+                 {"About", State::About},
+                 {"Puzzle", State::Puzzle},
+                 {"PuzzleOverview", State::Puzzle},
+                 {"Other", State::Undefined},
                  {"Difficulty", State::Undefined}};
-    for (const auto& c : cases) EXPECT_EQ(NavigationService::GetNavigationStateOf(ScreenOf(c.screen)), c.state) << c.screen;
+    for (const auto& c : cases)
+        EXPECT_EQ(NavigationService::GetNavigationStateOf(ScreenOf(c.screen)), c.state) << c.screen;
     EXPECT_EQ(NavigationService::GetNavigationStateOf(nullptr), State::Undefined);
 
     static_assert(NavigationService::GetNavigationStateOf<GameSelectionView>() == State::GameSelection);
     static_assert(NavigationService::GetNavigationStateOf<IHighscoreOverviewNavView>() == State::HighScores);
-    static_assert(NavigationService::GetNavigationStateOf<Quillet::Services::IHighscoreGameNavView>() == State::HighScores);
-    static_assert(NavigationService::GetNavigationStateOf<Quillet::Services::IPuzzleOverviewNavView>() == State::Puzzle);
+    static_assert(NavigationService::GetNavigationStateOf<Quillet::Services::IHighscoreGameNavView>() ==
+                  State::HighScores);
+    static_assert(NavigationService::GetNavigationStateOf<Quillet::Services::IPuzzleOverviewNavView>() ==
+                  State::Puzzle);
     static_assert(NavigationService::GetNavigationStateOf<PlainView>() == State::Undefined);
 }
 
-TEST_F(NavigationServiceTest, PuzzleScreensTellTheirSceneAndGoBackToTheirParents)
-{
+TEST_F(NavigationServiceTest, PuzzleScreensTellTheirSceneAndGoBackToTheirParents) {
     LoadMenu(true);
     Steps(1);
     auto* overview = ScreenOf("PuzzleOverview")->GetComponent<Quillet::Services::PuzzleOverviewNavView>();
     auto* puzzle = ScreenOf("Puzzle")->GetComponent<Quillet::Services::PuzzleNavView>();
     std::vector<std::string> heard;
     overview->onNavigatedToEvent.Add(this, [&heard] { heard.push_back("overview"); });
-    puzzle->onNavigatedToEvent.Add(this, [&heard](std::int32_t id) { heard.push_back("puzzle " + std::to_string(id)); });
+    puzzle->onNavigatedToEvent.Add(this,
+                                   [&heard](std::int32_t id) { heard.push_back("puzzle " + std::to_string(id)); });
 
     auto bag = std::make_shared<Brambly::Library::Navigation::NavigationParameters>();
     bag->Add(Brambly::Library::Navigation::ParameterKeys::PUZZLE_ID, std::int32_t{203});
@@ -174,8 +173,7 @@ TEST_F(NavigationServiceTest, PuzzleScreensTellTheirSceneAndGoBackToTheirParents
     EXPECT_EQ(heard, (Strings{"puzzle 203", "overview"}));
 }
 
-TEST_F(NavigationServiceTest, AViewTypeWithoutScreenIsLoggedByTheRegistryAndNothingHappens)
-{
+TEST_F(NavigationServiceTest, AViewTypeWithoutScreenIsLoggedByTheRegistryAndNothingHappens) {
     LoadMenu(true);
     Steps(1);
     const std::size_t from = recorder.events.size();
@@ -186,16 +184,19 @@ TEST_F(NavigationServiceTest, AViewTypeWithoutScreenIsLoggedByTheRegistryAndNoth
     EXPECT_EQ(navService.CurrentNavigationState(), State::GradeSelection);
 }
 
-TEST_F(NavigationServiceTest, WithoutAControllerNothingIsShownAndThePerFrameLookIsQuiet)
-{
+TEST_F(NavigationServiceTest, WithoutAControllerNothingIsShownAndThePerFrameLookIsQuiet) {
     Steps(5);
     EXPECT_EQ(navService.CurrentScreen(), nullptr);
     EXPECT_TRUE(log.entries().empty()) << "the per-frame look is quiet: " << log.entries().front().message;
     // No menu scene (a game run started directly): nothing to show, said once per request.
     navService.NavigateToAbout();
     navService.NavigateToDifficultySelection();
-    EXPECT_EQ(log.Lines(), (Strings{"NavigationService: no navigation controller is registered; Quillet::Services::IAboutNavView is not shown",
-                                    "NavigationService: no navigation controller is registered; Quillet::Services::IDifficultyDialogView is not shown"}));
+    EXPECT_EQ(
+        log.Lines(),
+        (Strings{
+            "NavigationService: no navigation controller is registered; Quillet::Services::IAboutNavView is not shown",
+            "NavigationService: no navigation controller is registered; Quillet::Services::IDifficultyDialogView is "
+            "not shown"}));
     EXPECT_EQ(navService.CurrentNavigationState(), State::Undefined);
     EXPECT_TRUE(recorder.events.empty());
 }

@@ -6,22 +6,20 @@ namespace AppTest {
 
 namespace {
 
-std::size_t CountOf(const Strings& events, const std::string& suffix)
-{
+std::size_t CountOf(const Strings& events, const std::string& suffix) {
     return static_cast<std::size_t>(
         std::count_if(events.begin(), events.end(), [&](const std::string& e) { return e.ends_with(suffix); }));
 }
 
-TEST_F(AppFixture, StartUpLoadsTheMainMenuBehindTheLoadingScreenThenUnloadsTheIntroAndTheLoadingScreen)
-{
+TEST_F(AppFixture, StartUpLoadsTheMainMenuBehindTheLoadingScreenThenUnloadsTheIntroAndTheLoadingScreen) {
     app.Scenes().LoadScene("Intro");
     Steps(40);
     // The intro waits 2 s; the loading screen takes 0.4 s to show, the main menu a frame to load. The first
     // known screen is shown in the very frame the menu arrives; the loading screen then fades out.
-    EXPECT_EQ(recorder.events, (Strings{"f0 loaded Intro", "f21 loaded Loading", "f28 loaded MainMenu",
-                                        "f28 navigated to GradeSelection", "f28 NavigationStateInitialized 5",
-                                        "f28 SceneLoaded", "f29 unloaded Intro", "f31 SceneLoaderRemoved",
-                                        "f32 unloaded Loading"}));
+    EXPECT_EQ(recorder.events,
+              (Strings{"f0 loaded Intro", "f21 loaded Loading", "f28 loaded MainMenu",
+                       "f28 navigated to GradeSelection", "f28 NavigationStateInitialized 5", "f28 SceneLoaded",
+                       "f29 unloaded Intro", "f31 SceneLoaderRemoved", "f32 unloaded Loading"}));
     EXPECT_EQ(LoadedScenes(), Strings{"MainMenu"});
     EXPECT_EQ(navService.CurrentNavigationState(), State::GradeSelection);
     EXPECT_EQ(sceneService.CurrentScene(), "");
@@ -29,8 +27,7 @@ TEST_F(AppFixture, StartUpLoadsTheMainMenuBehindTheLoadingScreenThenUnloadsTheIn
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Warning).empty()) << log.Lines(Engine::LogLevel::Warning).front();
 }
 
-TEST_F(AppFixture, GameSceneLoadSelectsTheFirstDesignSetsUpTheGameAndKeepsTheLoadingScreenUntilItIsInitialised)
-{
+TEST_F(AppFixture, GameSceneLoadSelectsTheFirstDesignSetsUpTheGameAndKeepsTheLoadingScreenUntilItIsInitialised) {
     StartUp();
     auto info = CatalogueRecord(GAME);
     ASSERT_NE(info, nullptr);
@@ -40,10 +37,10 @@ TEST_F(AppFixture, GameSceneLoadSelectsTheFirstDesignSetsUpTheGameAndKeepsTheLoa
     Steps(20);
     const Strings loaded = EventsFrom(from);
     // The game service heard of the scene first (it subscribed first); the design was selected before.
-    EXPECT_EQ(loaded, (Strings{"f32 loaded Loading", "f39 loaded Game_Memory", "f39 SceneLoaded",
-                               "f39 InitGame Memory_Animals", "f39 GameSetupDone",
-                               "f39 GameSceneLoaded Game_Memory Memory_Animals", "f39 NavigationStateChanged 4",
-                               "f39 navigated to Game"}));
+    EXPECT_EQ(loaded,
+              (Strings{"f32 loaded Loading", "f39 loaded Game_Memory", "f39 SceneLoaded", "f39 InitGame Memory_Animals",
+                       "f39 GameSetupDone", "f39 GameSceneLoaded Game_Memory Memory_Animals",
+                       "f39 NavigationStateChanged 4", "f39 navigated to Game"}));
     EXPECT_EQ(LoadedScenes(), (Strings{"MainMenu", "Loading", "Game_Memory"})) << "the game has not reported yet";
     EXPECT_EQ(navService.CurrentNavigationState(), State::Game);
     EXPECT_EQ(gameService.CurrentGameInfo(), info);
@@ -56,8 +53,7 @@ TEST_F(AppFixture, GameSceneLoadSelectsTheFirstDesignSetsUpTheGameAndKeepsTheLoa
     EXPECT_EQ(LoadedScenes(), (Strings{"MainMenu", "Game_Memory"}));
 }
 
-TEST_F(AppFixture, RestartReloadsTheGameWithoutLoadingScreenAndLeavingReturnsToTheGameSelection)
-{
+TEST_F(AppFixture, RestartReloadsTheGameWithoutLoadingScreenAndLeavingReturnsToTheGameSelection) {
     StartUp();
     auto info = CatalogueRecord(GAME);
     sceneService.LoadGameScene(info, true);
@@ -83,19 +79,19 @@ TEST_F(AppFixture, RestartReloadsTheGameWithoutLoadingScreenAndLeavingReturnsToT
     EXPECT_EQ(appInfo.CurrentGameInfo(), nullptr);
     EXPECT_EQ(sceneService.CurrentScene(), "");
     Steps(2);
-    EXPECT_EQ(EventsFrom(from), (Strings{"f47 NavigationStateChanged 1", "f47 navigated to GameSelection",
-                                         "f48 unloaded Game_Memory"}));
+    EXPECT_EQ(EventsFrom(from),
+              (Strings{"f47 NavigationStateChanged 1", "f47 navigated to GameSelection", "f48 unloaded Game_Memory"}));
     EXPECT_EQ(LoadedScenes(), Strings{"MainMenu"});
     EXPECT_EQ(navService.CurrentNavigationState(), State::GameSelection);
 }
 
-TEST_F(AppFixture, GameSceneHandlerIgnoresOtherLoadsAndStaysRegisteredUntilItsScene)
-{
+TEST_F(AppFixture, GameSceneHandlerIgnoresOtherLoadsAndStaysRegisteredUntilItsScene) {
     StartUp();
     sceneService.LoadGameScene(CatalogueRecord(GAME), false);
     const std::size_t from = recorder.events.size();
     // Another request finishes first: its SceneLoaded names no scene, and the game scene is not there yet.
-    SceneLoader::Load("Intro", SceneLoader::SceneLoadingMode::AdditiveScene, SceneLoader::SceneLoadingStyle::Blank, false);
+    SceneLoader::Load("Intro", SceneLoader::SceneLoadingMode::AdditiveScene, SceneLoader::SceneLoadingStyle::Blank,
+                      false);
     Steps(2);
     EXPECT_EQ(EventsFrom(from), (Strings{"f32 loaded Intro", "f32 SceneLoaded", "f33 loaded Game_Memory",
                                          "f33 SceneLoaded", "f33 InitGame Memory_Animals", "f33 GameSetupDone",
@@ -104,12 +100,12 @@ TEST_F(AppFixture, GameSceneHandlerIgnoresOtherLoadsAndStaysRegisteredUntilItsSc
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
 
     // Once handled, later loads are not the game's any more.
-    SceneLoader::Load("Intro", SceneLoader::SceneLoadingMode::AdditiveScene, SceneLoader::SceneLoadingStyle::Blank, false);
+    SceneLoader::Load("Intro", SceneLoader::SceneLoadingMode::AdditiveScene, SceneLoader::SceneLoadingStyle::Blank,
+                      false);
     EXPECT_EQ(CountOf(recorder.events, "GameSceneLoaded Game_Memory Memory_Animals"), 1u);
 }
 
-TEST_F(AppFixture, AGameWithoutDesignsIsStillSetUpAndTheErrorIsLogged)
-{
+TEST_F(AppFixture, AGameWithoutDesignsIsStillSetUpAndTheErrorIsLogged) {
     StartUp();
     auto info = std::make_shared<Quillet::GameInfo>();
     info->id = GAME;
@@ -122,8 +118,7 @@ TEST_F(AppFixture, AGameWithoutDesignsIsStillSetUpAndTheErrorIsLogged)
     EXPECT_TRUE(log.Contains("SceneService: the game \"Game_Memory\" has no graphic design", Engine::LogLevel::Error));
 }
 
-TEST_F(AppFixture, AGameCalledOffWhileItLoadsIsUnloadedWhenItArrivesAndTheNextLoadIsSetUpOnce)
-{
+TEST_F(AppFixture, AGameCalledOffWhileItLoadsIsUnloadedWhenItArrivesAndTheNextLoadIsSetUpOnce) {
     StartUp();
     auto info = CatalogueRecord(GAME);
     for (bool loadingScreen : {false, true}) {
@@ -148,8 +143,7 @@ TEST_F(AppFixture, AGameCalledOffWhileItLoadsIsUnloadedWhenItArrivesAndTheNextLo
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
 }
 
-TEST_F(AppFixture, TwoRestartsInOneFrameLoadTheGameOnce)
-{
+TEST_F(AppFixture, TwoRestartsInOneFrameLoadTheGameOnce) {
     StartUp();
     sceneService.LoadGameScene(CatalogueRecord(GAME), false);
     ASSERT_TRUE(app.RunUntil([this] { return game && LoadedScenes().size() == 2; }, 5.0));
@@ -164,8 +158,7 @@ TEST_F(AppFixture, TwoRestartsInOneFrameLoadTheGameOnce)
     EXPECT_EQ(sceneService.CurrentScene(), GAME);
 }
 
-TEST_F(AppFixture, AGameLoadIsRefusedWhileAnotherIsLoadedOrWhenItsSceneIsMissing)
-{
+TEST_F(AppFixture, AGameLoadIsRefusedWhileAnotherIsLoadedOrWhenItsSceneIsMissing) {
     StartUp();
     auto info = CatalogueRecord(GAME);
     auto missing = std::make_shared<Quillet::GameInfo>(*info);

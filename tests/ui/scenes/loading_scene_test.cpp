@@ -32,8 +32,7 @@ constexpr double FRAME = 0.1;
 
 class LoadingSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         _previousRoot = Engine::Assets::Main().Root();
         Engine::Assets::Main().SetRoot(std::filesystem::path(QUILLET_SOURCE_DIR) / "assets");
         Brambly::Library::Navigation::Panel::ForgetDefaultSettings();
@@ -42,15 +41,13 @@ protected:
         Quillet::UI::RegisterLoadingScene(app.Scenes());
         app.Scenes().RegisterScene("MainMenu", [](Engine::Scene&) { Engine::GameObject::Create("Menu"); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SceneLoader::ResetClassState();
         Engine::Assets::Main().SetRoot(_previousRoot);
         Brambly::Library::Navigation::Panel::ForgetDefaultSettings();
     }
 
-    Engine::GameObject* Child(const std::string& path) const
-    {
+    Engine::GameObject* Child(const std::string& path) const {
         Engine::GameObject* at = root;
         std::size_t start = 0;
         while (at && start <= path.size()) {
@@ -58,7 +55,8 @@ protected:
             const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
             Engine::GameObject* next = nullptr;
             for (int i = 0; i < at->transform().childCount(); ++i)
-                if (at->transform().GetChild(i).gameObject().name() == name) next = &at->transform().GetChild(i).gameObject();
+                if (at->transform().GetChild(i).gameObject().name() == name)
+                    next = &at->transform().GetChild(i).gameObject();
             at = next;
             if (end == std::string::npos) break;
             start = end + 1;
@@ -66,8 +64,7 @@ protected:
         return at;
     }
 
-    void LoadWithAnimation()
-    {
+    void LoadWithAnimation() {
         SceneLoader::Load("MainMenu", SceneLoader::SceneLoadingMode::AdditiveSceneAsync,
                           SceneLoader::SceneLoadingStyle::LoadingScreenWithShowHideAnimation, false);
         root = app.Scenes().GetSceneByName("Loading")->GetRootGameObjects().front();
@@ -86,8 +83,7 @@ private:
     std::filesystem::path _previousRoot;
 };
 
-TEST_F(LoadingSceneTest, TheScreenHoldsTheLoaderItsPanelAndTheCaptionAboveEveryOtherScene)
-{
+TEST_F(LoadingSceneTest, TheScreenHoldsTheLoaderItsPanelAndTheCaptionAboveEveryOtherScene) {
     LoadWithAnimation();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(SceneLoader::Instance(), root->GetComponent<SceneLoader>());
@@ -101,8 +97,7 @@ TEST_F(LoadingSceneTest, TheScreenHoldsTheLoaderItsPanelAndTheCaptionAboveEveryO
     EXPECT_EQ(Child("LoadingPanel/Dots")->transform().childCount(), 3);
 }
 
-TEST_F(LoadingSceneTest, ItAnimatesInWhileThePictureSettlesAndTheCaptionRisesThenAnimatesOut)
-{
+TEST_F(LoadingSceneTest, ItAnimatesInWhileThePictureSettlesAndTheCaptionRisesThenAnimatesOut) {
     LoadWithAnimation();
     Engine::RectTransform& picture = Child("LoadingPanel/Picture")->transform();
     Engine::RectTransform& caption = Child("LoadingPanel/Caption")->transform();
@@ -140,8 +135,7 @@ TEST_F(LoadingSceneTest, ItAnimatesInWhileThePictureSettlesAndTheCaptionRisesThe
     EXPECT_EQ(app.Scenes().GetSceneByName("Loading"), nullptr);
 }
 
-TEST_F(LoadingSceneTest, DotsHopOneAfterTheOtherOnRealTimeEvenWhenTheGameIsPaused)
-{
+TEST_F(LoadingSceneTest, DotsHopOneAfterTheOtherOnRealTimeEvenWhenTheGameIsPaused) {
     Engine::Time::SetTimeScale(0.0f);
     LoadWithAnimation();
     Engine::GameObject* dots = Child("LoadingPanel/Dots");
@@ -170,17 +164,18 @@ TEST_F(LoadingSceneTest, DotsHopOneAfterTheOtherOnRealTimeEvenWhenTheGameIsPause
     for (int up : highest)
         if (up >= 0 && (turns.empty() || turns.back() != up)) turns.push_back(up);
     ASSERT_GE(turns.size(), 3u);
-    EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 3), (std::vector<int>{turns[0], (turns[0] + 1) % 3, (turns[0] + 2) % 3}));
+    EXPECT_EQ(std::vector<int>(turns.begin(), turns.begin() + 3),
+              (std::vector<int>{turns[0], (turns[0] + 1) % 3, (turns[0] + 2) % 3}));
 }
 
-TEST_F(LoadingSceneTest, PictureFollowsTheCurrentThemeAndTheStartPictureBeforeAGradeIsChosen)
-{
+TEST_F(LoadingSceneTest, PictureFollowsTheCurrentThemeAndTheStartPictureBeforeAGradeIsChosen) {
     EXPECT_EQ(Quillet::UI::LoadingPicturePath(Theme::None), "Textures/Backgrounds/Start");
     EXPECT_EQ(Quillet::UI::LoadingPicturePath(Theme::Underwater), "Textures/LoadingScreens/Underwater");
     EXPECT_EQ(Quillet::UI::LoadingPicturePath(Theme::Space), "Textures/LoadingScreens/Space");
 
     // With the rendered art, the screen shows the current theme's picture.
-    const std::filesystem::path built = std::filesystem::path(QUILLET_ASSETS_DIR) / "Textures" / "LoadingScreens" / "Jungle.png";
+    const std::filesystem::path built =
+        std::filesystem::path(QUILLET_ASSETS_DIR) / "Textures" / "LoadingScreens" / "Jungle.png";
     if (!std::filesystem::exists(built)) GTEST_SKIP() << "the art is not rendered in this build";
     Engine::Assets::Main().SetRoot(QUILLET_ASSETS_DIR);
     appInfo.SetCurrentTheme(Theme::Jungle);

@@ -22,13 +22,11 @@ using Placement = ResultPlacementHelperBase::Placement;
 
 namespace {
 
-Engine::Text* Label(Engine::GameObject& parent, const char* name)
-{
+Engine::Text* Label(Engine::GameObject& parent, const char* name) {
     return Engine::GameObject::Create(name, parent)->AddComponent<Engine::Text>();
 }
 
-Engine::Ref<ScoreEntryView> Row(Engine::GameObject& parent, const char* name)
-{
+Engine::Ref<ScoreEntryView> Row(Engine::GameObject& parent, const char* name) {
     Engine::GameObject* row = Engine::GameObject::Create(name, parent);
     auto* view = row->AddComponent<ScoreEntryView>();
     view->placeText = Label(*row, "Place");
@@ -40,19 +38,21 @@ Engine::Ref<ScoreEntryView> Row(Engine::GameObject& parent, const char* name)
 // The five layouts side by side, each with its rows and its own new result box.
 class ResultPlacementTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         app.Services().Bind(store);
         root = Engine::GameObject::Create("Result");
         auto& hs = Add<HighscorePlacementHelper>("Highscore");
         rows[Placement::Highscore] = {hs._2nd = Row(hs.gameObject(), "2nd"), hs._3rd = Row(hs.gameObject(), "3rd")};
         auto& second = Add<SecondPlacementHelper>("Second");
-        rows[Placement::Second] = {second._1st = Row(second.gameObject(), "1st"), second._3rd = Row(second.gameObject(), "3rd")};
+        rows[Placement::Second] = {second._1st = Row(second.gameObject(), "1st"),
+                                   second._3rd = Row(second.gameObject(), "3rd")};
         auto& third = Add<ThirdPlacementHelper>("Third");
-        rows[Placement::Third] = {third._1st = Row(third.gameObject(), "1st"), third._2nd = Row(third.gameObject(), "2nd"),
+        rows[Placement::Third] = {third._1st = Row(third.gameObject(), "1st"),
+                                  third._2nd = Row(third.gameObject(), "2nd"),
                                   third._4th = Row(third.gameObject(), "4th")};
         auto& last = Add<LastPlacementHelper>("Last");
-        rows[Placement::Last] = {last._1st = Row(last.gameObject(), "1st"), last._2ndLast = Row(last.gameObject(), "2ndLast")};
+        rows[Placement::Last] = {last._1st = Row(last.gameObject(), "1st"),
+                                 last._2ndLast = Row(last.gameObject(), "2ndLast")};
         auto& other = Add<DefaultPlacementHelper>("Default");
         rows[Placement::Default] = {other._1st = Row(other.gameObject(), "1st"),
                                     other._beforeNew = Row(other.gameObject(), "beforeNew"),
@@ -65,8 +65,7 @@ protected:
     }
 
     template <class Helper>
-    Helper& Add(const char* name)
-    {
+    Helper& Add(const char* name) {
         Engine::GameObject* object = Engine::GameObject::Create(name, *root);
         auto* helper = object->AddComponent<Helper>();
         Engine::GameObject* box = Engine::GameObject::Create("NewResultBox", *object);
@@ -83,11 +82,11 @@ protected:
     ResultPlacementHelperBase& Helper(Placement placement) { return *helpers.at(static_cast<int>(placement)); }
 
     // What the chosen layout's rows show: "place name" for each shown row, "-" for a hidden one.
-    std::vector<std::string> Shown(Placement placement)
-    {
+    std::vector<std::string> Shown(Placement placement) {
         std::vector<std::string> shown;
         for (const auto& row : rows[placement])
-            shown.push_back(row->gameObject().activeSelf() ? row->placeText->text() + " " + row->nameText->text() : "-");
+            shown.push_back(row->gameObject().activeSelf() ? row->placeText->text() + " " + row->nameText->text()
+                                                           : "-");
         return shown;
     }
 
@@ -99,15 +98,13 @@ protected:
     std::shared_ptr<GameInfo> record = std::make_shared<GameInfo>();
 };
 
-std::vector<ScoreEntry> Table(const std::vector<std::int32_t>& points)
-{
+std::vector<ScoreEntry> Table(const std::vector<std::int32_t>& points) {
     std::vector<ScoreEntry> table;
     for (std::int32_t p : points) table.push_back({"P" + std::to_string(p), p, Engine::DateTime::Now()});
     return table;
 }
 
-TEST_F(ResultPlacementTest, TheNewResultTakesItsPlaceWithTheRightNeighbours)
-{
+TEST_F(ResultPlacementTest, TheNewResultTakesItsPlaceWithTheRightNeighbours) {
     struct Case {
         std::vector<std::int32_t> table;
         std::int32_t score;
@@ -144,8 +141,7 @@ TEST_F(ResultPlacementTest, TheNewResultTakesItsPlaceWithTheRightNeighbours)
 
 // An empty name field stores "kein Name" but remembers the empty text, so the next result starts empty
 // again; the entry goes into the table of the theme the result was shown for, once.
-TEST_F(ResultPlacementTest, SubmitStoresOnceUnderTheThemeTheResultWasShownFor)
-{
+TEST_F(ResultPlacementTest, SubmitStoresOnceUnderTheThemeTheResultWasShownFor) {
     ResultPlacementHelperBase& helper = Helper(Placement::Highscore);
     store.SetString(ScoreData::LAST_USED_NAME_KEY, "Lea");
     helper.ShowScores(record, {}, 7, 0);
@@ -167,8 +163,7 @@ TEST_F(ResultPlacementTest, SubmitStoresOnceUnderTheThemeTheResultWasShownFor)
 }
 
 // A name is shown exactly as typed: a colour tag cannot make a row invisible.
-TEST_F(ResultPlacementTest, RowsShowATypedTagAsText)
-{
+TEST_F(ResultPlacementTest, RowsShowATypedTagAsText) {
     std::vector<ScoreEntry> table = Table({5});
     table[0].name = "<color=#00000000>Tom";
     Helper(Placement::Highscore).ShowScores(record, table, 9, 0);
@@ -177,8 +172,7 @@ TEST_F(ResultPlacementTest, RowsShowATypedTagAsText)
     EXPECT_FALSE(row->nameText->supportRichText());
 }
 
-TEST(ScoreEntryView, ShortDateIsTheLocalDayOfTheEntry)
-{
+TEST(ScoreEntryView, ShortDateIsTheLocalDayOfTheEntry) {
     const auto late = Engine::DateTime::FromLocal(2021, 3, 4, 23, 30, 0, {}, std::chrono::minutes(60)).value();
     EXPECT_EQ(ScoreEntryView::ShortDate(late), "04.03.2021");
     const auto early = Engine::DateTime::FromLocal(2021, 12, 31, 0, 15, 0, {}, std::chrono::minutes(-300)).value();

@@ -17,8 +17,7 @@ namespace Cues = Quillet::UI::AudioCues;
 
 class SpeechCuesTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppFixture::SetUp();
         const std::filesystem::path built = Engine::Assets::DefaultRoot();
         ASSERT_TRUE(audio.LoadItems((built / "Audio" / "AudioItems.json").string(), built.string()));
@@ -29,8 +28,7 @@ protected:
     }
 
     // A carousel of `cards` cells snapped to the 0-based `snapped`.
-    void Carousel(int cards, int snapped)
-    {
+    void Carousel(int cards, int snapped) {
         Engine::GameObject* root = Engine::GameObject::Create("Carousel");
         Engine::GameObject* content = Engine::GameObject::Create("Content", *root);
         for (int i = 0; i < cards; ++i) Engine::GameObject::Create("Card", *content);
@@ -46,18 +44,29 @@ protected:
 
 }
 
-TEST(SpeechCues, EveryCueTheCodePlaysIsConfiguredInItsCategory)
-{
+TEST(SpeechCues, EveryCueTheCodePlaysIsConfiguredInItsCategory) {
     Engine::AudioManager audio;
     const std::filesystem::path built = Engine::Assets::DefaultRoot();
     ASSERT_TRUE(audio.LoadItems((built / "Audio" / "AudioItems.json").string(), built.string()));
     const std::pair<std::string, const char*> cues[] = {
-        {Cues::SWITCH, nullptr}, {Cues::CORRECT, nullptr}, {Cues::WRONG, nullptr}, {Cues::COUNTDOWN, nullptr},
-        {Cues::COUNTDOWN_LAST, nullptr}, {Cues::RESULTS_ANIM, nullptr}, {Cues::RESULTS, nullptr},
-        {Cues::HIGHSCORE, nullptr}, {Cues::GRADE_SELECTION, Cues::SPEECH}, {Cues::GAME_SELECTION_TUTORIAL, Cues::SPEECH},
-        {Cues::DELETE_ALL, Cues::SPEECH}, {Cues::CLOSE_APP, Cues::SPEECH}, {Cues::PUZZLE_LOCKED, Cues::SPEECH},
-        {Cues::HELP_GAME_SELECTION, Cues::SPEECH}, {Cues::BEST_RESULTS, Cues::SPEECH},
-        {Cues::HELP_PUZZLE_OVERVIEW, Cues::SPEECH}, {"H_Help_Menu", Cues::SPEECH}, {"H_Help_Game", Cues::SPEECH},
+        {Cues::SWITCH, nullptr},
+        {Cues::CORRECT, nullptr},
+        {Cues::WRONG, nullptr},
+        {Cues::COUNTDOWN, nullptr},
+        {Cues::COUNTDOWN_LAST, nullptr},
+        {Cues::RESULTS_ANIM, nullptr},
+        {Cues::RESULTS, nullptr},
+        {Cues::HIGHSCORE, nullptr},
+        {Cues::GRADE_SELECTION, Cues::SPEECH},
+        {Cues::GAME_SELECTION_TUTORIAL, Cues::SPEECH},
+        {Cues::DELETE_ALL, Cues::SPEECH},
+        {Cues::CLOSE_APP, Cues::SPEECH},
+        {Cues::PUZZLE_LOCKED, Cues::SPEECH},
+        {Cues::HELP_GAME_SELECTION, Cues::SPEECH},
+        {Cues::BEST_RESULTS, Cues::SPEECH},
+        {Cues::HELP_PUZZLE_OVERVIEW, Cues::SPEECH},
+        {"H_Help_Menu", Cues::SPEECH},
+        {"H_Help_Game", Cues::SPEECH},
     };
     for (const auto& [id, category] : cues) {
         const Engine::AudioItem* item = audio.FindItem(id);
@@ -84,8 +93,7 @@ TEST(SpeechCues, EveryCueTheCodePlaysIsConfiguredInItsCategory)
     }
 }
 
-TEST(SpeechCues, GameIntroIdsByGradeAndCard)
-{
+TEST(SpeechCues, GameIntroIdsByGradeAndCard) {
     EXPECT_EQ(MainMenuAudioButton::GameIntroId(1, 3), "Game_Intro_0003");
     EXPECT_EQ(MainMenuAudioButton::GameIntroId(1, 13), "Game_Intro_0013");
     EXPECT_EQ(MainMenuAudioButton::GameIntroId(2, 3), "Game_Intro_1003");
@@ -94,8 +102,7 @@ TEST(SpeechCues, GameIntroIdsByGradeAndCard)
     EXPECT_EQ(MainMenuAudioButton::GameIntroId(1, 0), std::nullopt);
 }
 
-TEST_F(SpeechCuesTest, TheSnappedCardIsIntroducedAndASecondPressStopsIt)
-{
+TEST_F(SpeechCuesTest, TheSnappedCardIsIntroducedAndASecondPressStopsIt) {
     appInfo.SetCurrentTheme(Theme::Jungle);
     navService.NavigateToGameSelection(nullptr, false);
     Steps(2);
@@ -117,8 +124,7 @@ TEST_F(SpeechCuesTest, TheSnappedCardIsIntroducedAndASecondPressStopsIt)
     EXPECT_EQ(audio.CountPlaying(Cues::GAME_INTROS), 0) << "the speaker stops the introduction it started";
 }
 
-TEST_F(SpeechCuesTest, LaterGradesHearTheHelpAndAnEmptyCarouselNothing)
-{
+TEST_F(SpeechCuesTest, LaterGradesHearTheHelpAndAnEmptyCarouselNothing) {
     appInfo.SetCurrentTheme(Theme::Fantasy);
     navService.NavigateToGameSelection(nullptr, false);
     Steps(2);
@@ -134,8 +140,7 @@ TEST_F(SpeechCuesTest, LaterGradesHearTheHelpAndAnEmptyCarouselNothing)
     EXPECT_EQ(button->State(), MainMenuAudioButton::ButtonState::Unselected);
 }
 
-TEST_F(SpeechCuesTest, ThePromptOfEachScreenAndNeverTwiceAtOnce)
-{
+TEST_F(SpeechCuesTest, ThePromptOfEachScreenAndNeverTwiceAtOnce) {
     const std::pair<std::function<void()>, const char*> screens[] = {
         {[this] { navService.NavigateToHighscoreOverview(); }, Cues::BEST_RESULTS},
         {[this] { navService.NavigateToPuzzleOverview(); }, Cues::HELP_PUZZLE_OVERVIEW},
@@ -160,8 +165,7 @@ TEST_F(SpeechCuesTest, ThePromptOfEachScreenAndNeverTwiceAtOnce)
     EXPECT_EQ(audio.CountPlaying(Cues::SPEECH), 0);
 }
 
-TEST_F(SpeechCuesTest, AHelpPageSpeaksFromTheStartEachTimeItIsShown)
-{
+TEST_F(SpeechCuesTest, AHelpPageSpeaksFromTheStartEachTimeItIsShown) {
     Engine::GameObject* page = Engine::GameObject::Create("HelpPage");
     page->SetActive(false);
     auto* speaker = page->AddComponent<HelpPageAudioController>();

@@ -19,8 +19,7 @@ class ParticleTest : public ::testing::Test {
 protected:
     void TearDown() override { Engine::Time::SetTimeScale(1.0f); }
 
-    CustomParticleEmitterController* MakeEmitter(float lifeTime, int rate, float particleLife = 100.0f)
-    {
+    CustomParticleEmitterController* MakeEmitter(float lifeTime, int rate, float particleLife = 100.0f) {
         Engine::GameObject* object = Engine::GameObject::Create("Emitter");
         holder = Engine::GameObject::Create("Holder");
         auto* emitter = object->AddComponent<CustomParticleEmitterController>();
@@ -42,8 +41,7 @@ protected:
     int finished = 0;
 };
 
-TEST_F(ParticleTest, EndlessEmitterEmitsUntilStoppedAndNeverFinishes)
-{
+TEST_F(ParticleTest, EndlessEmitterEmitsUntilStoppedAndNeverFinishes) {
     CustomParticleEmitterController* emitter = MakeEmitter(-1.0f, 10);
     emitter->StartEmit();
     app.RunFor(2.0);
@@ -58,8 +56,7 @@ TEST_F(ParticleTest, EndlessEmitterEmitsUntilStoppedAndNeverFinishes)
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(ParticleTest, LimitedEmitterStopsAndFinishesOnce)
-{
+TEST_F(ParticleTest, LimitedEmitterStopsAndFinishesOnce) {
     CustomParticleEmitterController* emitter = MakeEmitter(0.5f, 20);
     emitter->StartEmit();
     app.RunFor(1.0);
@@ -72,8 +69,7 @@ TEST_F(ParticleTest, LimitedEmitterStopsAndFinishesOnce)
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(ParticleTest, OnStartRunsOncePerRegistrationEvenWithoutSpawning)
-{
+TEST_F(ParticleTest, OnStartRunsOncePerRegistrationEvenWithoutSpawning) {
     CustomParticleEmitterController* emitter = MakeEmitter(-1.0f, 0);
     int started = 0;
     emitter->onStart = [&started] { ++started; };
@@ -88,8 +84,7 @@ TEST_F(ParticleTest, OnStartRunsOncePerRegistrationEvenWithoutSpawning)
     EXPECT_EQ(started, 2);
 }
 
-TEST_F(ParticleTest, TimeScaleZeroNeitherSpawnsNorAges)
-{
+TEST_F(ParticleTest, TimeScaleZeroNeitherSpawnsNorAges) {
     CustomParticleEmitterController* emitter = MakeEmitter(0.5f, 20);
     int started = 0;
     emitter->onStart = [&started] { ++started; };
@@ -106,8 +101,7 @@ TEST_F(ParticleTest, TimeScaleZeroNeitherSpawnsNorAges)
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(ParticleTest, ParticleWithoutPhasesKeepsItsLookAndGoesAfterItsLifetime)
-{
+TEST_F(ParticleTest, ParticleWithoutPhasesKeepsItsLookAndGoesAfterItsLifetime) {
     CustomParticleEmitterController* emitter = MakeEmitter(-1.0f, 50, 0.5f);
     emitter->emitStartAlpha = {0.6f, 0.6f};
     emitter->emitStartScale = {0.5f, 0.5f};
@@ -126,8 +120,7 @@ TEST_F(ParticleTest, ParticleWithoutPhasesKeepsItsLookAndGoesAfterItsLifetime)
     EXPECT_FALSE(handle);
 }
 
-TEST_F(ParticleTest, FadesRiseAndFallWithinTheirTargets)
-{
+TEST_F(ParticleTest, FadesRiseAndFallWithinTheirTargets) {
     Engine::GameObject* object = Engine::GameObject::Create("Particle");
     auto* image = object->AddComponent<Engine::Image>();
     image->SetAlpha(0.0f);
@@ -153,8 +146,7 @@ TEST_F(ParticleTest, FadesRiseAndFallWithinTheirTargets)
     EXPECT_FALSE(handle);
 }
 
-TEST_F(ParticleTest, IntervalEmitterFiresAtARateInRangeAndStopsWithItsComponent)
-{
+TEST_F(ParticleTest, IntervalEmitterFiresAtARateInRangeAndStopsWithItsComponent) {
     CustomParticleEmitterController* emitter = MakeEmitter(0.2f, 1);
     auto* interval = emitter->gameObject().AddComponent<IntervalParticleEmitter>();
     interval->emitter = emitter;
