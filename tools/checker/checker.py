@@ -65,6 +65,15 @@ class Context:
             self.problem(relative, "(file)", f"not valid JSON: {error}")
             return None
 
+    def game_configurations(self, game_id):
+        """(design id, difficulty id) of every design and difficulty the catalogue offers for a game."""
+        catalogue = self.load_json("GameInfo/GameInfoList.json", required=False) or []
+        for entry in catalogue if isinstance(catalogue, list) else []:
+            if isinstance(entry, dict) and entry.get("id") == game_id:
+                for design in entry.get("graphicDesigns", []):
+                    for difficulty in entry.get("difficulties", []):
+                        yield design.get("id"), difficulty.get("id")
+
     def resolves(self, path, extensions=None):
         """Whether an asset path without extension names a file, as the packed-asset loader finds it."""
         full = self.asset_file(path)

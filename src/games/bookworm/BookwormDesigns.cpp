@@ -247,17 +247,7 @@ DesignStyle FallbackStyle() {
 }
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
-    GameObject* background = GameObject::Create("Background", root);
-    Stretch(background->transform());
-    auto* picture = background->AddComponent<Engine::Image>();
-    picture->SetRaycastTarget(false);
-    if (Engine::SpritePtr sprite =
-            style.background.empty() ? nullptr : Engine::Assets::Main().LoadSprite(style.background)) {
-        picture->SetSprite(std::move(sprite));
-        background->AddComponent<Shared::CoverBackground>();
-    } else {
-        picture->SetColor(style.plainBackground);
-    }
+    Shared::CreateCoverBackground(root, style.plainBackground, style.background);
     const std::vector<Vec2> route = WormRoute();
     BuildTrail(root, route);
 

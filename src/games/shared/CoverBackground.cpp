@@ -1,5 +1,6 @@
 #include "games/shared/CoverBackground.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -33,12 +34,15 @@ void CoverBackground::LateUpdate() {
     transform().SetSizeDelta(picture * scale);
 }
 
-Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour) {
+Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour, const std::string& picturePath) {
     Engine::GameObject* background = Engine::GameObject::Create("Background", parent);
     Stretch(background->transform());
     auto* picture = background->AddComponent<Engine::Image>();
     picture->SetRaycastTarget(false);
-    picture->SetColor(colour);
+    if (Engine::SpritePtr sprite = picturePath.empty() ? nullptr : Engine::Assets::Main().LoadSprite(picturePath))
+        picture->SetSprite(std::move(sprite));
+    else
+        picture->SetColor(colour);
     background->AddComponent<CoverBackground>();
     return picture;
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 
+#include <string>
+
 namespace Engine {
 class Image;
 }
@@ -18,8 +20,10 @@ protected:
     void LateUpdate() override;
 };
 
-// A "Background" layer filling `parent`: an Image in `colour` (seen until a design gives it its picture)
-// that covers the screen and lets touches through to what lies above it.
-Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour);
+// A "Background" layer filling `parent`: an Image that covers the screen and lets touches through to what
+// lies above it. It shows the sprite at `picturePath` when there is one, else `colour` (seen until a design
+// gives it its picture).
+Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour,
+                                     const std::string& picturePath = "");
 
 }

@@ -19,15 +19,6 @@ sys.path.insert(0, os.path.abspath(os.path.join(TOOLS, "common")))
 import readable_words  # noqa: E402
 
 
-def _expected(ctx):
-    catalogue = ctx.load_json("GameInfo/GameInfoList.json", required=False) or []
-    for entry in catalogue if isinstance(catalogue, list) else []:
-        if isinstance(entry, dict) and entry.get("id") == "Game_Bookworm":
-            for design in entry.get("graphicDesigns", []):
-                for difficulty in entry.get("difficulties", []):
-                    yield design.get("id"), difficulty.get("id")
-
-
 def _grade(design_id):
     themes = ("Underwater", "Jungle", "Fantasy", "Space")
     theme = str(design_id).split("_", 1)[-1]
@@ -89,7 +80,7 @@ def check(ctx):
     for level in levels.get("levels", []) if isinstance(levels, dict) else []:
         for configuration in level.get("configurations", []):
             configurations.setdefault((level.get("theme"), configuration.get("difficulty", 1)), configuration)
-    for design, difficulty in _expected(ctx):
+    for design, difficulty in ctx.game_configurations("Game_Bookworm"):
         configuration = configurations.get((design, difficulty))
         entry = f"{design} difficulty {difficulty}"
         if configuration is None:

@@ -23,13 +23,8 @@ def max_syllables(grade):
 
 
 def _expected(ctx):
-    catalogue = ctx.load_json("GameInfo/GameInfoList.json", required=False) or []
-    for entry in catalogue if isinstance(catalogue, list) else []:
-        if isinstance(entry, dict) and entry.get("id") == GAME_ID:
-            for design in entry.get("graphicDesigns", []):
-                theme = str(design.get("id", "")).split("_", 1)[-1]
-                for difficulty in entry.get("difficulties", []):
-                    yield design.get("id"), THEME_GRADES.get(theme, 4), difficulty.get("id")
+    for design, difficulty in ctx.game_configurations(GAME_ID):
+        yield design, THEME_GRADES.get(str(design or "").split("_", 1)[-1], 4), difficulty
 
 
 def _check_content(ctx, label, content, grade, tiles, splits, banned):

@@ -61,15 +61,6 @@ def _check_readings(ctx, lists, label, letters, placed, columns, rows):
             ctx.problem(LEVELS, label, f"hides the word {text} from {_at(cells, columns)}")
 
 
-def _expected(ctx):
-    catalogue = ctx.load_json("GameInfo/GameInfoList.json", required=False) or []
-    for entry in catalogue if isinstance(catalogue, list) else []:
-        if isinstance(entry, dict) and entry.get("id") == "Game_WordGrid":
-            for design in entry.get("graphicDesigns", []):
-                for difficulty in entry.get("difficulties", []):
-                    yield design.get("id"), difficulty.get("id")
-
-
 def _check_grid(ctx, lists, label, words, grid, columns, rows):
     signs = grid.get("signs", []) if isinstance(grid, dict) else []
     cells = []
@@ -105,7 +96,7 @@ def check(ctx):
     for level in levels.get("levels", []) if isinstance(levels, dict) else []:
         for configuration in level.get("configurations", []):
             configurations.setdefault((level.get("theme"), configuration.get("difficulty", 1)), configuration)
-    for design, difficulty in _expected(ctx):
+    for design, difficulty in ctx.game_configurations("Game_WordGrid"):
         configuration = configurations.get((design, difficulty))
         entry = f"{design} difficulty {difficulty}"
         if configuration is None:
