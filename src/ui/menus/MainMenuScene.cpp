@@ -87,7 +87,7 @@ void BuildGameOverlay(MenuBuild& build) {
                [highscores] { highscores->OnBackPressed(); });
 }
 
-void BuildMainMenu(Engine::Scene&) {
+void BuildMainMenu(const std::vector<MenuPart>& parts) {
     GameObject* root = MenuArt::Stretched("MainMenu", nullptr);
     // Everything is wired before the first Awake, so each part starts complete.
     root->SetActive(false);
@@ -112,6 +112,7 @@ void BuildMainMenu(Engine::Scene&) {
     BuildDifficultyDialog(build);
     BuildHelp(build);
     BuildCloseAppDialog(build);
+    for (const MenuPart& part : parts) part(build);
     ScreenBackHandler(*root, *controller);
 
     auto* registry =
@@ -168,8 +169,9 @@ Dialog BuildDialog(MenuBuild& build, const std::string& name, Engine::Vec2 cardS
     return dialog;
 }
 
-void RegisterMainMenuScene(Engine::SceneManager& scenes) {
-    scenes.RegisterScene(Services::SceneService::MAIN_MENU_SCENE, BuildMainMenu);
+void RegisterMainMenuScene(Engine::SceneManager& scenes, std::vector<MenuPart> parts) {
+    scenes.RegisterScene(Services::SceneService::MAIN_MENU_SCENE,
+                         [parts = std::move(parts)](Engine::Scene&) { BuildMainMenu(parts); });
 }
 
 }
