@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "autoplay/RunDriver.h"
+#include "core/Container.h"
 #include "core/AppInfoService.h"
 #include "core/GameService.h"
 #include "engine/core/Application.h"
@@ -9,8 +10,11 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "games/registry/GameRegistry.h"
+#include "results/ResultAutoPlayer.h"
+#include "results/ResultScreenNavView.h"
 
 #include <iostream>
+#include <limits>
 #include <optional>
 
 namespace Quillet::App {
@@ -43,6 +47,12 @@ std::string Grades(const std::string& gameId, const Services::AppInfoService& ap
     return grades;
 }
 
+Results::ResultScreenNavView* ResultScreen() {
+    Engine::Component* screen =
+        Brambly::Library::IoC::Container::Instance().ResolveNavigationScreen<Results::ResultScreenNavView>();
+    return screen ? screen->gameObject().GetComponent<Results::ResultScreenNavView>() : nullptr;
+}
+
 }
 
 PlayResult PlayGame(Session& session, Engine::Display* display, const Games::GameRegistry& games,
@@ -72,11 +82,28 @@ PlayResult PlayGame(Session& session, Engine::Display* display, const Games::Gam
     // An autoplayed run (a test, the demo) ends at its first error instead of playing on for minutes; a
     // child's run plays on, as the game falls back, and the error is reported when it ends.
     const bool stopOnError = request.autoplay;
-    const Autoplay::RunWatch watch{
+    Autoplay::RunWatch watch{
         [&session] { return session.RunStarted(); },
-        [&session, &log, stopOnError] { return session.RunOver() || (stopOnError && FirstError(log).has_value()); }};
-    const Autoplay::DriveResult drive =
-        Autoplay::DriveRun(session.App(), display, watch, {request.seconds, request.outDir, request.keepPlaying});
+        [&session, &log, stopOnError] { return session.RunOver() || (stopOnError && FirstError(log).has_value()); },
+        {},
+        {}};
+    Autoplay::DriveOptions options{request.seconds, request.outDir, request.keepPlaying};
+    Results::ResultScreenNavView* resultScreen = ResultScreen();
+    Engine::Ref<Results::ResultAutoPlayer> resultPlayer;
+    if (resultScreen && (request.autoplay || request.childLeavesResult)) {
+        Engine::Ref<Results::ResultScreenNavView> screen(resultScreen);
+        watch.resultLeft = [screen] { return !screen || (!screen->IsShowingResult() && !screen->AwaitsRestart()); };
+        if (request.autoplay) {
+            resultPlayer = resultScreen->gameObject().AddComponent<Results::ResultAutoPlayer>();
+            watch.resultShown = [resultPlayer] {
+                return resultPlayer && resultPlayer->phase() >= Results::ResultAutoPlayer::Phase::Typed;
+            };
+        } else {
+            options.resultLimit = std::numeric_limits<double>::infinity();
+        }
+    }
+    const Autoplay::DriveResult drive = Autoplay::DriveRun(session.App(), display, watch, options);
+    if (resultPlayer) Engine::Object::Destroy(resultPlayer.Get());
     result.started = drive.started;
     result.gameSeconds = drive.gameSeconds;
     result.error = drive.error;
@@ -96,6 +123,7 @@ int RunPlay(Session& session, Engine::Display& display, const ProgramOptions& op
     request.autoplay = options.autoplay;
     request.seconds = options.seconds;
     if (headless && options.autoplay) request.outDir = options.outDir;
+    request.childLeavesResult = !headless && !options.autoplay;
 
     const PlayResult result = PlayGame(session, &display, games, request);
     if (!result.error.empty()) std::cerr << "quillet: " << result.error << "\n";

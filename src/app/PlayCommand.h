@@ -32,6 +32,9 @@ struct PlayRequest {
     std::string outDir;
     // Asked before every frame once play has begun; the run ends when it answers false.
     std::function<bool()> keepPlaying;
+    // A child at the window leaves the result screen itself: the run waits for that, however long it takes.
+    // An autoplayed run always leaves it (through home, with a name typed); any other shows it for a moment.
+    bool childLeavesResult = false;
 };
 
 struct PlayResult {
@@ -42,8 +45,9 @@ struct PlayResult {
     std::string error;
 };
 
-// One game run of a registered game through the session, played by the child or its autoplayer. The
-// game scene stays loaded afterwards, so callers can look at it.
+// One game run of a registered game through the session, played by the child or its autoplayer. A run
+// played for a set time leaves its game scene loaded, so callers can look at it; a run played to its end
+// reaches the result screen.
 PlayResult PlayGame(Session& session, Engine::Display* display, const Games::GameRegistry& games,
                     const PlayRequest& request);
 

@@ -21,6 +21,7 @@
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
 #include "puzzle/PuzzleDataManager.h"
+#include "results/ResultScreen.h"
 #include "ui/game/GameScreens.h"
 #include "ui/intro/IntroScene.h"
 #include "ui/menus/MainMenuScene.h"
@@ -147,7 +148,7 @@ void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& setting
     Parts& p = *_parts;
     p.appStarted = true;
     UI::RegisterIntroScene(_app.Scenes(), settings);
-    UI::RegisterMainMenuScene(_app.Scenes());
+    UI::RegisterMainMenuScene(_app.Scenes(), {Results::BuildResultScreen});
     _app.Scenes().sceneUnloaded.Add(this, [&p](Engine::Scene& scene) {
         const bool gameScene = std::any_of(p.appInfo.GameInfoList().begin(), p.appInfo.GameInfoList().end(),
                                            [&scene](const auto& info) { return info->id == scene.name(); });
@@ -174,7 +175,9 @@ std::string Session::StartRun(const RunRequest& request) {
     info->CurrentTheme = theme;
     p.appInfo.SetCurrentGameInfo(info);
 
-    if (!p.gameScreens) p.gameScreens = UI::CreateDirectRunScreens();
+    // The grade of the run is the app's grade while it lasts: its result, rewards and dots belong there.
+    p.appInfo.SetCurrentTheme(theme);
+    if (!p.gameScreens) p.gameScreens = UI::CreateDirectRunScreens({Results::BuildResultScreen});
     Engine::Time::SetTimeScale(1.0f);
     p.sceneService.LoadGameScene(info, true);
     if (!_app.RunUntil([&p, &info] { return p.gameService.CurrentGameInfo() == info; }, LOAD_LIMIT))

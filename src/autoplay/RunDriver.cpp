@@ -78,11 +78,26 @@ DriveResult DriveRun(Engine::Application& app, Engine::Display* display, const R
             midTaken = true;
         }
     }
-    // A child playing in a window sees the result for a moment before the program ends.
     if (watch.over() && !options.seconds) {
-        const double until = Engine::Time::realtimeSinceStartup() + RESULT_SHOW_TIME;
-        FramesUntil(
-            app, [until] { return Engine::Time::realtimeSinceStartup() >= until; }, RESULT_SHOW_TIME + 1.0);
+        if (watch.resultLeft) {
+            bool shown = false;
+            const bool left = FramesUntil(
+                app,
+                [&] {
+                    if (!shown && watch.resultShown && watch.resultShown()) {
+                        shotsOk = shots.Take("03_result") && shotsOk;
+                        shown = true;
+                    }
+                    return watch.resultLeft();
+                },
+                options.resultLimit);
+            if (!left && !app.isQuitting()) result.error = "the result screen was not left";
+        } else {
+            // Nobody leaves it: it shows for a moment before the program ends.
+            const double until = Engine::Time::realtimeSinceStartup() + RESULT_SHOW_TIME;
+            FramesUntil(
+                app, [until] { return Engine::Time::realtimeSinceStartup() >= until; }, RESULT_SHOW_TIME + 1.0);
+        }
     }
     shotsOk = shots.Take("03_end") && shotsOk;
     if (!shotsOk) result.error = "a screenshot could not be written";

@@ -18,6 +18,8 @@ struct DriveOptions {
     std::string outDir;
     // Asked before every frame once play has begun; the run ends when it answers false.
     std::function<bool()> keepPlaying;
+    // Real seconds the result screen may stay up before the run counts as stuck (when it is to be left).
+    double resultLimit = 60.0;
 };
 
 // What the driver watches of a started run.
@@ -26,6 +28,10 @@ struct RunWatch {
     std::function<bool()> started;
     // The game has no time left.
     std::function<bool()> over;
+    // The result screen has been left. Empty when nobody will leave it: the result then shows for a moment.
+    std::function<bool()> resultLeft;
+    // The result is ready for its picture (the name typed, say); empty takes none.
+    std::function<bool()> resultShown;
 };
 
 struct DriveResult {
@@ -36,8 +42,8 @@ struct DriveResult {
 };
 
 // Drives the frames of a run that has been started: waits for the countdown, plays for the asked game
-// time or until the run is over (then shows the result for a moment when nobody set a time), and takes
-// the screenshots. It knows nothing of the services; who plays is whatever component joined the scene.
+// time or until the run is over (then, when nobody set a time, until the result screen is left, or for a
+// moment when nobody leaves it), and takes the screenshots. It knows nothing of the services; who plays is whatever component joined the scene.
 DriveResult DriveRun(Engine::Application& app, Engine::Display* display, const RunWatch& watch,
                      const DriveOptions& options);
 

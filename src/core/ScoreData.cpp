@@ -229,6 +229,23 @@ void ScoreData::AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo,
     store.SetString(*key, Engine::Json::Dump(list));
 }
 
+bool ScoreData::RenameScore(Engine::KeyValueStore& store, const GameInfo* gameInfo, const ScoreEntry& entry,
+                            std::string_view name, Theme theme) {
+    const std::optional<std::string> key = TableKey(gameInfo, theme);
+    if (!key || !store.HasKey(*key)) return false;
+    std::optional<nlohmann::json> list = Engine::Json::Parse(store.GetString(*key), *key);
+    if (!list || !list->is_array()) return false;
+    const nlohmann::json stamp = entry.timeStamp;
+    for (nlohmann::json& item : *list) {
+        if (ReadPoints(item) != entry.scorePoints || !item.contains("timeStamp") || item["timeStamp"] != stamp) continue;
+        if (ReadEntry(item, entry.scorePoints).name != entry.name) continue;
+        item["name"] = name;
+        store.SetString(*key, Engine::Json::Dump(*list));
+        return true;
+    }
+    return false;
+}
+
 void ScoreData::DeleteAllScores(Engine::KeyValueStore& store, const std::vector<std::shared_ptr<GameInfo>>& allGames,
                                 Theme theme) {
     for (const auto& game : allGames) {

@@ -38,6 +38,10 @@ public:
     // stored value that is no list, or holds entries without readable points, is first kept aside under a
     // key of its own, so the rewrite loses nothing.
     static void AddScore(Engine::KeyValueStore& store, const GameInfo* gameInfo, const ScoreEntry& entry, Theme theme);
+    // Gives the stored entry equal to `entry` (points, name and time) the name `name`, and writes the table
+    // back; false, with nothing written, when the table holds no such entry.
+    static bool RenameScore(Engine::KeyValueStore& store, const GameInfo* gameInfo, const ScoreEntry& entry,
+                            std::string_view name, Theme theme);
     // Removes the table of every game at every one of its difficulties for this theme only.
     static void DeleteAllScores(Engine::KeyValueStore& store, const std::vector<std::shared_ptr<GameInfo>>& allGames,
                                 Theme theme);

@@ -21,6 +21,7 @@
 #include "ui/game/GameOverlayHelper.h"
 #include "ui/game/HighscoreInPauseNavView.h"
 #include "ui/game/PauseMenuNavView.h"
+#include "ui/menus/MenuBuild.h"
 #include "ui/score/ScoreEntryView.h"
 
 #include <filesystem>
@@ -275,7 +276,7 @@ void BuildGameScreens(GameObject& canvas, std::vector<Engine::Ref<Engine::Compon
 
 namespace Quillet::UI {
 
-GameObject* CreateDirectRunScreens() {
+GameObject* CreateDirectRunScreens(const std::vector<MenuPart>& parts) {
     GameObject* root = GameObject::Create("GameScreens");
     GameObject::DontDestroyOnLoad(*root);
     root->transform().SetAnchorMin({0.0f, 0.0f});
@@ -283,14 +284,16 @@ GameObject* CreateDirectRunScreens() {
     root->transform().SetSizeDelta({0.0f, 0.0f});
     root->AddComponent<Engine::Canvas>()->SetSortingOrder(DIRECT_RUN_SORTING_ORDER);
     auto* controller = root->AddComponent<Brambly::Library::Navigation::NavigationController>();
-    std::vector<Engine::Ref<Engine::Component>> views;
-    BuildGameScreens(*root, views);
+    MenuBuild build;
+    build.screens = build.chrome = build.dialogs = root;
+    BuildGameScreens(*root, build.views);
+    for (const MenuPart& part : parts) part(build);
     // The registry registers when it wakes, so its lists are filled before its object is activated.
     GameObject* registryObject = GameObject::Create("GameScreensRegistry", *root);
     registryObject->SetActive(false);
     auto* registry = registryObject->AddComponent<Brambly::Library::IoC::Controller<NavigationScreen>>();
     registry->componentsToRegister.emplace_back(controller);
-    registry->navigationViews = std::move(views);
+    registry->navigationViews = std::move(build.views);
     registryObject->SetActive(true);
     return root;
 }

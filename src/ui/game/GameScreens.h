@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "ui/menus/MainMenuScene.h"
 
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace Quillet::UI {
 void BuildGameScreens(Engine::GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& navigationViews);
 
 // For a run started without the menus: a kept root over every scene with a navigation of its own and
-// the screens above, registered for the services to find. Destroying it takes the registrations back.
-Engine::GameObject* CreateDirectRunScreens();
+// the screens above and the `parts` built over them, registered for the services to find. Destroying it
+// takes the registrations back.
+Engine::GameObject* CreateDirectRunScreens(const std::vector<MenuPart>& parts = {});
 
 }

@@ -23,6 +23,8 @@ void ResultPlacementHelperBase::ShowScores(const std::shared_ptr<GameInfo>& game
     _gameInfo = gameInfo ? std::optional<GameInfo>(*gameInfo) : std::nullopt;
     _theme = gameInfo ? gameInfo->CurrentTheme : Theme::None;
     _newScore = newScore;
+    _stored.reset();
+    _submitted = false;
     if (NewResultBox* box = newResultBox.Get()) {
         if (box->Place) box->Place->SetText(std::to_string(newPlace + 1) + ".");
         if (box->Score) box->Score->SetText(std::to_string(newScore));
@@ -38,15 +40,25 @@ ScoreEntry ResultPlacementHelperBase::GetNewScoreEntry() const {
     return {ScoreEntry::CleanName(TypedName()), _newScore, Engine::DateTime::Now()};
 }
 
+void ResultPlacementHelperBase::StoreScore() {
+    if (_gameInfo && !_stored && !_submitted) WriteEntry();
+}
+
+void ResultPlacementHelperBase::WriteEntry() {
+    ScoreEntry entry = GetNewScoreEntry();
+    if (_store) ScoreData::AddScore(*_store, &*_gameInfo, entry, _theme);
+    _stored = std::move(entry);
+}
+
 void ResultPlacementHelperBase::SubmitScore() {
-    if (!_gameInfo) return;
-    const ScoreEntry entry = GetNewScoreEntry();
-    if (_store) {
-        ScoreData::SetLastUsedName(*_store, TypedName());
-        ScoreData::AddScore(*_store, &*_gameInfo, entry, _theme);
-    }
-    // A second submit of the same result would enter it twice.
-    _gameInfo.reset();
+    if (!_gameInfo || _submitted) return;
+    _submitted = true;
+    if (_store) ScoreData::SetLastUsedName(*_store, TypedName());
+    const std::string name = ScoreEntry::CleanName(TypedName());
+    if (!_stored)
+        WriteEntry();
+    else if (_stored->name != name && _store && ScoreData::RenameScore(*_store, &*_gameInfo, *_stored, name, _theme))
+        _stored->name = name;
     if (Engine::Event<>* select = OnInputSelect()) select->Clear();
 }
 

@@ -37,8 +37,14 @@ public:
                     std::int32_t newScore, std::int32_t newPlace);
     // The entry the result would store now; it stores nothing.
     ScoreEntry GetNewScoreEntry() const;
-    // Stores the entry and the typed name as the last used one, once per ShowScores.
+    // Stores the entry now, with the name typed so far, and leaves the input's listeners: the result stays
+    // up. Once per ShowScores; a later SubmitScore only brings the name typed by then into that entry.
+    void StoreScore();
+    // Stores the entry (or renames the one StoreScore stored) and the typed name as the last used one,
+    // once per ShowScores, and removes every listener of the name input's selection.
     void SubmitScore();
+    // The entry has been written to the table.
+    bool IsStored() const { return _stored.has_value(); }
 
     Engine::Event<>* OnInputSelect() const;
     Engine::RectTransform* NewResultBoxTransform() const;
@@ -53,10 +59,14 @@ protected:
 
 private:
     std::string TypedName() const;
+    void WriteEntry();
 
     Engine::KeyValueStore* _store = nullptr;
     std::optional<GameInfo> _gameInfo;
     Theme _theme = Theme::None;
+    // What StoreScore or SubmitScore wrote, as it stands in the table.
+    std::optional<ScoreEntry> _stored;
+    bool _submitted = false;
     std::int32_t _newScore = 0;
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/input/InputSimulator.h"
+
+#include <string>
+
+namespace Quillet::Results {
+
+class ResultScreenNavView;
+
+// Leaves the result screen of an autoplayed run as a child does, through the real input path: once the
+// content is shown it lifts the game's finger, taps the name field, clears it, types a name letter by
+// letter, closes the keyboard and taps home. Added beside the result screen's view.
+class ResultAutoPlayer : public Engine::Component {
+public:
+    static constexpr const char* NAME = "Mia";
+
+    enum class Phase { Waiting, Typing, Typed, Left };
+    Phase phase() const { return _phase; }
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Routine Leave(ResultScreenNavView& view);
+
+    Engine::InputSimulator _finger{0};
+    Phase _phase = Phase::Waiting;
+};
+
+}

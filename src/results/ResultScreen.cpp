@@ -1,0 +1,248 @@
+#include "results/ResultScreen.h"
+
+#include "core/GameService.h"
+#include "engine/core/GameObject.h"
+#include "puzzle/PuzzleDataManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "navigation/PanelFadeAlpha.h"
+#include "results/ResultConfetti.h"
+#include "results/ResultScreenNavView.h"
+#include "results/ResultStar.h"
+#include "ui/menus/MenuBuild.h"
+#include "ui/menus/MenuButtonView.h"
+#include "ui/score/NewResultBox.h"
+#include "ui/score/ResultPlacementHelperBase.h"
+#include "ui/score/ScoreEntryView.h"
+#include "ui/widgets/MenuArt.h"
+
+#include <array>
+
+namespace Quillet::Results {
+
+namespace {
+
+using Brambly::Library::Navigation::Panel;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vec2;
+using UI::MenuArt::Art;
+using UI::MenuArt::Label;
+using UI::MenuArt::Place;
+using UI::MenuArt::Stretched;
+
+const Color INK = UI::MenuArt::NIGHT;
+const Color CREAM = UI::MenuArt::CREAM;
+const Color GOLD = Color::FromBytes(255, 196, 0);
+const Color ROW_EVEN = Color::FromBytes(255, 244, 214);
+const Color ROW_ODD = Color::FromBytes(255, 255, 255);
+const Color NEW_ROW = Color::FromBytes(255, 214, 102);
+const Color HINT = Color::FromBytes(150, 140, 160);
+
+constexpr Vec2 CARD_SIZE{1560.0f, 960.0f};
+// The rows of a placement: a stored row, and the new one a little taller for a child's finger.
+constexpr float ROWS_TOP = 100.0f;
+constexpr float ROW_WIDTH = 1200.0f;
+constexpr float ROW_HEIGHT = 78.0f;
+constexpr float NEW_ROW_HEIGHT = 120.0f;
+constexpr float ROW_GAP = 10.0f;
+constexpr Vec2 BUTTON_SIZE{190.0f, 190.0f};
+constexpr float BUTTONS_Y = -360.0f;
+// Where the name field goes while the keyboard covers the lower half of the screen.
+constexpr float NAME_ABOVE_KEYBOARD_Y = 300.0f;
+
+// A panel that fades: the screen's parts show and hide on their own.
+Panel* FadingPanel(GameObject& object, bool blocksTouches) {
+    object.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(blocksTouches);
+    return object.AddComponent<Brambly::Library::Navigation::PanelFadeAlpha>();
+}
+
+Engine::Text* Column(GameObject& row, const char* name, float x, float width, int size, Engine::TextAnchor alignment) {
+    GameObject* cell = Place(name, row, {x - ROW_WIDTH / 2.0f + width / 2.0f, 0.0f}, {width, ROW_HEIGHT});
+    Engine::Text* text = Label(*cell, "", size, INK);
+    text->SetAlignment(alignment);
+    text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    return text;
+}
+
+UI::ScoreEntryView* StoredRow(GameObject& parent, const char* name, float y) {
+    GameObject* row = Place(name, parent, {0.0f, y}, {ROW_WIDTH, ROW_HEIGHT});
+    auto* view = row->AddComponent<UI::ScoreEntryView>();
+    view->background = Art(*row, "Textures/UI/Panel", ROW_EVEN);
+    view->background->SetRaycastTarget(false);
+    view->evenRowColor = ROW_EVEN;
+    view->oddRowColor = ROW_ODD;
+    view->placeText = Column(*row, "Place", 20.0f, 100.0f, 44, Engine::TextAnchor::MiddleRight);
+    view->nameText = Column(*row, "Name", 160.0f, 560.0f, 44, Engine::TextAnchor::MiddleLeft);
+    view->dateText = Column(*row, "Date", 740.0f, 250.0f, 38, Engine::TextAnchor::MiddleLeft);
+    view->pointsText = Column(*row, "Points", 1000.0f, 160.0f, 48, Engine::TextAnchor::MiddleRight);
+    return view;
+}
+
+// The new result in the rows: its place, the name field and its points, on a golden row.
+UI::NewResultBox* NewRow(GameObject& parent, float y) {
+    GameObject* row = Place("NewResult", parent, {0.0f, y}, {ROW_WIDTH + 40.0f, NEW_ROW_HEIGHT});
+    Art(*row, "Textures/UI/Panel", NEW_ROW)->SetColor(NEW_ROW);
+    auto* box = row->AddComponent<UI::NewResultBox>();
+    box->Place = Column(*row, "Place", 20.0f, 100.0f, 56, Engine::TextAnchor::MiddleRight);
+    box->Score = Column(*row, "Points", 1000.0f, 180.0f, 64, Engine::TextAnchor::MiddleRight);
+
+    GameObject* field = Place("NameInput", *row, {-130.0f, 0.0f}, {760.0f, NEW_ROW_HEIGHT - 24.0f});
+    Art(*field, "Textures/UI/Panel", Color::WHITE)->SetColor(Color::WHITE);
+    auto* input = field->AddComponent<Engine::InputField>();
+    Engine::Text* value = Label(*Place("Text", *field, {0.0f, 0.0f}, {700.0f, 80.0f}), "", 52, INK);
+    value->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    value->SetSupportRichText(false);
+    Engine::Text* placeholder =
+        Label(*Place("Placeholder", *field, {0.0f, 0.0f}, {700.0f, 80.0f}), "Dein Name", 48, HINT, false);
+    placeholder->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    input->SetTextComponent(value);
+    input->SetPlaceholder(placeholder);
+    input->SetCaretColor(INK);
+    box->NameInput = input;
+    return box;
+}
+
+float Slot(int index) {
+    // The new row is taller; every slot leaves room for it.
+    return ROWS_TOP - static_cast<float>(index) * (NEW_ROW_HEIGHT * 0.5f + ROW_HEIGHT * 0.5f + ROW_GAP);
+}
+
+// One layout of the rows: the helper with its stored rows in the given slots and the new row in its own.
+template <class Helper>
+Helper* Placement(GameObject& rows, const char* name, int newSlot) {
+    GameObject* layout = Stretched(name, &rows);
+    Helper* helper = layout->AddComponent<Helper>();
+    helper->newResultBox = NewRow(*layout, Slot(newSlot));
+    return helper;
+}
+
+void BuildPlacements(GameObject& card, ResultScreenNavView& view) {
+    GameObject* rows = Place("Placements", card, {0.0f, 0.0f}, {ROW_WIDTH, 500.0f});
+    auto* hs = Placement<UI::HighscorePlacementHelper>(*rows, "Placement_Highscore", 0);
+    hs->_2nd = StoredRow(hs->gameObject(), "Row_2nd", Slot(1));
+    hs->_3rd = StoredRow(hs->gameObject(), "Row_3rd", Slot(2));
+    auto* second = Placement<UI::SecondPlacementHelper>(*rows, "Placement_Second", 1);
+    second->_1st = StoredRow(second->gameObject(), "Row_1st", Slot(0));
+    second->_3rd = StoredRow(second->gameObject(), "Row_3rd", Slot(2));
+    auto* third = Placement<UI::ThirdPlacementHelper>(*rows, "Placement_Third", 2);
+    third->_1st = StoredRow(third->gameObject(), "Row_1st", Slot(0));
+    third->_2nd = StoredRow(third->gameObject(), "Row_2nd", Slot(1));
+    third->_4th = StoredRow(third->gameObject(), "Row_4th", Slot(3));
+    auto* last = Placement<UI::LastPlacementHelper>(*rows, "Placement_Last", 2);
+    last->_1st = StoredRow(last->gameObject(), "Row_1st", Slot(0));
+    last->_2ndLast = StoredRow(last->gameObject(), "Row_2ndLast", Slot(1));
+    auto* other = Placement<UI::DefaultPlacementHelper>(*rows, "Placement_Default", 2);
+    other->_1st = StoredRow(other->gameObject(), "Row_1st", Slot(0));
+    other->_beforeNew = StoredRow(other->gameObject(), "Row_BeforeNew", Slot(1));
+    other->_afterNew = StoredRow(other->gameObject(), "Row_AfterNew", Slot(3));
+    view._placementHS = hs;
+    view._placement2nd = second;
+    view._placement3rd = third;
+    view._placementLast = last;
+    view._placementDefault = other;
+}
+
+// The star and the big points over the caption.
+void BuildHeadline(GameObject& card, ResultScreenNavView& view) {
+    GameObject* star = Place("Star", card, {-250.0f, 340.0f}, {210.0f, 210.0f});
+    Art(*star, "Textures/UI/Star", GOLD)->SetPreserveAspect(true);
+    view.star = star->AddComponent<ResultStar>();
+    GameObject* points = Place("Points", card, {60.0f, 340.0f}, {420.0f, 220.0f});
+    view.scoreText = Label(*points, "0", 200, INK);
+    view.scoreText->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    view.captionText = Label(*Place("Caption", card, {0.0f, 205.0f}, {1300.0f, 80.0f}), "", 64, INK);
+}
+
+// The piece a new best earned, and the puzzle it flies to.
+void BuildPuzzleReward(GameObject& card, ResultScreenNavView& view) {
+    GameObject* icon = Place("PuzzleIcon", card, {CARD_SIZE.x / 2.0f - 120.0f, CARD_SIZE.y / 2.0f - 120.0f},
+                             {170.0f, 170.0f});
+    Art(*icon, "Textures/UI/Button_Small_Unselected", CREAM)->SetRaycastTarget(false);
+    Art(*Place("Icon", *icon, {0.0f, 0.0f}, {110.0f, 110.0f}), "Textures/UI/Icon_Puzzle", INK)->SetRaycastTarget(false);
+    view.puzzleIcon = &icon->transform();
+    GameObject* piece = Place("PuzzlePiece", card, {520.0f, 300.0f}, {230.0f, 230.0f});
+    Engine::Image* picture = Art(*piece, "Textures/UI/PuzzlePiece", GOLD);
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+    view.puzzlePiece = piece;
+}
+
+GameObject* Caption(GameObject& button, const std::string& text) {
+    GameObject* label = Place("Caption", button, {0.0f, -BUTTON_SIZE.y / 2.0f - 36.0f}, {320.0f, 60.0f});
+    Label(*label, text, 42, INK);
+    return label;
+}
+
+void BuildButtons(GameObject& card, ResultScreenNavView& view) {
+    struct Entry {
+        const char* name;
+        const char* icon;
+        const char* caption;
+        float x;
+        void (ResultScreenNavView::*action)();
+    };
+    const std::array<Entry, 3> entries = {{
+        {"Home", "Textures/UI/Icon_Home", "Menü", -420.0f, &ResultScreenNavView::OnHome},
+        {"Restart", "Textures/UI/Icon_Restart", "Nochmal", 0.0f, &ResultScreenNavView::OnRestart},
+        {"Highscore", "Textures/UI/Icon_Trophy", "Bestenliste", 420.0f, &ResultScreenNavView::OnHighscore},
+    }};
+    for (const Entry& entry : entries) {
+        UI::MenuButtonView* button = UI::IconButton(card, entry.name, {entry.x, BUTTONS_Y}, BUTTON_SIZE, entry.icon,
+                                                    view, [&view, action = entry.action] { (view.*action)(); });
+        Caption(button->gameObject(), entry.caption);
+        if (entry.action == &ResultScreenNavView::OnHighscore) view.highscoreButton = button;
+    }
+}
+
+// Rays behind the card while the points are counted in.
+void BuildPreResultAnimation(GameObject& screen, ResultScreenNavView& view) {
+    GameObject* anim = Stretched("PreResult", &screen);
+    view._anim = FadingPanel(*anim, false);
+    GameObject* glow = Place("Glow", *anim, {0.0f, 40.0f}, {1100.0f, 1100.0f});
+    Engine::Image* rays = Art(*glow, "Textures/UI/Star", GOLD);
+    rays->SetPreserveAspect(true);
+    rays->SetRaycastTarget(false);
+    rays->SetColor(rays->color().WithAlpha(0.55f));
+    Engine::Tweens::RotateZ(glow->transform(), 360.0f, 12.0f)
+        .SetEase(Engine::EaseCurve::Linear)
+        .SetLoops(-1)
+        .SetUnscaled();
+}
+
+}
+
+void BuildResultScreen(UI::MenuBuild& build) {
+    GameObject* screen = build.Screen("ResultScreen", *build.dialogs);
+    auto* view = build.AddView<ResultScreenNavView>(*screen);
+    view->_panel = screen->GetComponent<Panel>();
+
+    GameObject* fader = Stretched("Fader", screen);
+    view->_fader = FadingPanel(*fader, true);
+    fader->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.6f));
+    BuildPreResultAnimation(*screen, *view);
+
+    GameObject* holder = Stretched("Content", screen);
+    view->_contentPanelHolder = FadingPanel(*holder, true);
+    GameObject* content = Stretched("ContentPanel", holder);
+    view->contentPanel = &content->transform();
+    GameObject* card = Place("ResultBox", *content, {0.0f, 0.0f}, CARD_SIZE);
+    Art(*card, "Textures/UI/Panel", CREAM)->SetRaycastTarget(true);
+    view->resultBox = &card->transform();
+    view->moveUpTarget = &Place("MoveUpTarget", *content, {0.0f, NAME_ABOVE_KEYBOARD_Y}, {0.0f, 0.0f})->transform();
+    view->moveUpHelper = &Place("MoveUpHelper", *content, {0.0f, 0.0f}, {0.0f, 0.0f})->transform();
+    BuildHeadline(*card, *view);
+    BuildPlacements(*card, *view);
+    BuildButtons(*card, *view);
+    BuildPuzzleReward(*card, *view);
+
+    GameObject* confetti = Stretched("Confetti", screen);
+    confetti->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    view->confetti = confetti->AddComponent<ResultConfetti>();
+}
+
+}
