@@ -95,9 +95,11 @@ PlayResult PlayGame(Session& session, Engine::Display* display, const Games::Gam
         watch.resultLeft = [screen] { return !screen || (!screen->IsShowingResult() && !screen->AwaitsRestart()); };
         if (request.autoplay) {
             resultPlayer = resultScreen->gameObject().AddComponent<Results::ResultAutoPlayer>();
-            watch.resultShown = [resultPlayer] {
-                return resultPlayer && resultPlayer->phase() >= Results::ResultAutoPlayer::Phase::Typed;
-            };
+            for (const auto& [name, phase] : {std::pair{"result", Results::ResultAutoPlayer::Phase::Typing},
+                                              std::pair{"result_name", Results::ResultAutoPlayer::Phase::Typed}})
+                watch.resultShots.emplace_back(name, [resultPlayer, phase] {
+                    return resultPlayer && resultPlayer->phase() >= phase;
+                });
         } else {
             options.resultLimit = std::numeric_limits<double>::infinity();
         }

@@ -80,13 +80,14 @@ DriveResult DriveRun(Engine::Application& app, Engine::Display* display, const R
     }
     if (watch.over() && !options.seconds) {
         if (watch.resultLeft) {
-            bool shown = false;
+            std::vector<bool> taken(watch.resultShots.size(), false);
             const bool left = FramesUntil(
                 app,
                 [&] {
-                    if (!shown && watch.resultShown && watch.resultShown()) {
-                        shotsOk = shots.Take("03_result") && shotsOk;
-                        shown = true;
+                    for (std::size_t i = 0; i < taken.size(); ++i) {
+                        if (taken[i] || !watch.resultShots[i].second()) continue;
+                        shotsOk = shots.Take("03_" + watch.resultShots[i].first) && shotsOk;
+                        taken[i] = true;
                     }
                     return watch.resultLeft();
                 },

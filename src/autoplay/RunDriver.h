@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Application;
@@ -30,8 +32,8 @@ struct RunWatch {
     std::function<bool()> over;
     // The result screen has been left. Empty when nobody will leave it: the result then shows for a moment.
     std::function<bool()> resultLeft;
-    // The result is ready for its picture (the name typed, say); empty takes none.
-    std::function<bool()> resultShown;
+    // Pictures of the result screen, each taken (named "03_" + its name) the first time its moment comes.
+    std::vector<std::pair<std::string, std::function<bool()>>> resultShots;
 };
 
 struct DriveResult {

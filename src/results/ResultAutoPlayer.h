@@ -16,7 +16,8 @@ class ResultAutoPlayer : public Engine::Component {
 public:
     static constexpr const char* NAME = "Mia";
 
-    enum class Phase { Waiting, Typing, Typed, Left };
+    // Waiting for the content; Reading it (the piece on its way); Typing the name; Typed; Left through home.
+    enum class Phase { Waiting, Reading, Typing, Typed, Left };
     Phase phase() const { return _phase; }
 
 protected:

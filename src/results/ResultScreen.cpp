@@ -2,6 +2,7 @@
 
 #include "core/GameService.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/OnScreenKeyboard.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -45,15 +46,16 @@ const Color HINT = Color::FromBytes(150, 140, 160);
 
 constexpr Vec2 CARD_SIZE{1560.0f, 960.0f};
 // The rows of a placement: a stored row, and the new one a little taller for a child's finger.
-constexpr float ROWS_TOP = 100.0f;
+constexpr float ROWS_TOP = 120.0f;
 constexpr float ROW_WIDTH = 1200.0f;
-constexpr float ROW_HEIGHT = 78.0f;
-constexpr float NEW_ROW_HEIGHT = 120.0f;
-constexpr float ROW_GAP = 10.0f;
-constexpr Vec2 BUTTON_SIZE{190.0f, 190.0f};
-constexpr float BUTTONS_Y = -360.0f;
-// Where the name field goes while the keyboard covers the lower half of the screen.
-constexpr float NAME_ABOVE_KEYBOARD_Y = 300.0f;
+constexpr float ROW_HEIGHT = 72.0f;
+constexpr float NEW_ROW_HEIGHT = 110.0f;
+constexpr float ROW_GAP = 8.0f;
+constexpr Vec2 BUTTON_SIZE{180.0f, 180.0f};
+constexpr float BUTTONS_Y = -330.0f;
+// The keyboard covers the lower part of the screen; the name field rises to just above it.
+constexpr float KEYBOARD_HEIGHT = 470.0f;
+constexpr float NAME_ABOVE_KEYBOARD_Y = KEYBOARD_HEIGHT - 1080.0f / 2.0f + NEW_ROW_HEIGHT / 2.0f + 30.0f;
 
 // A panel that fades: the screen's parts show and hide on their own.
 Panel* FadingPanel(GameObject& object, bool blocksTouches) {
@@ -91,7 +93,7 @@ UI::NewResultBox* NewRow(GameObject& parent, float y) {
     box->Place = Column(*row, "Place", 20.0f, 100.0f, 56, Engine::TextAnchor::MiddleRight);
     box->Score = Column(*row, "Points", 1000.0f, 180.0f, 64, Engine::TextAnchor::MiddleRight);
 
-    GameObject* field = Place("NameInput", *row, {-130.0f, 0.0f}, {760.0f, NEW_ROW_HEIGHT - 24.0f});
+    GameObject* field = Place("NameInput", *row, {-95.0f, 0.0f}, {760.0f, NEW_ROW_HEIGHT - 22.0f});
     Art(*field, "Textures/UI/Panel", Color::WHITE)->SetColor(Color::WHITE);
     auto* input = field->AddComponent<Engine::InputField>();
     Engine::Text* value = Label(*Place("Text", *field, {0.0f, 0.0f}, {700.0f, 80.0f}), "", 52, INK);
@@ -149,13 +151,13 @@ void BuildPlacements(GameObject& card, ResultScreenNavView& view) {
 
 // The star and the big points over the caption.
 void BuildHeadline(GameObject& card, ResultScreenNavView& view) {
-    GameObject* star = Place("Star", card, {-250.0f, 340.0f}, {210.0f, 210.0f});
+    GameObject* star = Place("Star", card, {-250.0f, 345.0f}, {200.0f, 200.0f});
     Art(*star, "Textures/UI/Star", GOLD)->SetPreserveAspect(true);
     view.star = star->AddComponent<ResultStar>();
-    GameObject* points = Place("Points", card, {60.0f, 340.0f}, {420.0f, 220.0f});
-    view.scoreText = Label(*points, "0", 200, INK);
+    GameObject* points = Place("Points", card, {60.0f, 345.0f}, {420.0f, 200.0f});
+    view.scoreText = Label(*points, "0", 180, INK);
     view.scoreText->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
-    view.captionText = Label(*Place("Caption", card, {0.0f, 205.0f}, {1300.0f, 80.0f}), "", 64, INK);
+    view.captionText = Label(*Place("Caption", card, {0.0f, 215.0f}, {1300.0f, 80.0f}), "", 64, INK);
 }
 
 // The piece a new best earned, and the puzzle it flies to.
@@ -173,7 +175,7 @@ void BuildPuzzleReward(GameObject& card, ResultScreenNavView& view) {
 }
 
 GameObject* Caption(GameObject& button, const std::string& text) {
-    GameObject* label = Place("Caption", button, {0.0f, -BUTTON_SIZE.y / 2.0f - 36.0f}, {320.0f, 60.0f});
+    GameObject* label = Place("Caption", button, {0.0f, -BUTTON_SIZE.y / 2.0f - 32.0f}, {320.0f, 56.0f});
     Label(*label, text, 42, INK);
     return label;
 }
@@ -188,7 +190,7 @@ void BuildButtons(GameObject& card, ResultScreenNavView& view) {
     };
     const std::array<Entry, 3> entries = {{
         {"Home", "Textures/UI/Icon_Home", "Menü", -420.0f, &ResultScreenNavView::OnHome},
-        {"Restart", "Textures/UI/Icon_Restart", "Nochmal", 0.0f, &ResultScreenNavView::OnRestart},
+        {"Restart", "Textures/UI/Icon_Restart", "Neustart", 0.0f, &ResultScreenNavView::OnRestart},
         {"Highscore", "Textures/UI/Icon_Trophy", "Bestenliste", 420.0f, &ResultScreenNavView::OnHighscore},
     }};
     for (const Entry& entry : entries) {
@@ -214,6 +216,27 @@ void BuildPreResultAnimation(GameObject& screen, ResultScreenNavView& view) {
         .SetUnscaled();
 }
 
+// The keyboard for the name, at the bottom of the screen, for screens without one of their own.
+void BuildKeyboard(GameObject& screen) {
+    GameObject* holder = GameObject::Create("Keyboard", screen);
+    Engine::RectTransform& rect = holder->transform();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta({0.0f, KEYBOARD_HEIGHT});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    GameObject* keys = Stretched("Keys", holder);
+    Art(*keys, "Textures/UI/Panel_Dark", INK);
+    auto* keyboard = holder->AddComponent<Engine::OnScreenKeyboard>();
+    keyboard->keyTemplate = std::make_shared<Engine::Prefab>(
+        "Key",
+        [](GameObject& key) {
+            Art(key, "Textures/UI/Button_Small_Unselected", CREAM)->SetRaycastTarget(true);
+            Label(*Stretched("Label", &key), "", 50, INK);
+        },
+        false);
+}
+
 }
 
 void BuildResultScreen(UI::MenuBuild& build) {
@@ -223,7 +246,7 @@ void BuildResultScreen(UI::MenuBuild& build) {
 
     GameObject* fader = Stretched("Fader", screen);
     view->_fader = FadingPanel(*fader, true);
-    fader->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.6f));
+    fader->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.7f));
     BuildPreResultAnimation(*screen, *view);
 
     GameObject* holder = Stretched("Content", screen);
@@ -240,6 +263,7 @@ void BuildResultScreen(UI::MenuBuild& build) {
     BuildButtons(*card, *view);
     BuildPuzzleReward(*card, *view);
 
+    BuildKeyboard(*screen);
     GameObject* confetti = Stretched("Confetti", screen);
     confetti->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
     view->confetti = confetti->AddComponent<ResultConfetti>();

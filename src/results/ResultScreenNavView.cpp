@@ -23,6 +23,8 @@
 #include "ui/menus/MenuButtonView.h"
 #include "ui/score/NewResultBox.h"
 
+#include <algorithm>
+
 namespace Quillet::Results {
 
 namespace {
@@ -239,8 +241,10 @@ Engine::Routine ResultScreenNavView::KeyboardHandling() {
     if (box && input && moveUpTarget && moveUpHelper) {
         _boxMove.Kill();
         moveUpHelper->SetPosition(input->position());
-        // From where the box stands now, so a second selection while it is up does not move it back.
-        const float y = box->anchoredPosition().y + moveUpTarget->localPosition().y - moveUpHelper->localPosition().y;
+        // From where the box stands now, so a second selection while it is up does not move it back, and
+        // only upwards: a field that is above the keyboard already stays where the child tapped it.
+        const float rise = moveUpTarget->localPosition().y - moveUpHelper->localPosition().y;
+        const float y = box->anchoredPosition().y + std::max(rise, 0.0f);
         _boxMove = Engine::Tweens::MoveAnchored(*box, {0.0f, y}, MOVE_SECONDS).SetUnscaled();
     }
     co_await Engine::WaitWhile([] { return Engine::Input::onScreenKeyboardVisible(); });

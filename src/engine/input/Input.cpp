@@ -26,6 +26,7 @@ struct InputState {
     std::string text;
     bool multiTouch = true;
     bool focused = true;
+    bool platformKeyboard = false;
     std::vector<InputEvent> queue;
 };
 
@@ -162,6 +163,10 @@ bool Input::multiTouchEnabled() { return State().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
 bool Input::onScreenKeyboardVisible() { return TextInputFocus::HasFocus(); }
+
+bool Input::platformKeyboard() { return State().platformKeyboard; }
+
+void Input::SetPlatformKeyboard(bool available) { State().platformKeyboard = available; }
 
 bool Input::hasFocus() { return State().focused; }
 

@@ -43,8 +43,13 @@ public:
     static bool multiTouchEnabled();
     // This function completely overwrites the previous switch.
     static void SetMultiTouchEnabled(bool enabled);
-    // True while a text field has the keyboard focus.
+    // True while a text field has the keyboard focus: the platform's on-screen keyboard, or the app's
+    // own where the platform has none, is up then.
     static bool onScreenKeyboardVisible();
+    // The platform shows an on-screen keyboard of its own while text is entered (phones, tablets).
+    static bool platformKeyboard();
+    // This function completely overwrites the previous value; the platform's event pump sets it.
+    static void SetPlatformKeyboard(bool available);
     static bool hasFocus();
     // Raised with false when the window loses the input focus (drags have been ended by then) and
     // with true when it comes back.

@@ -102,6 +102,7 @@ SdlEventPump::SdlEventPump() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
+    Input::SetPlatformKeyboard(SDL_HasScreenKeyboardSupport() == SDL_TRUE);
 }
 
 int SdlEventPump::FingerIndex(int64_t fingerId, bool pressed) {

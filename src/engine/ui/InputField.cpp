@@ -112,6 +112,10 @@ void InputField::OnFocusLost() {
     onEndEdit.Invoke(_text);
 }
 
+std::string_view InputField::TextBeforeCaret() const {
+    return std::string_view(_text).substr(0, ByteOffset(_text, _caret));
+}
+
 void InputField::OnPointerClick(PointerEventData& eventData) {
     if (!IsInteractable()) return;
     eventData.Use();

@@ -48,6 +48,7 @@ public:
     void OnTextInput(std::string_view utf8) override;
     void OnTextInputKey(TextInputKey key) override;
     void OnFocusLost() override;
+    std::string_view TextBeforeCaret() const override;
 
 protected:
     void Awake() override;

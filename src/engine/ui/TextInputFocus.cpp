@@ -37,10 +37,19 @@ ITextInputReceiver* TextInputFocus::Current() {
 
 bool TextInputFocus::IsFocused(const Component& receiver) { return Holder().Get() == &receiver; }
 
+Ref<GameObject>& TextInputFocus::Keyboard() {
+    static Ref<GameObject> keyboard;
+    return keyboard;
+}
+
+void TextInputFocus::SetKeyboard(GameObject* keyboard) { Keyboard() = Ref<GameObject>(keyboard); }
+
 void TextInputFocus::NotifyPointerDown(GameObject* pressed) {
     Component* holder = Holder().Get();
     if (!holder) return;
     if (pressed && pressed->transform().IsChildOf(holder->transform())) return;
+    if (GameObject* keyboard = Keyboard().Get(); pressed && keyboard && pressed->transform().IsChildOf(keyboard->transform()))
+        return;
     Clear();
 }
 

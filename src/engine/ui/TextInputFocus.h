@@ -20,6 +20,8 @@ public:
     virtual void OnTextInputKey(TextInputKey key) = 0;
     // The focus went elsewhere (another field, a press outside, or ClearFocus).
     virtual void OnFocusLost() = 0;
+    // The text in front of the caret, for a keyboard that starts words in capitals.
+    virtual std::string_view TextBeforeCaret() const { return {}; }
 };
 
 // The single keyboard focus. The input module routes typed text and editing keys to Current(),
@@ -37,11 +39,15 @@ public:
     static bool HasFocus() { return Current() != nullptr; }
     static bool IsFocused(const Component& receiver);
 
-    // Clears the focus unless the press hits the focused component's object or one of its descendants.
+    // Clears the focus unless the press hits the focused component's object or one of its descendants, or
+    // the on-screen keyboard.
     static void NotifyPointerDown(GameObject* pressed);
+    // Presses on this object (the on-screen keyboard) keep the focus where it is; none forgets it.
+    static void SetKeyboard(GameObject* keyboard);
 
 private:
     static Ref<Component>& Holder();
+    static Ref<GameObject>& Keyboard();
 };
 
 }  // namespace Engine
