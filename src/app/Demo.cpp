@@ -6,6 +6,8 @@
 #include "core/GameService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/Display.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
+#include "results/ResultAutoPlayer.h"
+#include "results/ResultScreenNavView.h"
 #include "ui/menus/DialogDifficultyNavView.h"
 #include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/GameSelectorView.h"
@@ -34,6 +38,8 @@ constexpr const char* DEMO_GAME = "Game_WordGrid";
 // Real seconds a step may take to reach its screen.
 constexpr double STEP_LIMIT = 20.0;
 constexpr double RUN_SECONDS = 6.0;
+// Real seconds the rest of the run may take to reach its result.
+constexpr double RESULT_LIMIT = 200.0;
 
 Engine::Vec2 CenterOf(const Engine::GameObject& object) {
     const Engine::Rect rect = object.transform().rect();
@@ -55,8 +61,9 @@ public:
     bool ok() const { return _ok; }
 
     // Waits for `reached`, then lets the screen settle (panels finish, pictures arrive) and takes its picture.
-    void Screen(const std::string& name, const std::function<bool()>& reached, double settle = 0.8) {
-        if (!_app.RunUntil(reached, STEP_LIMIT)) {
+    void Screen(const std::string& name, const std::function<bool()>& reached, double settle = 0.8,
+                double limit = STEP_LIMIT) {
+        if (!_app.RunUntil(reached, limit)) {
             Fail("the screen " + name + " was not reached");
             return;
         }
@@ -149,10 +156,18 @@ void PlayTheRun(Session& session, Walk& walk) {
     walk.Back();
     walk.Screen(
         "07_game_continued", [] { return !Shown("PauseMenu"); }, 0.5);
-    // Home from the pause menu. The autoplayer may have paused mid-drag with its finger still down.
-    walk.Back();
-    walk.LiftFinger();
-    walk.Tap("Home");
+    // The run plays to its end, and its result is left as a child leaves it: a name typed, home tapped.
+    auto* result = ScreenView<Results::ResultScreenNavView>();
+    if (!result) return walk.Fail("the result screen is not registered");
+    using Phase = Results::ResultAutoPlayer::Phase;
+    const Engine::Ref<Results::ResultAutoPlayer> player(result->gameObject().AddComponent<Results::ResultAutoPlayer>());
+    walk.Screen(
+        "07_result", [player] { return player && player->phase() >= Phase::Reading; }, 1.5, RESULT_LIMIT);
+    walk.Screen(
+        "07_result_name", [player] { return player && player->phase() >= Phase::Typed; }, 0.1);
+    walk.Screen(
+        "07_result_left", [result] { return !result->IsShowingResult(); }, 0.1);
+    if (player) Engine::Object::Destroy(player.Get());
 }
 
 }
