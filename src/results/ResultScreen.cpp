@@ -14,6 +14,7 @@
 #include "results/ResultConfetti.h"
 #include "results/ResultScreenNavView.h"
 #include "results/ResultStar.h"
+#include "ui/game/HighscoreInPauseNavView.h"
 #include "ui/menus/MenuBuild.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/score/NewResultBox.h"
@@ -237,10 +238,21 @@ void BuildKeyboard(GameObject& screen) {
         false);
 }
 
+// The game's table opens over the result: the result screen goes just below it.
+void PlaceBelowTheTable(GameObject& screen, const UI::MenuBuild& build) {
+    for (const Engine::Ref<Engine::Component>& view : build.views) {
+        const auto* table = dynamic_cast<const UI::HighscoreInPauseNavView*>(view.Get());
+        if (!table || table->transform().parent() != screen.transform().parent()) continue;
+        screen.transform().SetSiblingIndex(table->transform().GetSiblingIndex());
+        return;
+    }
+}
+
 }
 
 void BuildResultScreen(UI::MenuBuild& build) {
     GameObject* screen = build.Screen("ResultScreen", *build.dialogs);
+    PlaceBelowTheTable(*screen, build);
     auto* view = build.AddView<ResultScreenNavView>(*screen);
     view->_panel = screen->GetComponent<Panel>();
 

@@ -22,6 +22,7 @@
 #include "navigation/scenes/SceneLoader.h"
 #include "ui/game/HighscoreInPauseNavView.h"
 #include "ui/menus/MenuButtonView.h"
+#include "ui/score/ScoreEntryView.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "results/ResultScreenNavView.h"
 #include "results/ResultStar.h"
@@ -284,6 +285,33 @@ TEST_F(ResultScreenTest, LeavingStoresTheResultOnce) {
         }
         NewRun();
     }
+}
+
+// The table button opens the game's table over the result with the new entry in its place and marked; it
+// is closed by its own button, and home then stores the entry once.
+TEST_F(ResultScreenTest, TheTableOverTheResultMarksTheNewEntry) {
+    Store({20, 4});
+    Finish(9);
+    Seconds(5.0);
+    Tap(*Button("Highscore"));
+    Seconds(0.5);
+    Engine::GameObject* close = HighscoreClose();
+    ASSERT_NE(close, nullptr);
+    auto* table = close->GetComponentInParent<UI::HighscoreInPauseNavView>();
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> rows;
+    for (int i = 0; i < table->contentList->childCount(); ++i) {
+        const auto* row = table->contentList->GetChild(i).gameObject().GetComponent<UI::ScoreEntryView>();
+        rows.push_back(row->pointsText->text() + (row->indicator->activeSelf() ? " new" : ""));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"20", "9 new", "4"}));
+    EXPECT_EQ(Table().size(), 2u) << "only looked at, not stored";
+    Tap(*close);
+    Seconds(0.5);
+    EXPECT_EQ(HighscoreClose(), nullptr);
+    Tap(*Button("Home"));
+    EXPECT_EQ(Table().size(), 3u);
+    EXPECT_FALSE(view->IsShowingResult());
 }
 
 // The app going to the background with the result up stores it with the name typed so far; coming back,
