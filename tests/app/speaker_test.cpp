@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 
+#include "core/AndroidBackButtonService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Button.h"
 #include "ui/menus/DialogDifficultyNavView.h"
@@ -74,7 +75,7 @@ TEST_F(Speaker, TheFooterIntroducesTheSnappedCardUntilPressedAgainOrTheDifficult
     EXPECT_EQ(SpeakerButton().ViewModel()->GetButtonState(), ButtonState::Unselected);
 }
 
-TEST_F(Speaker, GradeThreeHearsTheHelpAndFooterButtonsSilenceIntroductions) {
+TEST_F(Speaker, GradeThreeHearsTheHelpAndLeavingTheScreenEndsAnIntroduction) {
     ToGames(Theme::Fantasy);
     PressSpeaker();
     PressSpeaker();
@@ -89,6 +90,16 @@ TEST_F(Speaker, GradeThreeHearsTheHelpAndFooterButtonsSilenceIntroductions) {
     PressSpeaker();
     EXPECT_TRUE(Audio().IsPlaying("Game_Intro_1001"));
     Footer()->OnAbout();
+    EXPECT_EQ(Audio().CountPlaying(Cues::GAME_INTROS), 0);
+
+    // So does the back key, which leaves by no footer button: the greeting is not spoken over.
+    Footer()->OnHome();
+    Seconds(1.0);
+    PressSpeaker();
+    ASSERT_TRUE(Audio().IsPlaying("Game_Intro_1001"));
+    session.BackButtonService().HandleBackButtonPress();
+    Seconds(1.0);
+    EXPECT_EQ(Current(), State::GradeSelection);
     EXPECT_EQ(Audio().CountPlaying(Cues::GAME_INTROS), 0);
 }
 

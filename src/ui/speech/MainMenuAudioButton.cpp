@@ -52,6 +52,11 @@ void MainMenuAudioButton::Update() {
     if (menuButton) menuButton->ViewModel()->SetButtonState(state);
 }
 
+void MainMenuAudioButton::OnDisable() {
+    _handle.Stop();
+    Keep({});
+}
+
 void MainMenuAudioButton::Keep(Engine::AudioHandle handle) {
     _handle = std::move(handle);
     Update();

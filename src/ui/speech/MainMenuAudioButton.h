@@ -47,6 +47,8 @@ public:
 
 protected:
     void Update() override;
+    // Its voice belongs to the screen it was pressed on: leaving that screen (the back key too) ends it.
+    void OnDisable() override;
 
 private:
     bool OwnIntroPlaying() const;
