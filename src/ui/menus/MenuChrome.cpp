@@ -23,8 +23,8 @@
 #include "ui/menus/ThemeDependentActivator.h"
 #include "ui/speech/HelpPageAudioController.h"
 #include "ui/speech/MainMenuAudioButton.h"
-#include "util/carousel/ScrollRectGridLoopable.h"
 #include "ui/widgets/MenuArt.h"
+#include "util/carousel/ScrollRectGridLoopable.h"
 
 namespace Quillet::UI {
 

@@ -40,22 +40,14 @@ struct CueRule {
     const char* category;
 };
 inline constexpr CueRule CUE_RULES[] = {
-    {SWITCH, nullptr},
-    {CORRECT, nullptr},
-    {WRONG, nullptr},
-    {COUNTDOWN, nullptr},
-    {COUNTDOWN_LAST, nullptr},
-    {RESULTS_ANIM, nullptr},
-    {RESULTS, nullptr},
-    {HIGHSCORE, nullptr},
-    {GRADE_SELECTION, SPEECH},
-    {GAME_SELECTION_TUTORIAL, SPEECH},
-    {DELETE_ALL, SPEECH},
-    {CLOSE_APP, SPEECH},
-    {PUZZLE_LOCKED, SPEECH},
-    {HELP_GAME_SELECTION, SPEECH},
-    {BEST_RESULTS, SPEECH},
-    {HELP_PUZZLE_OVERVIEW, SPEECH},
+    {SWITCH, nullptr},         {CORRECT, nullptr},
+    {WRONG, nullptr},          {COUNTDOWN, nullptr},
+    {COUNTDOWN_LAST, nullptr}, {RESULTS_ANIM, nullptr},
+    {RESULTS, nullptr},        {HIGHSCORE, nullptr},
+    {GRADE_SELECTION, SPEECH}, {GAME_SELECTION_TUTORIAL, SPEECH},
+    {DELETE_ALL, SPEECH},      {CLOSE_APP, SPEECH},
+    {PUZZLE_LOCKED, SPEECH},   {HELP_GAME_SELECTION, SPEECH},
+    {BEST_RESULTS, SPEECH},    {HELP_PUZZLE_OVERVIEW, SPEECH},
 };
 
 }

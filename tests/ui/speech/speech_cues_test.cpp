@@ -91,7 +91,8 @@ TEST(SpeechCues, EveryCueTheCodePlaysHasAClipInTheCategoryItsRuleNeeds) {
         for (const auto& info : games.games) cards += info->IsOfferedIn(theme) ? 1 : 0;
         ASSERT_GT(cards, 0);
         for (int card = 1; card <= cards; ++card)
-            expectConfigured(MainMenuAudioButton::GameIntroId(static_cast<int>(theme), card).value(), Cues::GAME_INTROS);
+            expectConfigured(MainMenuAudioButton::GameIntroId(static_cast<int>(theme), card).value(),
+                             Cues::GAME_INTROS);
         EXPECT_EQ(audio.FindItem(*MainMenuAudioButton::GameIntroId(static_cast<int>(theme), cards + 1)), nullptr)
             << "one introduction per card, no stale one";
     }
@@ -106,9 +107,8 @@ TEST(SpeechCues, EveryCueTheCodePlaysHasAClipInTheCategoryItsRuleNeeds) {
 
 TEST(SpeechCues, GameIntroIdsByGradeAndCard) {
     const std::tuple<int, int, std::optional<std::string>> cases[] = {
-        {1, 3, "Game_Intro_0003"}, {1, 13, "Game_Intro_0013"}, {2, 3, "Game_Intro_1003"},
-        {2, 13, "Game_Intro_1013"}, {3, 3, std::nullopt},       {4, 1, std::nullopt},
-        {0, 1, std::nullopt},       {1, 0, std::nullopt},
+        {1, 3, "Game_Intro_0003"}, {1, 13, "Game_Intro_0013"}, {2, 3, "Game_Intro_1003"}, {2, 13, "Game_Intro_1013"},
+        {3, 3, std::nullopt},      {4, 1, std::nullopt},       {0, 1, std::nullopt},      {1, 0, std::nullopt},
     };
     for (const auto& [grade, card, id] : cases) EXPECT_EQ(MainMenuAudioButton::GameIntroId(grade, card), id);
 }
