@@ -162,7 +162,9 @@ void PlayTheRun(Session& session, Walk& walk) {
     using Phase = Results::ResultAutoPlayer::Phase;
     const Engine::Ref<Results::ResultAutoPlayer> player(result->gameObject().AddComponent<Results::ResultAutoPlayer>());
     walk.Screen(
-        "07_result", [player] { return player && player->phase() >= Phase::Reading; }, 1.5, RESULT_LIMIT);
+        "07_result_counting", [result] { return result->IsShowingResult(); }, 1.0, RESULT_LIMIT);
+    walk.Screen(
+        "07_result", [player] { return player && player->phase() >= Phase::Reading; }, 1.5);
     walk.Screen(
         "07_result_name", [player] { return player && player->phase() >= Phase::Typed; }, 0.1);
     walk.Screen(

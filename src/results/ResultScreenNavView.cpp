@@ -98,7 +98,6 @@ void ResultScreenNavView::ShowResults(std::shared_ptr<GameInfo> gameInfo, std::i
     _showing = true;
     _leaving = false;
     _revealed = false;
-    if (_panel) _panel->SetInteractable(true);
     ViewModel()->SetModel(gameInfo);
     _score = score;
     if (scoreText) scoreText->SetText(std::to_string(score));

@@ -8,7 +8,6 @@
 #include "results/ResultRewards.h"
 #include "ui/menus/GameInfoViewModel.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
