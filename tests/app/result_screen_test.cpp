@@ -14,6 +14,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenKeyboard.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextInputFocus.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -331,6 +335,35 @@ TEST_F(ResultScreenTest, LosingFocusStoresTheResultAndHomeOnlyRenamesIt) {
     view->OnHome();
     ASSERT_EQ(Table().size(), 1u);
     EXPECT_EQ(Table()[0].name, "Ole");
+}
+
+// The app ending with the result still up (the window closed, the program at its end) stores the result.
+TEST(ResultScreenAtTheEnd, TheAppEndingWithTheResultUpStoresIt) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quillet_result_end_" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(file);
+    std::shared_ptr<GameInfo> record;
+    {
+        Engine::Application app{Engine::ApplicationOptions::Headless(0.05)};
+        Engine::InputSystem input{app};
+        SessionOptions options = TestSession();
+        options.storeFile = file.string();
+        Session session(app, options);
+        session.RegisterGames(Games::GameRegistry::BuiltIn());
+        ASSERT_EQ(session.StartRun({"Game_WordGrid", 1, 1}), "");
+        record = session.GameService().CurrentGameInfo();
+        Engine::Time::SetTimeScale(0.0f);
+        app.Services().TryResolve<Services::DialogService>()->ShowResultScreen(record, 6);
+        app.RunFor(1.0);
+        ASSERT_TRUE(ScoreData::GetScoreList(session.Store(), record.get(), Theme::Underwater).empty());
+    }
+    Engine::Time::SetTimeScale(1.0f);
+    Engine::Input::Reset();
+    Engine::KeyValueStore store(file.string());
+    const std::vector<ScoreEntry> table = ScoreData::GetScoreList(store, record.get(), Theme::Underwater);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].scorePoints, 6);
+    std::filesystem::remove(file);
 }
 
 // Taps on home, restart, the table button and the name field, typed letters and focus changes at random
