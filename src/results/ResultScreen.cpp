@@ -7,8 +7,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "navigation/PanelFadeAlpha.h"
 #include "results/ResultConfetti.h"
@@ -150,12 +152,23 @@ void BuildPlacements(GameObject& card, ResultScreenNavView& view) {
     view._placementDefault = other;
 }
 
-// The star and the big points over the caption.
+// The star and the big points side by side, centred together however many digits, over the caption.
 void BuildHeadline(GameObject& card, ResultScreenNavView& view) {
-    GameObject* star = Place("Star", card, {-250.0f, 345.0f}, {200.0f, 200.0f});
+    GameObject* headline = Place("Headline", card, {0.0f, 345.0f}, {1200.0f, 210.0f});
+    auto* row = headline->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetSpacing(40.0f);
+    row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(true);
+    row->SetChildControlHeight(true);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    GameObject* star = GameObject::Create("Star", *headline);
+    auto* starSize = star->AddComponent<Engine::LayoutElement>();
+    starSize->SetPreferredWidth(200.0f);
+    starSize->SetPreferredHeight(200.0f);
     Art(*star, "Textures/UI/Star", GOLD)->SetPreserveAspect(true);
     view.star = star->AddComponent<ResultStar>();
-    GameObject* points = Place("Points", card, {60.0f, 345.0f}, {420.0f, 200.0f});
+    GameObject* points = GameObject::Create("Points", *headline);
     view.scoreText = Label(*points, "0", 180, INK);
     view.scoreText->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     view.captionText = Label(*Place("Caption", card, {0.0f, 215.0f}, {1300.0f, 80.0f}), "", 64, INK);
@@ -202,18 +215,27 @@ void BuildButtons(GameObject& card, ResultScreenNavView& view) {
     }
 }
 
-// Rays behind the card while the points are counted in.
+// While the points are counted in: the game dims, and a golden star pulses in front of slowly turning rays
+// (which stay behind the card once it is shown).
 void BuildPreResultAnimation(GameObject& screen, ResultScreenNavView& view) {
     GameObject* anim = Stretched("PreResult", &screen);
     view._anim = FadingPanel(*anim, false);
-    GameObject* glow = Place("Glow", *anim, {0.0f, 40.0f}, {1100.0f, 1100.0f});
-    Engine::Image* rays = Art(*glow, "Textures/UI/Star", GOLD);
-    rays->SetPreserveAspect(true);
-    rays->SetRaycastTarget(false);
-    rays->SetColor(rays->color().WithAlpha(0.55f));
-    Engine::Tweens::RotateZ(glow->transform(), 360.0f, 12.0f)
-        .SetEase(Engine::EaseCurve::Linear)
-        .SetLoops(-1)
+    Engine::Image* dim = Stretched("Dim", anim)->AddComponent<Engine::Image>();
+    dim->SetColor(INK.WithAlpha(0.45f));
+    dim->SetRaycastTarget(false);
+    GameObject* rays = Place("Rays", *anim, {0.0f, 0.0f}, {1500.0f, 1500.0f});
+    Engine::Image* glow = Art(*rays, "Textures/UI/Star", GOLD);
+    glow->SetPreserveAspect(true);
+    glow->SetRaycastTarget(false);
+    glow->SetColor(glow->color().WithAlpha(0.3f));
+    Engine::Tweens::RotateZ(rays->transform(), 360.0f, 16.0f).SetEase(Engine::EaseCurve::Linear).SetLoops(-1).SetUnscaled();
+    GameObject* star = Place("Star", *anim, {0.0f, 0.0f}, {460.0f, 460.0f});
+    Engine::Image* picture = Art(*star, "Textures/UI/Star", GOLD);
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+    Engine::Tweens::Scale(star->transform(), 1.15f, 0.5f)
+        .SetEase(Engine::EaseCurve::Sine, Engine::EaseMode::InOut)
+        .SetLoops(-1, Engine::LoopType::Yoyo)
         .SetUnscaled();
 }
 
@@ -258,7 +280,7 @@ void BuildResultScreen(UI::MenuBuild& build) {
 
     GameObject* fader = Stretched("Fader", screen);
     view->_fader = FadingPanel(*fader, true);
-    fader->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.7f));
+    fader->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.55f));
     BuildPreResultAnimation(*screen, *view);
 
     GameObject* holder = Stretched("Content", screen);
