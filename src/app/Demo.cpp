@@ -15,6 +15,9 @@
 #include "engine/ui/Display.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
+#include "results/HighscoreOverviewNavView.h"
+#include "results/HighscoreOverviewSelectorView.h"
+#include "ui/menus/MenuButtonView.h"
 #include "ui/menus/DialogDifficultyNavView.h"
 #include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/GameSelectorView.h"
@@ -201,6 +204,26 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
     walk.Screen("08_back_to_games", [&session, &scenes] {
         return NavState(session) == State::GameSelection && scenes.GetSceneByName(DEMO_GAME) == nullptr;
     });
+
+    // The highscores: the overview at both difficulties, the demo game's table, and the delete-all dialog,
+    // which keeps the scores.
+    walk.Tap("Footer_Highscores");
+    walk.Screen("08a_highscores_easy", [&session] { return NavState(session) == State::HighScores; });
+    walk.Tap("Difficulty_2");
+    walk.Screen(
+        "08b_highscores_hard", [] { return true; }, 0.3);
+    if (auto* overview = ScreenView<Results::HighscoreOverviewNavView>()) {
+        for (const auto& row : overview->Rows())
+            if (row && row->ViewModel()->Id() == DEMO_GAME) walk.Tap(row->scoreButton->gameObject());
+    }
+    walk.Screen("08c_highscore_table", [] { return Shown("HighscoreGame"); });
+    walk.Back();
+    walk.Tap("DeleteAll");
+    walk.Screen("08d_delete_all_dialog", [] { return Shown("DeleteScoresDialog"); });
+    walk.Tap("Keep");
+    walk.Back();
+    walk.Screen(
+        "08e_highscores_left", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
 
     walk.Tap("Footer_Help");
     walk.Screen("09_help", [] { return Shown("Help"); });
