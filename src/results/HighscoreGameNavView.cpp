@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "navigation/NavigationParameters.h"
 #include "navigation/ParameterKeys.h"
+#include "results/HighscoreListScroller.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/score/ScoreRows.h"
 
@@ -43,6 +44,7 @@ void HighscoreGameNavView::ViewModelUpdated() {
             rows.push_back({std::move(entry), false});
     }
     UI::ShowScoreRows(contentList.Get(), rowTemplate, rows);
+    if (scroller) scroller->ScrollToTop();
     if (noEntries) noEntries->SetActive(rows.empty());
 }
 

@@ -21,6 +21,8 @@ class NavigationService;
 
 namespace Quillet::Results {
 
+class HighscoreListScroller;
+
 // One game's highscore table of the current grade at the difficulty the overview showed, opened with the
 // record as "gameinfo". Opened without one it shows an empty table.
 class HighscoreGameNavView
@@ -37,6 +39,8 @@ public:
     Engine::Ref<Engine::Text> difficultyText;
     Engine::Ref<Engine::Image> iconImage;
     Engine::Ref<Engine::GameObject> noEntries;
+    // Shows the top of the table each time it is filled.
+    Engine::Ref<HighscoreListScroller> scroller;
 
     void OnNavigatedTo(Brambly::Library::Navigation::NavigationBag parameters) override;
     void OnBackPressed() override;

@@ -2,14 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "navigation/Panel.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "results/DialogDeleteScoresNavView.h"
 #include "results/HighscoreGameNavView.h"
+#include "results/HighscoreListScroller.h"
 #include "results/HighscoreOverviewNavView.h"
 #include "results/HighscoreOverviewSelectorView.h"
 #include "ui/menus/MainMenuFooterButtons.h"
@@ -29,15 +32,15 @@ using UI::ButtonSizeState;
 using UI::MenuButtonView;
 namespace MenuArt = UI::MenuArt;
 
-const Color ROW_EVEN = Color::FromBytes(255, 236, 190);
-const Color ROW_ODD = Color::FromBytes(255, 252, 244);
+const Color ROW_EVEN = Color::FromBytes(255, 226, 158);
+const Color ROW_ODD = Color::FromBytes(255, 253, 247);
 
 // The overview: a side column with the heading, the difficulty switch and delete-all, and beside it the
 // table of the grade's games, two columns of up to seven rows above the footer.
 constexpr float SIDE_X = -735.0f;
 constexpr Vec2 SIDE_BUTTON{380.0f, 150.0f};
-constexpr Vec2 TABLE_CENTER{205.0f, 95.0f};
-constexpr Vec2 TABLE_SIZE{1490.0f, 850.0f};
+constexpr Vec2 TABLE_CENTER{205.0f, 90.0f};
+constexpr Vec2 TABLE_SIZE{1490.0f, 840.0f};
 constexpr float TABLE_PADDING = 13.0f;
 constexpr int ROWS_PER_COLUMN = 7;
 constexpr Vec2 ROW_GAP{16.0f, 2.0f};
@@ -45,7 +48,7 @@ constexpr Vec2 ROW{(TABLE_SIZE.x - 2.0f * TABLE_PADDING - ROW_GAP.x) / 2.0f,
                    (TABLE_SIZE.y - 2.0f * TABLE_PADDING - (ROWS_PER_COLUMN - 1) * ROW_GAP.y) / ROWS_PER_COLUMN};
 // Nothing in a row is smaller than a finger: the row is as tall as a touch target.
 constexpr float ROW_BUTTON = 112.0f;
-constexpr Vec2 SCORE_BUTTON{240.0f, 104.0f};
+constexpr Vec2 SCORE_BUTTON{210.0f, 100.0f};
 
 // A game's table: a card over the whole menu area with the game's icon, title and difficulty on top.
 constexpr Vec2 CARD_CENTER{0.0f, 95.0f};
@@ -65,6 +68,8 @@ MenuButtonView* LabelledButton(GameObject& parent, const std::string& name, Vec2
     button->labels.front()->transform().SetAnchoredPosition({iconSide / 2.0f + 14.0f, 6.0f});
     button->labels.front()->transform().SetSizeDelta({size.x - iconSide - 70.0f, size.y - 20.0f});
     button->labels.front()->SetFontSize(fontSize);
+    // One line: a label that wrapped would break inside its word or number.
+    button->labels.front()->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     return button;
 }
 
@@ -92,11 +97,13 @@ HighscoreOverviewSelectorView* BuildRow(Engine::RectTransform& list) {
     const float titleLeft = left + ROW_BUTTON + 32.0f;
     const float titleWidth = ROW.x - ROW_BUTTON - SCORE_BUTTON.x - 60.0f;
     GameObject* title = MenuArt::Place("Title", *row, {titleLeft + titleWidth / 2.0f, 2.0f}, {titleWidth, ROW.y});
-    view->titleText = MenuArt::Label(*title, "", 46, MenuArt::NIGHT);
+    view->titleText = MenuArt::Label(*title, "", 42, MenuArt::NIGHT);
     view->titleText->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    // A title is one word or two: broken inside a word it would no longer read.
+    view->titleText->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
 
     MenuButtonView* score = LabelledButton(*row, "Score", {ROW.x / 2.0f - 10.0f - SCORE_BUTTON.x / 2.0f, 0.0f},
-                                           SCORE_BUTTON, ButtonSizeState::Medium, "Textures/UI/Icon_Trophy", "0", 62);
+                                           SCORE_BUTTON, ButtonSizeState::Medium, "Textures/UI/Icon_Trophy", "0", 58);
     score->labels.front()->SetColor(MenuArt::NIGHT);
     score->button()->onClick.Add(view, [view] { view->ShowScores(); });
     view->scoreButton = score;
@@ -117,7 +124,7 @@ void BuildOverview(UI::MenuBuild& build) {
     hard->button()->onClick.Add(view, [view] { view->SetDifficulty(2); });
     view->_difficulty_2 = hard;
     MenuButtonView* remove = LabelledButton(*screen, "DeleteAll", {SIDE_X, -235.0f}, {380.0f, 130.0f},
-                                            ButtonSizeState::Medium, "Textures/UI/Icon_Delete", "Alle löschen", 46);
+                                            ButtonSizeState::Medium, "Textures/UI/Icon_Delete", "Alle löschen", 40);
     remove->button()->onClick.Add(view, [view] { view->DeleteAll(); });
 
     GameObject* table = MenuArt::Place("Table", *screen, TABLE_CENTER, TABLE_SIZE);
@@ -142,26 +149,40 @@ void BuildGameTable(UI::MenuBuild& build) {
     MenuArt::Art(*card, "Textures/UI/Panel", MenuArt::CREAM);
 
     const float top = CARD_SIZE.y / 2.0f;
-    GameObject* icon = MenuArt::Place("Icon", *card, {-CARD_SIZE.x / 2.0f + 120.0f, top - 110.0f}, {150.0f, 150.0f});
+    const float iconX = -CARD_SIZE.x / 2.0f + 120.0f;
+    GameObject* icon = MenuArt::Place("Icon", *card, {iconX, top - 110.0f}, {150.0f, 150.0f});
     view->iconImage = icon->AddComponent<Engine::Image>();
     view->iconImage->SetPreserveAspect(true);
     view->iconImage->SetRaycastTarget(false);
-    GameObject* title = MenuArt::Place("Title", *card, {-120.0f, top - 85.0f}, {1000.0f, 100.0f});
+    const float textX = iconX + 105.0f + 500.0f;
+    GameObject* title = MenuArt::Place("Title", *card, {textX, top - 80.0f}, {1000.0f, 100.0f});
     view->titleText = MenuArt::Label(*title, "", 72, MenuArt::NIGHT);
     view->titleText->SetAlignment(Engine::TextAnchor::MiddleLeft);
-    GameObject* difficulty = MenuArt::Place("Difficulty", *card, {-120.0f, top - 160.0f}, {1000.0f, 60.0f});
+    GameObject* difficulty = MenuArt::Place("Difficulty", *card, {textX, top - 150.0f}, {1000.0f, 60.0f});
     view->difficultyText = MenuArt::Label(*difficulty, "", 46, MenuArt::BROWN);
     view->difficultyText->SetAlignment(Engine::TextAnchor::MiddleLeft);
     UI::IconButton(*card, "Back", {CARD_SIZE.x / 2.0f - 110.0f, top - 105.0f}, {140.0f, 140.0f},
                    "Textures/UI/Icon_Back", *view, [view] { view->OnBackPressed(); });
 
-    GameObject* list = MenuArt::Place("Rows", *card, {0.0f, -110.0f}, {SCORE_ROW.x, CARD_SIZE.y - 260.0f});
+    // A long table moves under the finger; the rows keep their height however many there are.
+    GameObject* viewport = MenuArt::Place("Rows", *card, {0.0f, -125.0f}, {SCORE_ROW.x, CARD_SIZE.y - 290.0f});
+    viewport->AddComponent<Engine::RectMask2D>();
+    MenuArt::Art(*viewport, "", Color(1, 1, 1, 0.0f));
+    GameObject* list = GameObject::Create("Content", *viewport);
+    list->transform().SetAnchorMin({0.0f, 1.0f});
+    list->transform().SetAnchorMax({1.0f, 1.0f});
+    list->transform().SetPivot({0.5f, 1.0f});
+    list->transform().SetSizeDelta({0.0f, 0.0f});
     auto* layout = list->AddComponent<Engine::VerticalLayoutGroup>();
     layout->SetSpacing(6.0f);
     layout->SetChildControlWidth(true);
     layout->SetChildControlHeight(true);
     layout->SetChildForceExpandHeight(false);
     layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    list->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroller = viewport->AddComponent<HighscoreListScroller>();
+    scroller->content = &list->transform();
+    view->scroller = scroller;
     view->contentList = &list->transform();
     view->rowTemplate = UI::ScoreRowTemplate(SCORE_ROW, 50);
 

@@ -7,10 +7,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "results/DialogDeleteScoresNavView.h"
 #include "results/HighscoreGameNavView.h"
+#include "results/HighscoreListScroller.h"
 #include "results/HighscoreOverviewNavView.h"
 #include "results/HighscoreOverviewSelectorView.h"
 #include "ui/menus/MainMenuFooterButtons.h"
@@ -163,6 +165,36 @@ TEST_F(HighscoreScreens, AScoreButtonOpensTheGamesTableAndLookingClearsTheNewHig
     Tap(Row("Game_Ball")->scoreButton.Get());
     EXPECT_TRUE(TableLines().empty());
     EXPECT_TRUE(Shown(Table()->noEntries.Get()));
+}
+
+TEST_F(HighscoreScreens, ALongTableKeepsItsRowsReadableAndMovesUnderTheFingerUpToItsLastRow) {
+    AddScore("Game_Memory", Theme::Underwater, 1, {40, 37, 34, 31, 28, 25, 22, 19, 16, 13, 10, 7, 4, 1});
+    OpenOverview(Theme::Underwater);
+    Tap(Row("Game_Memory")->scoreButton.Get());
+    ASSERT_EQ(TableLines().size(), 14u);
+    Engine::RectTransform& list = *Table()->contentList;
+    const float rowHeight = list.GetChild(0).rect().height;
+    EXPECT_EQ(list.GetChild(13).rect().height, rowHeight);
+    EXPECT_GE(rowHeight, 90.0f) << "rows are not squeezed to fit";
+
+    Quillet::Results::HighscoreListScroller& scroller = *Table()->scroller;
+    Engine::PointerEventData finger;
+    finger.delta = {0.0f, 5000.0f};
+    scroller.OnDrag(finger);
+    const float bottom = scroller.Offset();
+    EXPECT_FLOAT_EQ(bottom, list.rect().height - scroller.transform().rect().height) << "stops at the last row";
+    finger.delta = {0.0f, -80.0f};
+    scroller.OnDrag(finger);
+    EXPECT_FLOAT_EQ(scroller.Offset(), bottom - 80.0f / scroller.transform().lossyScale().y);
+    finger.delta = {0.0f, -5000.0f};
+    scroller.OnDrag(finger);
+    EXPECT_FLOAT_EQ(scroller.Offset(), 0.0f) << "stops at the first row";
+
+    // Opened again, the table starts at its top.
+    scroller.ScrollTo(bottom);
+    BackKey();
+    Tap(Row("Game_Memory")->scoreButton.Get());
+    EXPECT_FLOAT_EQ(scroller.Offset(), 0.0f);
 }
 
 TEST_F(HighscoreScreens, ATableOpenedWithoutARecordShowsAnEmptyTable) {
