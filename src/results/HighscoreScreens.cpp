@@ -105,6 +105,11 @@ HighscoreOverviewSelectorView* BuildRow(Engine::RectTransform& list) {
     MenuButtonView* score = LabelledButton(*row, "Score", {ROW.x / 2.0f - 10.0f - SCORE_BUTTON.x / 2.0f, 0.0f},
                                            SCORE_BUTTON, ButtonSizeState::Medium, "Textures/UI/Icon_Trophy", "0", 58);
     score->labels.front()->SetColor(MenuArt::NIGHT);
+    // A small trophy, so three digits still stand clear of it.
+    score->iconImages.front()->transform().SetAnchoredPosition({-SCORE_BUTTON.x / 2.0f + 48.0f, 4.0f});
+    score->iconImages.front()->transform().SetSizeDelta({48.0f, 48.0f});
+    score->labels.front()->transform().SetAnchoredPosition({28.0f, 6.0f});
+    score->labels.front()->transform().SetSizeDelta({SCORE_BUTTON.x - 90.0f, SCORE_BUTTON.y - 20.0f});
     score->button()->onClick.Add(view, [view] { view->ShowScores(); });
     view->scoreButton = score;
     return view;
