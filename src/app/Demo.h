@@ -12,8 +12,8 @@ class Session;
 
 // Walks the app the session started, tapping through the real input path: intro, grade selection, the
 // carousel, the difficulty dialog, an autoplayed word grid run to its result (a name typed, home tapped),
-// help, about and the close-app dialog. Writes a screenshot of every screen into `outDir`, named by
-// screen. False (logged) when a step did not reach its screen or a screenshot could not be written.
+// the highscores, help, about and the close-app dialog. Writes a screenshot of every screen into `outDir`,
+// named by screen. False (logged) when a step did not reach its screen or a screenshot could not be written.
 bool RunDemo(Session& session, Engine::Display& display, const std::string& outDir);
 
 }

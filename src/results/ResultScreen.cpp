@@ -22,6 +22,7 @@
 #include "ui/score/NewResultBox.h"
 #include "ui/score/ResultPlacementHelperBase.h"
 #include "ui/score/ScoreEntryView.h"
+#include "ui/score/ScoreRows.h"
 #include "ui/widgets/MenuArt.h"
 
 #include <array>
@@ -42,8 +43,6 @@ using UI::MenuArt::Stretched;
 const Color INK = UI::MenuArt::NIGHT;
 const Color CREAM = UI::MenuArt::CREAM;
 const Color GOLD = Color::FromBytes(255, 196, 0);
-const Color ROW_EVEN = Color::FromBytes(255, 244, 214);
-const Color ROW_ODD = Color::FromBytes(255, 255, 255);
 const Color NEW_ROW = Color::FromBytes(255, 214, 102);
 const Color HINT = Color::FromBytes(150, 140, 160);
 
@@ -74,18 +73,12 @@ Engine::Text* Column(GameObject& row, const char* name, float x, float width, in
     return text;
 }
 
-UI::ScoreEntryView* StoredRow(GameObject& parent, const char* name, float y) {
-    GameObject* row = Place(name, parent, {0.0f, y}, {ROW_WIDTH, ROW_HEIGHT});
-    auto* view = row->AddComponent<UI::ScoreEntryView>();
-    view->background = Art(*row, "Textures/UI/Panel", ROW_EVEN);
-    view->background->SetRaycastTarget(false);
-    view->evenRowColor = ROW_EVEN;
-    view->oddRowColor = ROW_ODD;
-    view->placeText = Column(*row, "Place", 20.0f, 100.0f, 44, Engine::TextAnchor::MiddleRight);
-    view->nameText = Column(*row, "Name", 160.0f, 560.0f, 44, Engine::TextAnchor::MiddleLeft);
-    view->dateText = Column(*row, "Date", 740.0f, 250.0f, 38, Engine::TextAnchor::MiddleLeft);
-    view->pointsText = Column(*row, "Points", 1000.0f, 160.0f, 48, Engine::TextAnchor::MiddleRight);
-    return view;
+// A stored row in a slot of a layout, hidden until the layout fills it.
+UI::ScoreEntryView* StoredRow(GameObject& parent, const Engine::PrefabPtr& look, const char* name, float y) {
+    GameObject* row = look->Instantiate(&parent);
+    row->SetName(name);
+    row->transform().SetAnchoredPosition({0.0f, y});
+    return row->GetComponent<UI::ScoreEntryView>();
 }
 
 // The new result in the rows: its place, the name field and its points, on a golden row.
@@ -128,23 +121,27 @@ Helper* Placement(GameObject& rows, const char* name, int newSlot) {
 
 void BuildPlacements(GameObject& card, ResultScreenNavView& view) {
     GameObject* rows = Place("Placements", card, {0.0f, 0.0f}, {ROW_WIDTH, 500.0f});
+    const Engine::PrefabPtr look = UI::ScoreRowTemplate({ROW_WIDTH, ROW_HEIGHT}, 44);
+    const auto row = [&look](UI::ResultPlacementHelperBase& helper, const char* name, int slot) {
+        return StoredRow(helper.gameObject(), look, name, Slot(slot));
+    };
     auto* hs = Placement<UI::HighscorePlacementHelper>(*rows, "Placement_Highscore", 0);
-    hs->_2nd = StoredRow(hs->gameObject(), "Row_2nd", Slot(1));
-    hs->_3rd = StoredRow(hs->gameObject(), "Row_3rd", Slot(2));
+    hs->_2nd = row(*hs, "Row_2nd", 1);
+    hs->_3rd = row(*hs, "Row_3rd", 2);
     auto* second = Placement<UI::SecondPlacementHelper>(*rows, "Placement_Second", 1);
-    second->_1st = StoredRow(second->gameObject(), "Row_1st", Slot(0));
-    second->_3rd = StoredRow(second->gameObject(), "Row_3rd", Slot(2));
+    second->_1st = row(*second, "Row_1st", 0);
+    second->_3rd = row(*second, "Row_3rd", 2);
     auto* third = Placement<UI::ThirdPlacementHelper>(*rows, "Placement_Third", 2);
-    third->_1st = StoredRow(third->gameObject(), "Row_1st", Slot(0));
-    third->_2nd = StoredRow(third->gameObject(), "Row_2nd", Slot(1));
-    third->_4th = StoredRow(third->gameObject(), "Row_4th", Slot(3));
+    third->_1st = row(*third, "Row_1st", 0);
+    third->_2nd = row(*third, "Row_2nd", 1);
+    third->_4th = row(*third, "Row_4th", 3);
     auto* last = Placement<UI::LastPlacementHelper>(*rows, "Placement_Last", 2);
-    last->_1st = StoredRow(last->gameObject(), "Row_1st", Slot(0));
-    last->_2ndLast = StoredRow(last->gameObject(), "Row_2ndLast", Slot(1));
+    last->_1st = row(*last, "Row_1st", 0);
+    last->_2ndLast = row(*last, "Row_2ndLast", 1);
     auto* other = Placement<UI::DefaultPlacementHelper>(*rows, "Placement_Default", 2);
-    other->_1st = StoredRow(other->gameObject(), "Row_1st", Slot(0));
-    other->_beforeNew = StoredRow(other->gameObject(), "Row_BeforeNew", Slot(1));
-    other->_afterNew = StoredRow(other->gameObject(), "Row_AfterNew", Slot(3));
+    other->_1st = row(*other, "Row_1st", 0);
+    other->_beforeNew = row(*other, "Row_BeforeNew", 1);
+    other->_afterNew = row(*other, "Row_AfterNew", 3);
     view._placementHS = hs;
     view._placement2nd = second;
     view._placement3rd = third;
