@@ -15,6 +15,7 @@
 #include "engine/ui/Display.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
+#include "puzzle/PuzzleDataManager.h"
 #include "ui/menus/DialogDifficultyNavView.h"
 #include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/GameSelectorView.h"
@@ -155,6 +156,42 @@ void PlayTheRun(Session& session, Walk& walk) {
     walk.Tap("Home");
 }
 
+
+// The puzzles: the footer's puzzle button, the overview with a finished, a begun and a locked puzzle,
+// a piece of the begun one dragged home by the finger, then the whole first puzzle laid and celebrated.
+// The pieces are granted here as the result screen would grant them after new bests.
+void WalkThePuzzles(Session& session, Walk& walk) {
+    constexpr int FIRST_PUZZLE_PIECES = 15;
+    constexpr int SECOND_PUZZLE_PIECES = 4;
+    for (int i = 0; i < FIRST_PUZZLE_PIECES + SECOND_PUZZLE_PIECES; ++i) session.Puzzles().AddNewPiece(Theme::Underwater);
+    walk.Tap("Footer_Puzzles");
+    walk.Screen("08a_puzzle_overview", [&session] { return NavState(session) == State::Puzzle && Shown("PuzzleOverview"); });
+    const auto dragHome = [&walk](int index) {
+        const std::string id = std::to_string(index / 3) + std::to_string(index % 3);
+        const Engine::GameObject* piece = Engine::GameObject::Find(id + "_Piece");
+        const Engine::GameObject* socket = Engine::GameObject::Find(id + "_Socket");
+        if (piece && socket && piece->activeInHierarchy()) walk.Swipe(CenterOf(*piece), CenterOf(*socket));
+    };
+    walk.Tap("Puzzle_1");
+    walk.Screen("08b_puzzle_board", [] { return Shown("PuzzleField"); });
+    for (int i = 0; i < 15; ++i)
+        if (Shown((std::to_string(i / 3) + std::to_string(i % 3) + "_Piece").c_str())) {
+            dragHome(i);
+            break;
+        }
+    walk.Screen("08c_puzzle_piece_placed", [] { return true; }, 0.1);
+    walk.Back();
+    walk.Tap("Puzzle_0");
+    walk.Screen("08d_puzzle_all_pieces", [] { return Shown("PuzzleField") && Shown("14_Piece"); });
+    for (int i = 0; i < 15; ++i) dragHome(i);
+    walk.Screen("08e_puzzle_finished", [] { return Shown("Solution"); }, 0.05);
+    walk.Screen("08f_puzzle_picture", [] { return true; }, 1.2);
+    walk.Tap("PuzzleBack");
+    walk.Screen("08g_puzzle_overview_again", [] { return Shown("PuzzleOverview"); });
+    walk.Back();
+    walk.Screen("08h_puzzle_back_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
+}
+
 }
 
 bool RunDemo(Session& session, Engine::Display& display, const std::string& outDir) {
@@ -201,6 +238,7 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
     walk.Screen("08_back_to_games", [&session, &scenes] {
         return NavState(session) == State::GameSelection && scenes.GetSceneByName(DEMO_GAME) == nullptr;
     });
+    WalkThePuzzles(session, walk);
 
     walk.Tap("Footer_Help");
     walk.Screen("09_help", [] { return Shown("Help"); });

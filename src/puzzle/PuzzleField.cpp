@@ -16,6 +16,7 @@
 #include "puzzle/StarBurst.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quillet::Puzzle {
 
@@ -37,7 +38,11 @@ void PuzzleField::Setup(const Parts& parts) {
     for (int i = 0; i < PieceCount; ++i)
         if (_parts.pieces[i]) _piecePositions[i] = _parts.pieces[i]->transform().anchoredPosition();
     if (_parts.socketTemplate) _parts.socketTemplate->gameObject().SetActive(false);
-    if (_parts.shuffleButton) _parts.shuffleButton->onClick.Add(this, &PuzzleField::ResetPuzzle);
+    if (_parts.shuffleButton)
+        _parts.shuffleButton->onClick.Add(this, [this] {
+            if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play("switch");
+            ResetPuzzle();
+        });
 }
 
 void PuzzleField::InitPuzzle(std::int32_t puzzleId) {
@@ -146,6 +151,23 @@ Engine::RectTransform* PuzzleField::SocketFor(const PuzzlePiece& piece) const {
     // The rule is by name, so a socket is only ever its own piece's.
     if (!socket || socket->gameObject().name() != piece.Identifier() + "_Socket") return nullptr;
     return &socket->transform();
+}
+
+bool PuzzleField::TakesDrop(const PuzzlePiece& piece, Engine::Vec2 finger) const {
+    const Engine::RectTransform* own = SocketFor(piece);
+    if (!own) return false;
+    // Distance in cells along the farther axis, in the socket's own units: its square is within 0.5.
+    const auto cellsAway = [finger](const Engine::RectTransform& socket) {
+        const Engine::Vec3 local = socket.InverseTransformPoint({finger.x, finger.y, 0.0f});
+        const Engine::Rect rect = socket.rect();
+        return std::max(std::abs(local.x - rect.center().x) / rect.width, std::abs(local.y - rect.center().y) / rect.height);
+    };
+    const float away = cellsAway(*own);
+    if (away > 0.5f + SNAP_TOLERANCE) return false;
+    for (const auto& column : _grid)
+        for (const Engine::Ref<PuzzleSocket>& socket : column)
+            if (socket && &socket->transform() != own && cellsAway(socket->transform()) < away) return false;
+    return true;
 }
 
 void PuzzleField::PutPiecesOnTray() {

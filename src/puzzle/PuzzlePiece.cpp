@@ -9,8 +9,6 @@
 #include "puzzle/PuzzleDataManager.h"
 #include "puzzle/PuzzleField.h"
 
-#include <cmath>
-
 namespace Quillet::Puzzle {
 
 namespace {
@@ -88,25 +86,15 @@ void PuzzlePiece::OnDrag(Engine::PointerEventData& eventData) {
     if (_snappedInSocket || !_dragging) return;
     const Engine::Vec2 to = eventData.position - _dragOffset;
     transform().SetPosition({to.x, to.y, transform().position().z});
-    UpdateHover();
+    UpdateHover(eventData.position);
 }
 
-void PuzzlePiece::UpdateHover() {
-    const Engine::RectTransform* socket = _field ? _field->SocketFor(*this) : nullptr;
-    if (!socket) {
-        _hoversAboveSocket = false;
-        return;
-    }
-    const Engine::Vec3 here = transform().position();
-    const Engine::Vec3 there = socket->position();
-    const Engine::Vec2 cell = socket->rect().size();
-    const float reach = 0.5f + SNAP_TOLERANCE;
-    _hoversAboveSocket = std::abs(here.x - there.x) <= cell.x * reach && std::abs(here.y - there.y) <= cell.y * reach;
-}
+void PuzzlePiece::UpdateHover(Engine::Vec2 finger) { _hoversAboveSocket = _field && _field->TakesDrop(*this, finger); }
 
-void PuzzlePiece::OnEndDrag(Engine::PointerEventData&) {
+void PuzzlePiece::OnEndDrag(Engine::PointerEventData& eventData) {
     if (!_dragging) return;
     _dragging = false;
+    UpdateHover(eventData.position);
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     if (_hoversAboveSocket) SnapIn();
     if (_parent) transform().SetParent(*_parent, true);

@@ -19,16 +19,13 @@ namespace Quillet::Puzzle {
 class PuzzleField;
 
 // One piece of the board. Dragged over its own socket and let go it snaps in and stays; no other
-// socket takes it, and a placed piece no longer moves until the puzzle is taken apart.
+// socket takes it, and a placed piece no longer moves until the puzzle is taken apart. Where the finger
+// lets go decides, as the board judges it.
 class PuzzlePiece : public Engine::Component,
                     public Engine::IBeginDragHandler,
                     public Engine::IDragHandler,
                     public Engine::IEndDragHandler {
 public:
-    // How far, in cells, the piece's centre may lie outside its socket and still snap in: small fingers
-    // rarely drop a piece exactly.
-    static constexpr float SNAP_TOLERANCE = 0.3f;
-
     // Piece i carries the identifier of column i div 3 and row i mod 3.
     void Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image);
     void Initialize(Engine::SpritePtr picture, PuzzleField& field, float scale);
@@ -49,7 +46,7 @@ public:
     void OnEndDrag(Engine::PointerEventData& eventData) override;
 
 private:
-    void UpdateHover();
+    void UpdateHover(Engine::Vec2 finger);
     void SnapIn();
 
     int _index = 0;

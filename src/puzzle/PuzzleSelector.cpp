@@ -12,6 +12,8 @@
 #include "puzzle/PuzzleDataManager.h"
 #include "ui/navigation/NavigationService.h"
 
+#include <algorithm>
+
 namespace Quillet::Puzzle {
 
 void PuzzleSelector::Construct(PuzzleDataManager& puzzles, Services::AppInfoService& appInfo,
@@ -48,6 +50,9 @@ void PuzzleSelector::UpdatePuzzleButtons() {
         if (parts.checkmark) parts.checkmark->SetActive(_puzzles->IsComplete(info.id));
         if (parts.newPiece) parts.newPiece->SetActive(_puzzles->IsNewPieceIn(info.id).value_or(false));
         if (parts.label) parts.label->SetText(info.title);
+        if (parts.progress)
+            if (const PieceStates* states = _puzzles->GetPieceStates(info.id))
+                parts.progress->SetText(ProgressText(*states));
         const std::int32_t id = info.id;
         for (Engine::Button* button : {parts.button, parts.lockButton}) {
             if (!button) continue;
@@ -55,6 +60,12 @@ void PuzzleSelector::UpdatePuzzleButtons() {
             button->onClick.Add(this, [this, id] { GoToPuzzle(id); });
         }
     }
+}
+
+std::string PuzzleSelector::ProgressText(const PieceStates& states) {
+    if (std::ranges::all_of(states, [](std::int32_t s) { return s == PIECE_PLACED; })) return "Fertig!";
+    const auto earned = std::ranges::count_if(states, [](std::int32_t s) { return s > PIECE_HIDDEN; });
+    return std::to_string(earned) + " von " + std::to_string(PieceCount) + " Teilen";
 }
 
 void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {

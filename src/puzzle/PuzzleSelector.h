@@ -3,9 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "puzzle/PuzzleInfoList.h"
+#include "puzzle/PuzzleDataManager.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -22,11 +23,9 @@ class NavigationService;
 
 namespace Quillet::Puzzle {
 
-class PuzzleDataManager;
-
 // The puzzle overview of the current grade: one button per puzzle with its preview (or, once solved, its
 // finished picture), a lock while no piece is earned, a check mark once all are earned, a dot while a
-// new piece waits, and the title. Choosing an open puzzle goes to its board.
+// new piece waits, the title and how far it is. Choosing an open puzzle goes to its board.
 class PuzzleSelector : public Engine::Component {
 public:
     struct PuzzleButtonParts {
@@ -37,6 +36,7 @@ public:
         Engine::GameObject* checkmark = nullptr;
         Engine::GameObject* newPiece = nullptr;
         Engine::Text* label = nullptr;
+        Engine::Text* progress = nullptr;  // how many pieces are earned, or that it is finished
     };
 
     void Construct(PuzzleDataManager& puzzles, Services::AppInfoService& appInfo,
@@ -46,6 +46,8 @@ public:
     // Refreshes every button for the current grade. A grade without puzzles keeps the previous one.
     void UpdatePuzzleButtons();
     void GoToPuzzle(std::int32_t puzzleId);
+    // "3 von 15 Teilen", or "Fertig!" once every piece is placed.
+    static std::string ProgressText(const PieceStates& states);
 
     // Raised after a puzzle was opened, with its id.
     Engine::Event<std::int32_t> PuzzleOpened;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Quillet::Services {
+class AppInfoService;
+class NavigationService;
+}
+
+namespace Quillet::UI {
+class MenuButtonView;
+}
+
+namespace Quillet::Puzzle {
+
+class PuzzleDataManager;
+
+// Lights the footer's puzzle button while the current grade has a piece the child has not looked at yet.
+// A piece is granted on the result screen, so the dot is looked at again whenever the menu changes screen.
+class PuzzleFooterDot : public Engine::Component {
+public:
+    void Construct(PuzzleDataManager& puzzles, Services::AppInfoService& appInfo,
+                   Services::NavigationService& navService);
+
+    Engine::Ref<UI::MenuButtonView> puzzleButton;
+
+    void UpdateDot();
+
+protected:
+    void Start() override;
+
+private:
+    PuzzleDataManager* _puzzles = nullptr;
+    Services::AppInfoService* _appInfo = nullptr;
+};
+
+}
