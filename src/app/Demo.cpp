@@ -22,6 +22,7 @@
 #include "ui/navigation/NavigationService.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -156,40 +157,54 @@ void PlayTheRun(Session& session, Walk& walk) {
     walk.Tap("Home");
 }
 
+// The puzzles: the footer's puzzle button, the overview, a puzzle with all its pieces earned (granted
+// here as result screens grant them after new bests), its pieces dragged home by the finger one by one,
+// and the finished picture celebrated. Progress already in the store stays: a solved puzzle is taken
+// apart by its button first.
+std::string PieceName(int index) { return std::to_string(index / 3) + std::to_string(index % 3) + "_Piece"; }
 
-// The puzzles: the footer's puzzle button, the overview with a finished, a begun and a locked puzzle,
-// a piece of the begun one dragged home by the finger, then the whole first puzzle laid and celebrated.
-// The pieces are granted here as the result screen would grant them after new bests.
+int PuzzleToLay(Puzzle::PuzzleDataManager& puzzles) {
+    const Puzzle::PuzzleInfoContainer* grade = puzzles.Container(Theme::Underwater);
+    if (!grade) return -1;
+    for (;;) {
+        for (std::size_t i = 0; i < grade->puzzles.size(); ++i)
+            if (puzzles.IsComplete(grade->puzzles[i].id) && !puzzles.IsSolved(grade->puzzles[i].id))
+                return static_cast<int>(i);
+        if (!puzzles.AddNewPiece(Theme::Underwater)) return -1;
+    }
+}
+
 void WalkThePuzzles(Session& session, Walk& walk) {
-    constexpr int FIRST_PUZZLE_PIECES = 15;
-    constexpr int SECOND_PUZZLE_PIECES = 4;
-    for (int i = 0; i < FIRST_PUZZLE_PIECES + SECOND_PUZZLE_PIECES; ++i) session.Puzzles().AddNewPiece(Theme::Underwater);
+    Puzzle::PuzzleDataManager& puzzles = session.Puzzles();
+    int card = PuzzleToLay(puzzles);
+    // A few pieces of the next puzzle, so the overview shows one begun.
+    for (int i = 0; i < 4; ++i) puzzles.AddNewPiece(Theme::Underwater);
     walk.Tap("Footer_Puzzles");
-    walk.Screen("08a_puzzle_overview", [&session] { return NavState(session) == State::Puzzle && Shown("PuzzleOverview"); });
-    const auto dragHome = [&walk](int index) {
-        const std::string id = std::to_string(index / 3) + std::to_string(index % 3);
-        const Engine::GameObject* piece = Engine::GameObject::Find(id + "_Piece");
-        const Engine::GameObject* socket = Engine::GameObject::Find(id + "_Socket");
-        if (piece && socket && piece->activeInHierarchy()) walk.Swipe(CenterOf(*piece), CenterOf(*socket));
-    };
-    walk.Tap("Puzzle_1");
-    walk.Screen("08b_puzzle_board", [] { return Shown("PuzzleField"); });
-    for (int i = 0; i < 15; ++i)
-        if (Shown((std::to_string(i / 3) + std::to_string(i % 3) + "_Piece").c_str())) {
-            dragHome(i);
-            break;
-        }
-    walk.Screen("08c_puzzle_piece_placed", [] { return true; }, 0.1);
-    walk.Back();
-    walk.Tap("Puzzle_0");
-    walk.Screen("08d_puzzle_all_pieces", [] { return Shown("PuzzleField") && Shown("14_Piece"); });
-    for (int i = 0; i < 15; ++i) dragHome(i);
-    walk.Screen("08e_puzzle_finished", [] { return Shown("Solution"); }, 0.05);
-    walk.Screen("08f_puzzle_picture", [] { return true; }, 1.2);
+    walk.Screen("08a_puzzle_overview",
+                [&session] { return NavState(session) == State::Puzzle && Shown("PuzzleOverview"); });
+    walk.Tap("Puzzle_" + std::to_string(std::max(card, 0)));
+    if (card < 0) {
+        walk.Screen("08b_puzzle_solved_before", [] { return Shown("TakeApart"); });
+        walk.Tap("TakeApart");
+    }
+    walk.Screen("08c_puzzle_board", [] { return Shown("PuzzleField") && Shown("42_Piece"); });
+    for (int i = 0; i < Puzzle::PieceCount; ++i) {
+        const Engine::GameObject* piece = Engine::GameObject::Find(PieceName(i));
+        const Engine::GameObject* socket = Engine::GameObject::Find(PieceName(i).substr(0, 2) + "_Socket");
+        if (piece && socket) walk.Swipe(CenterOf(*piece), CenterOf(*socket));
+        if (i == 0)
+            walk.Screen(
+                "08d_puzzle_piece_placed", [] { return true; }, 0.1);
+    }
+    walk.Screen(
+        "08e_puzzle_finished", [] { return Shown("TakeApart"); }, 0.05);
+    walk.Screen(
+        "08f_puzzle_picture", [] { return true; }, 1.2);
     walk.Tap("PuzzleBack");
     walk.Screen("08g_puzzle_overview_again", [] { return Shown("PuzzleOverview"); });
     walk.Back();
-    walk.Screen("08h_puzzle_back_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
+    walk.Screen(
+        "08h_puzzle_back_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
 }
 
 }

@@ -40,10 +40,12 @@ std::array<Vec2, PieceCount> TrayPlaces() {
 }
 
 Engine::Button* TakeApartButton(GameObject& board) {
-    UI::MenuButtonView* button = UI::MenuButtonView::Create(board, "TakeApart", GRID_CENTRE + Vec2{0.0f, -340.0f},
-                                                            {620.0f, 140.0f}, UI::ButtonSizeState::Big);
+    // Beside the picture, where the tray was: the pieces are gone once it shows.
+    UI::MenuButtonView* button = UI::MenuButtonView::Create(board, "TakeApart", GRID_CENTRE + Vec2{710.0f, 0.0f},
+                                                            {400.0f, 240.0f}, UI::ButtonSizeState::Big);
     button->ViewModel()->SetButtonState(UI::ButtonState::Selected);
     button->ViewModel()->SetLabel("Noch einmal puzzeln");
+    button->labels.front()->transform().SetSizeDelta({340.0f, 200.0f});
     button->labels.front()->SetFontSize(54);
     button->labels.front()->SetColor(Engine::Color::WHITE);
     return button->button();
@@ -59,8 +61,13 @@ PuzzleField* BuildPuzzleBoard(GameObject& parent) {
     GameObject* frame = MenuArt::Place("Frame", *board, GRID_CENTRE, {CELL * 5 + 70.0f, CELL * 3 + 70.0f});
     MenuArt::Art(*frame, "Textures/UI/Panel", MenuArt::CREAM)->SetRaycastTarget(false);
 
+    // The picture shows through faintly, so the child sees where a piece belongs.
+    GameObject* guide = MenuArt::Place("Guide", *board, GRID_CENTRE, {CELL * 5, CELL * 3});
+    auto* faint = guide->AddComponent<Engine::Image>();
+    faint->SetColor(Engine::Color::WHITE.WithAlpha(0.3f));
+    faint->SetRaycastTarget(false);
     GameObject* socket = MenuArt::Place("SocketTemplate", *board, GRID_CENTRE, {CELL, CELL});
-    socket->AddComponent<Engine::Image>()->SetColor(Engine::Color::FromBytes(0xD9, 0xCF, 0xEA).WithAlpha(0.8f));
+    socket->AddComponent<Engine::Image>()->SetColor(Engine::Color::FromBytes(0xD9, 0xCF, 0xEA).WithAlpha(0.45f));
 
     GameObject* solution = MenuArt::Place("Solution", *board, GRID_CENTRE, {CELL * 5, CELL * 3});
     auto* picture = solution->AddComponent<Engine::Image>();
@@ -69,6 +76,7 @@ PuzzleField* BuildPuzzleBoard(GameObject& parent) {
     PuzzleField::Parts parts;
     parts.socketTemplate = &socket->transform();
     parts.solution = picture;
+    parts.guide = faint;
     parts.title = UI::Title(*board, "", {0.0f, 445.0f}, {900.0f, 140.0f});
     parts.title->SetFontSize(60);
     parts.shuffleButton = TakeApartButton(*board);

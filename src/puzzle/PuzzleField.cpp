@@ -24,7 +24,7 @@ namespace {
 
 constexpr float CELEBRATION_PUNCH = 0.08f;
 constexpr float CELEBRATION_TIME = 0.8f;
-constexpr int CELEBRATION_STARS = 18;
+constexpr int CELEBRATION_STARS = 42;
 
 }
 
@@ -62,6 +62,7 @@ void PuzzleField::InitPuzzle(std::int32_t puzzleId) {
         _parts.title->SetText(info ? info->title : std::string());
     }
     const Theme theme = _appInfo->CurrentTheme();
+    if (_parts.guide) _parts.guide->SetSprite(_puzzles->GetImage(puzzleId, theme));
     std::vector<Engine::SpritePtr> pictures = _puzzles->GetPieces(puzzleId, theme);
     if (pictures.size() < static_cast<std::size_t>(PieceCount))
         Engine::Log::Error("PuzzleField: puzzle {0} of {1} has {2} of its {3} piece pictures", puzzleId,
@@ -160,7 +161,8 @@ bool PuzzleField::TakesDrop(const PuzzlePiece& piece, Engine::Vec2 finger) const
     const auto cellsAway = [finger](const Engine::RectTransform& socket) {
         const Engine::Vec3 local = socket.InverseTransformPoint({finger.x, finger.y, 0.0f});
         const Engine::Rect rect = socket.rect();
-        return std::max(std::abs(local.x - rect.center().x) / rect.width, std::abs(local.y - rect.center().y) / rect.height);
+        return std::max(std::abs(local.x - rect.center().x) / rect.width,
+                        std::abs(local.y - rect.center().y) / rect.height);
     };
     const float away = cellsAway(*own);
     if (away > 0.5f + SNAP_TOLERANCE) return false;

@@ -42,6 +42,7 @@ public:
         Engine::RectTransform* socketTemplate = nullptr;  // its size is a cell, its position the grid's centre
         std::array<PuzzlePiece*, PieceCount> pieces{};
         Engine::Image* solution = nullptr;
+        Engine::Image* guide = nullptr;  // optional: the finished picture, faint, under the sockets
         Engine::Button* shuffleButton = nullptr;
         Engine::Text* title = nullptr;  // optional: the puzzle's name above the grid
         // The pictures are cut with this many pixels per cell; pieces are scaled to the socket's size.

@@ -57,8 +57,8 @@ PuzzleSelector::PuzzleButtonParts PuzzleCard(GameObject& parent, int index) {
     parts.newPiece = MenuArt::Place("New", *card, {-CARD.x * 0.5f + 35.0f, CARD.y * 0.5f - 25.0f}, {90.0f, 90.0f});
     Picture(*parts.newPiece, "Textures/UI/Dot_Green", Engine::Color::FromBytes(0x66, 0xBB, 0x6A));
 
-    parts.label =
-        MenuArt::Label(*MenuArt::Place("Title", *card, {0.0f, -125.0f}, {CARD.x - 40.0f, 90.0f}), "", 48, MenuArt::NIGHT);
+    parts.label = MenuArt::Label(*MenuArt::Place("Title", *card, {0.0f, -125.0f}, {CARD.x - 40.0f, 90.0f}), "", 48,
+                                 MenuArt::NIGHT);
     parts.progress = MenuArt::Label(*MenuArt::Place("Progress", *card, {0.0f, -215.0f}, {CARD.x - 40.0f, 60.0f}), "",
                                     38, MenuArt::BROWN, false);
     return parts;

@@ -7,8 +7,8 @@
 #include "puzzle/PuzzleOverviewScreen.h"
 #include "puzzle/PuzzleSelector.h"
 #include "ui/menus/MainMenuFooterButtons.h"
-#include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuBuild.h"
+#include "ui/menus/MenuButtonView.h"
 #include "ui/navigation/PuzzleNavView.h"
 #include "ui/navigation/PuzzleOverviewNavView.h"
 

@@ -68,7 +68,8 @@ TEST_F(PuzzleMenus, TheFooterLeadsToTheOverviewAndAPuzzlesBoardAndBackKeysLeadBa
     ASSERT_TRUE(Shown(Named("PuzzleOverview")));
     EXPECT_TRUE(Named("Puzzle_0")->transform().Find("New")->gameObject().activeSelf());
     EXPECT_TRUE(Named("Puzzle_1")->transform().Find("Lock")->gameObject().activeSelf());
-    EXPECT_EQ(Named("Puzzle_2")->transform().Find("Title")->gameObject().GetComponent<Engine::Text>()->text(), "Der Krake");
+    EXPECT_EQ(Named("Puzzle_2")->transform().Find("Title")->gameObject().GetComponent<Engine::Text>()->text(),
+              "Der Krake");
 
     Named("Puzzle_0")->GetComponent<Engine::Button>()->Press();
     Seconds(0.8);

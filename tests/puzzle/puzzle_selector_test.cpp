@@ -67,12 +67,13 @@ TEST_F(PuzzleSelectorTest, ButtonsShowLockCheckNewMarkAndTheRightPicture) {
         const char* what;
         std::int32_t first, rest;
         bool locked, checked, finishedPicture;
+        const char* progress;
     };
     const Case cases[] = {
-        {"nothing earned", PIECE_HIDDEN, PIECE_HIDDEN, true, false, false},
-        {"one piece earned", PIECE_LOOSE, PIECE_HIDDEN, false, false, false},
-        {"all earned, one placed", PIECE_PLACED, PIECE_LOOSE, false, true, false},
-        {"all placed", PIECE_PLACED, PIECE_PLACED, false, true, true},
+        {"nothing earned", PIECE_HIDDEN, PIECE_HIDDEN, true, false, false, "0 von 15 Teilen"},
+        {"one piece earned", PIECE_LOOSE, PIECE_HIDDEN, false, false, false, "1 von 15 Teilen"},
+        {"one placed, the rest earned", PIECE_PLACED, PIECE_LOOSE, false, true, false, "15 von 15 Teilen"},
+        {"all placed", PIECE_PLACED, PIECE_PLACED, false, true, true, "Fertig!"},
     };
     for (const Case& c : cases) {
         SetStates(202, c.first, c.rest);
@@ -83,6 +84,7 @@ TEST_F(PuzzleSelectorTest, ButtonsShowLockCheckNewMarkAndTheRightPicture) {
         const Engine::SpritePtr& shown = Card(1, "Picture").GetComponent<Engine::Image>()->sprite();
         ASSERT_NE(shown, nullptr) << c.what;
         EXPECT_EQ(shown->name, c.finishedPicture ? "00_Picture" : "Jungle_2") << c.what;
+        EXPECT_EQ(Card(1, "Progress").GetComponent<Engine::Text>()->text(), c.progress) << c.what;
     }
     EXPECT_EQ(Card(0, "Title").GetComponent<Engine::Text>()->text(), "Der kleine Affe");
 
