@@ -27,6 +27,9 @@ constexpr Vec2 GRID_CENTRE{0.0f, 30.0f};
 // Two columns of tray places on each side of the grid and four rows, clear of the title and the footer.
 constexpr float TRAY_COLUMN_X[] = {830.0f, 590.0f};
 constexpr float TRAY_ROW_Y[] = {325.0f, 135.0f, -55.0f, -245.0f};
+constexpr Vec2 SHADOW_OFFSET{8.0f, -11.0f};
+// Height of the menu footer along the bottom of the screen.
+constexpr float FOOTER_ROW = 200.0f;
 
 // Places left and right of the grid, alternating sides so a half-earned puzzle spreads over both.
 std::array<Vec2, PieceCount> TrayPlaces() {
@@ -81,14 +84,24 @@ PuzzleField* BuildPuzzleBoard(GameObject& parent) {
     parts.title->SetFontSize(60);
     parts.shuffleButton = TakeApartButton(*board);
 
+    // Everything but the footer's row, which is drawn over the screens and takes its own touches.
+    GameObject* playArea = MenuArt::Stretched("PlayArea", board);
+    playArea->transform().SetOffsetMin({0.0f, FOOTER_ROW});
+    parts.playArea = &playArea->transform();
     GameObject* tray = MenuArt::Stretched("Pieces", board);
     GameObject* held = MenuArt::Stretched("HeldPiece", board);
     const std::array<Vec2, PieceCount> places = TrayPlaces();
     for (int i = 0; i < PieceCount; ++i) {
         GameObject* object = MenuArt::Place("Piece", *tray, places[i], {CELL, CELL});
-        auto* image = object->AddComponent<Engine::Image>();
+        GameObject* shadowObject = MenuArt::Stretched("Shadow", object);
+        shadowObject->transform().SetAnchoredPosition(SHADOW_OFFSET);
+        auto* shadow = shadowObject->AddComponent<Engine::Image>();
+        shadow->SetColor(Engine::Color::BLACK.WithAlpha(0.55f));
+        shadow->SetRaycastTarget(false);
+        // The picture takes the touches; the piece above it answers them.
+        auto* image = MenuArt::Stretched("Picture", object)->AddComponent<Engine::Image>();
         auto* piece = object->AddComponent<PuzzlePiece>();
-        piece->Setup(i, held->transform(), *image);
+        piece->Setup(i, held->transform(), *image, shadow);
         parts.pieces[i] = piece;
     }
     field->Setup(parts);

@@ -172,6 +172,17 @@ bool PuzzleField::TakesDrop(const PuzzlePiece& piece, Engine::Vec2 finger) const
     return true;
 }
 
+void PuzzleField::KeepInPlayArea(PuzzlePiece& piece) const {
+    if (!_parts.playArea || !_parts.socketTemplate) return;
+    const Engine::RectTransform& area = *_parts.playArea;
+    const Engine::Rect rect = area.rect();
+    const Engine::Vec2 half = 0.5f * _parts.socketTemplate->rect().size();
+    Engine::Vec3 at = area.InverseTransformPoint(piece.transform().position());
+    at.x = std::clamp(at.x, rect.xMin() + half.x, std::max(rect.xMin() + half.x, rect.xMax() - half.x));
+    at.y = std::clamp(at.y, rect.yMin() + half.y, std::max(rect.yMin() + half.y, rect.yMax() - half.y));
+    piece.transform().SetPosition(area.TransformPoint(at));
+}
+
 void PuzzleField::PutPiecesOnTray() {
     for (int i = 0; i < PieceCount; ++i)
         if (_parts.pieces[i]) _parts.pieces[i]->transform().SetAnchoredPosition(_piecePositions[i]);

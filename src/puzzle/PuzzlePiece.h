@@ -27,7 +27,9 @@ class PuzzlePiece : public Engine::Component,
                     public Engine::IEndDragHandler {
 public:
     // Piece i carries the identifier of column i div 3 and row i mod 3.
-    void Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image);
+    // `shadow`, when given, is drawn under the picture with the same outline, so the piece lifts off the
+    // background.
+    void Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image, Engine::Image* shadow = nullptr);
     void Initialize(Engine::SpritePtr picture, PuzzleField& field, float scale);
 
     int Index() const { return _index; }
@@ -48,6 +50,7 @@ public:
 private:
     void UpdateHover(Engine::Vec2 finger);
     void SnapIn();
+    void SetSnapped(bool snapped);
 
     int _index = 0;
     std::string _identifier;
@@ -58,6 +61,7 @@ private:
     Engine::Ref<Engine::RectTransform> _parent;
     Engine::Ref<Engine::RectTransform> _upperLayer;
     Engine::Ref<Engine::Image> _image;
+    Engine::Ref<Engine::Image> _shadow;
     PuzzleField* _field = nullptr;
 };
 

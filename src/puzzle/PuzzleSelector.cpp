@@ -86,7 +86,6 @@ void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {
     _puzzles->SeenPieceIn(puzzleId);
     _appInfo->SawNewPuzzlePiece();
     UpdatePuzzleButtons();
-    PuzzleOpened.Invoke(puzzleId);
 }
 
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "puzzle/PuzzleDataManager.h"
 
@@ -48,9 +47,6 @@ public:
     void GoToPuzzle(std::int32_t puzzleId);
     // "3 von 15 Teilen", or "Fertig!" once every piece is placed.
     static std::string ProgressText(const PieceStates& states);
-
-    // Raised after a puzzle was opened, with its id.
-    Engine::Event<std::int32_t> PuzzleOpened;
 
 private:
     PuzzleDataManager* _puzzles = nullptr;

@@ -119,6 +119,14 @@ TEST_F(PuzzleFieldTest, APieceSnapsOnlyIntoItsOwnSocketAndStaysThere) {
     EXPECT_EQ(StoredState(4), PIECE_LOOSE);
     EXPECT_LT(std::abs(At(Piece(4).transform()).x - SocketOf(7).x), 1.0f) << "a loose piece stays where it is let go";
 
+    // Let go under the footer, it comes back up whole, where a finger reaches it.
+    const Engine::RectTransform& area = *root->transform().Find("PuzzleField/PlayArea");
+    const Engine::Vec3 bottom = area.TransformPoint({area.rect().center().x, area.rect().yMin(), 0.0f});
+    DragPiece(4, {bottom.x, bottom.y - 60.0f});
+    EXPECT_EQ(Piece(4).GetState(), PIECE_LOOSE);
+    const float cell = SocketOf(3).x - SocketOf(0).x;
+    EXPECT_NEAR(At(Piece(4).transform()).y, bottom.y + cell * 0.5f, 1.0f);
+
     // A drop a little off the socket still counts: fingers are not exact.
     DragPiece(4, SocketOf(4) + Engine::Vec2{60.0f, -50.0f});
     EXPECT_TRUE(Piece(4).Snapped());
