@@ -14,6 +14,7 @@
 #include "puzzle/PuzzlePiece.h"
 #include "puzzle/PuzzleSocket.h"
 #include "puzzle/StarBurst.h"
+#include "ui/menus/MenuSounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ void PuzzleField::Setup(const Parts& parts) {
     if (_parts.socketTemplate) _parts.socketTemplate->gameObject().SetActive(false);
     if (_parts.shuffleButton)
         _parts.shuffleButton->onClick.Add(this, [this] {
-            if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play("switch");
+            UI::PlaySwitch(Engine::AudioManager::Main());
             ResetPuzzle();
         });
 }
@@ -244,7 +245,7 @@ void PuzzleField::FinishIfSolved(bool celebrate) {
         }
     }
     if (celebrate)
-        if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play("results_anim");
+        if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play(UI::AudioCues::RESULTS_ANIM);
     if (_parts.shuffleButton) _parts.shuffleButton->gameObject().SetActive(true);
     StopRoutine(_hiding);
     _hiding = StartRoutine(HidePieces());

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "puzzle/PuzzleField.h"
+#include "ui/menus/MenuSounds.h"
 
 namespace Quillet::Puzzle {
 
@@ -113,8 +114,7 @@ void PuzzlePiece::OnEndDrag(Engine::PointerEventData& eventData) {
 }
 
 void PuzzlePiece::SnapIn() {
-    if (!_snappedInSocket)
-        if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play("switch");
+    if (!_snappedInSocket) UI::PlaySwitch(Engine::AudioManager::Main());
     if (Engine::RectTransform* socket = _field->SocketFor(*this)) transform().SetPosition(socket->position());
     SetSnapped(true);
     Engine::Tweens::PunchScale(transform(), {SNAP_PUNCH, SNAP_PUNCH, 0.0f}, SNAP_PUNCH_TIME, 6);

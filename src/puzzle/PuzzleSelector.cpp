@@ -10,6 +10,7 @@
 #include "navigation/NavigationParameters.h"
 #include "navigation/ParameterKeys.h"
 #include "puzzle/PuzzleDataManager.h"
+#include "ui/menus/MenuSounds.h"
 #include "ui/navigation/NavigationService.h"
 
 #include <algorithm>
@@ -70,11 +71,11 @@ std::string PuzzleSelector::ProgressText(const PieceStates& states) {
 
 void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
-    if (audio) audio->Play("switch");
+    UI::PlaySwitch(audio);
     if (_puzzles->IsLocked(puzzleId)) {
         if (audio) {
-            audio->StopCategory("Speech");
-            audio->Play("puzzleLocked");
+            audio->StopCategory(UI::AudioCues::SPEECH);
+            audio->Play(UI::AudioCues::PUZZLE_LOCKED);
         }
         return;
     }
