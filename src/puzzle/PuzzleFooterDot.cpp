@@ -12,8 +12,9 @@ void PuzzleFooterDot::Construct(PuzzleDataManager& puzzles, Services::AppInfoSer
     _puzzles = &puzzles;
     _appInfo = &appInfo;
     // Handlers of a destroyed component stop by themselves.
-    for (Engine::Event<>* event : {&appInfo.NewPuzzlePieceSeen, &appInfo.ThemeChanged, &appInfo.HighscoresDeleted,
-                                   &navService.NavigationStateChanged}) {
+    // The result screen raises the new-highscore flag right after it granted a piece.
+    for (Engine::Event<>* event : {&appInfo.NewHighscoreChanged, &appInfo.NewPuzzlePieceSeen, &appInfo.ThemeChanged,
+                                   &appInfo.HighscoresDeleted, &navService.NavigationStateChanged}) {
         event->Remove(this, &PuzzleFooterDot::UpdateDot);
         event->Add(this, &PuzzleFooterDot::UpdateDot);
     }

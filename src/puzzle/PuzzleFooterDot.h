@@ -16,8 +16,9 @@ namespace Quillet::Puzzle {
 
 class PuzzleDataManager;
 
-// Lights the footer's puzzle button while the current grade has a piece the child has not looked at yet.
-// A piece is granted on the result screen, so the dot is looked at again whenever the menu changes screen.
+// Lights the footer's puzzle button while the current grade has a piece the child has not looked at yet:
+// looked at again when a new best is flagged (a piece comes with it), a piece is seen, the grade changes,
+// scores are deleted, and on every change of screen.
 class PuzzleFooterDot : public Engine::Component {
 public:
     void Construct(PuzzleDataManager& puzzles, Services::AppInfoService& appInfo,

@@ -21,8 +21,8 @@ void BuildOverview(UI::MenuBuild& build) {
     auto* view = build.AddView<Services::PuzzleOverviewNavView>(*screen);
     PuzzleSelector* selector = BuildPuzzleOverview(*screen);
     if (!view || !selector) return;
-    view->onNavigatedToEvent.Remove(selector, &PuzzleSelector::UpdatePuzzleButtons);
-    view->onNavigatedToEvent.Add(selector, &PuzzleSelector::UpdatePuzzleButtons);
+    view->onNavigatedToEvent.Remove(selector, &PuzzleSelector::OnShown);
+    view->onNavigatedToEvent.Add(selector, &PuzzleSelector::OnShown);
 }
 
 void BuildBoard(UI::MenuBuild& build) {

@@ -69,7 +69,13 @@ std::string PuzzleSelector::ProgressText(const PieceStates& states) {
     return std::to_string(earned) + " von " + std::to_string(PieceCount) + " Teilen";
 }
 
+void PuzzleSelector::OnShown() {
+    _chosen = false;
+    UpdatePuzzleButtons();
+}
+
 void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {
+    if (_chosen) return;
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     UI::PlaySwitch(audio);
     if (_puzzles->IsLocked(puzzleId)) {
@@ -80,6 +86,7 @@ void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {
         return;
     }
     if (_navService) {
+        _chosen = true;
         auto parameters = std::make_shared<Brambly::Library::Navigation::NavigationParameters>();
         parameters->Add(Brambly::Library::Navigation::ParameterKeys::PUZZLE_ID, puzzleId);
         _navService->NavigateToPuzzle(std::move(parameters));

@@ -44,7 +44,11 @@ public:
 
     // Refreshes every button for the current grade. A grade without puzzles keeps the previous one.
     void UpdatePuzzleButtons();
+    // Opens a puzzle's board. Once one is chosen, further taps are let go until the overview is shown
+    // again: a second card tapped while the board opens would mark a puzzle as seen that never opened.
     void GoToPuzzle(std::int32_t puzzleId);
+    // The overview is shown: it takes taps again and shows the current progress.
+    void OnShown();
     // "3 von 15 Teilen", or "Fertig!" once every piece is placed.
     static std::string ProgressText(const PieceStates& states);
 
@@ -54,6 +58,7 @@ private:
     Services::NavigationService* _navService = nullptr;
     std::vector<PuzzleButtonParts> _buttons;
     const PuzzleInfoContainer* _current = nullptr;
+    bool _chosen = false;
 };
 
 }
