@@ -16,9 +16,12 @@
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
 #include "puzzle/PuzzleDataManager.h"
+#include "results/HighscoreOverviewNavView.h"
+#include "results/HighscoreOverviewSelectorView.h"
 #include "ui/menus/DialogDifficultyNavView.h"
 #include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/GameSelectorView.h"
+#include "ui/menus/MenuButtonView.h"
 #include "ui/navigation/NavigationService.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 
@@ -180,31 +183,31 @@ void WalkThePuzzles(Session& session, Walk& walk) {
     // A few pieces of the next puzzle, so the overview shows one begun.
     for (int i = 0; i < 4; ++i) puzzles.AddNewPiece(Theme::Underwater);
     walk.Tap("Footer_Puzzles");
-    walk.Screen("08a_puzzle_overview",
+    walk.Screen("08p1_puzzle_overview",
                 [&session] { return NavState(session) == State::Puzzle && Shown("PuzzleOverview"); });
     walk.Tap("Puzzle_" + std::to_string(std::max(card, 0)));
     if (card < 0) {
-        walk.Screen("08b_puzzle_solved_before", [] { return Shown("TakeApart"); });
+        walk.Screen("08p2_puzzle_solved_before", [] { return Shown("TakeApart"); });
         walk.Tap("TakeApart");
     }
-    walk.Screen("08c_puzzle_board", [] { return Shown("PuzzleField") && Shown("42_Piece"); });
+    walk.Screen("08p3_puzzle_board", [] { return Shown("PuzzleField") && Shown("42_Piece"); });
     for (int i = 0; i < Puzzle::PieceCount; ++i) {
         const Engine::GameObject* piece = Engine::GameObject::Find(PieceName(i));
         const Engine::GameObject* socket = Engine::GameObject::Find(PieceName(i).substr(0, 2) + "_Socket");
         if (piece && socket) walk.Swipe(CenterOf(*piece), CenterOf(*socket));
         if (i == 0)
             walk.Screen(
-                "08d_puzzle_piece_placed", [] { return true; }, 0.1);
+                "08p4_puzzle_piece_placed", [] { return true; }, 0.1);
     }
     walk.Screen(
-        "08e_puzzle_finished", [] { return Shown("TakeApart"); }, 0.05);
+        "08p5_puzzle_finished", [] { return Shown("TakeApart"); }, 0.05);
     walk.Screen(
-        "08f_puzzle_picture", [] { return true; }, 1.2);
+        "08p6_puzzle_picture", [] { return true; }, 1.2);
     walk.Tap("PuzzleBack");
-    walk.Screen("08g_puzzle_overview_again", [] { return Shown("PuzzleOverview"); });
+    walk.Screen("08p7_puzzle_overview_again", [] { return Shown("PuzzleOverview"); });
     walk.Back();
     walk.Screen(
-        "08h_puzzle_back_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
+        "08p8_puzzle_back_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
 }
 
 }
@@ -254,6 +257,30 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
         return NavState(session) == State::GameSelection && scenes.GetSceneByName(DEMO_GAME) == nullptr;
     });
     WalkThePuzzles(session, walk);
+
+    // The highscores: the overview at both difficulties, the demo game's easy table (with the run just
+    // played), and the delete-all dialog, which keeps the scores.
+    walk.Tap("Footer_Highscores");
+    walk.Screen("08a_highscores_easy", [&session] { return NavState(session) == State::HighScores; });
+    walk.Tap("Difficulty_2");
+    walk.Screen(
+        "08b_highscores_hard", [] { return true; }, 0.3);
+    walk.Tap("Difficulty_1");
+    if (auto* overview = ScreenView<Results::HighscoreOverviewNavView>()) {
+        for (const auto& row : overview->Rows())
+            if (row && row->ViewModel()->Id() == DEMO_GAME) walk.Tap(row->scoreButton->gameObject());
+    }
+    walk.Screen("08c_highscore_table", [] { return Shown("HighscoreGame"); });
+    walk.Swipe({960.0f, 250.0f}, {960.0f, 650.0f});
+    walk.Screen(
+        "08c_highscore_table_moved", [] { return true; }, 0.2);
+    walk.Back();
+    walk.Tap("DeleteAll");
+    walk.Screen("08d_delete_all_dialog", [] { return Shown("DeleteScoresDialog"); });
+    walk.Tap("Keep");
+    walk.Screen(
+        "08e_scores_kept", [] { return !Shown("DeleteScoresDialog"); }, 0.3);
+    walk.Back();
 
     walk.Tap("Footer_Help");
     walk.Screen("09_help", [] { return Shown("Help"); });
