@@ -48,6 +48,31 @@ bool HiddenWords::Clean(const std::vector<std::string>& letters,
     return true;
 }
 
+bool HiddenWords::Clean(const WormLetters& worm) const {
+    const WormLetters rightwards = worm.Rightwards();
+    return Clean(worm.letters, worm.wordSpans) && Clean(rightwards.letters, rightwards.wordSpans);
+}
+
+WormLetters WormLetters::Rightwards() const {
+    WormLetters mirrored;
+    std::size_t end = letters.size();
+    while (end > 0) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && units[begin - 1] == units[end - 1]) --begin;
+        const int first = static_cast<int>(mirrored.letters.size());
+        for (std::size_t i = begin; i < end; ++i) {
+            mirrored.letters.push_back(letters[i]);
+            mirrored.units.push_back(units[i]);
+        }
+        const bool isWord = std::any_of(wordSpans.begin(), wordSpans.end(), [&](const std::pair<int, int>& span) {
+            return span.first == static_cast<int>(begin);
+        });
+        if (isWord) mirrored.wordSpans.emplace_back(first, static_cast<int>(mirrored.letters.size()));
+        end = begin;
+    }
+    return mirrored;
+}
+
 const std::vector<std::string>& WormText::FillLettersPool() {
     static const std::vector<std::string> pool{"B", "C", "D", "F", "G", "H", "J", "K", "L", "M",
                                                "P", "Q", "R", "T", "V", "W", "X", "Y", "Z"};
@@ -58,20 +83,27 @@ WormLetters WormText::Draw(const std::vector<std::string>& words) {
     std::vector<int> runs(std::begin(RUN_LENGTHS), std::end(RUN_LENGTHS));
     const std::vector<std::string>& pool = FillLettersPool();
     WormLetters worm;
+    int unit = 0;
     auto fill = [&] {
         if (runs.empty()) return;
         const auto pick = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(runs.size())));
         const int length = runs[pick];
         runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(pick));
-        for (int i = 0; i < length; ++i)
+        for (int i = 0; i < length; ++i) {
             worm.letters.push_back(
                 pool[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))]);
+            worm.units.push_back(unit);
+        }
+        ++unit;
     };
     fill();
     for (const std::string& word : words) {
         const int first = static_cast<int>(worm.letters.size());
-        for (std::string& letter : WordGrid::SplitLetters(WordGrid::ToUpper(word)))
+        for (std::string& letter : WordGrid::SplitLetters(WordGrid::ToUpper(word))) {
             worm.letters.push_back(std::move(letter));
+            worm.units.push_back(unit);
+        }
+        ++unit;
         worm.wordSpans.emplace_back(first, static_cast<int>(worm.letters.size()));
         fill();
     }
@@ -81,10 +113,10 @@ WormLetters WormText::Draw(const std::vector<std::string>& words) {
 WormLetters WormText::Build(const std::vector<std::string>& words, const HiddenWords& hidden) {
     WormLetters worm = Draw(words);
     for (int draw = 1; draw < MAX_DRAWS; ++draw) {
-        if (hidden.Clean(worm.letters, worm.wordSpans)) return worm;
+        if (hidden.Clean(worm)) return worm;
         worm = Draw(words);
     }
-    if (!hidden.Clean(worm.letters, worm.wordSpans)) Engine::Log::Warning("Bookworm: no clean fillers for a worm");
+    if (!hidden.Clean(worm)) Engine::Log::Warning("Bookworm: no clean fillers for a worm");
     return worm;
 }
 

@@ -6,6 +6,8 @@
 
 namespace Quillet::Games::Bookworm {
 
+struct WormLetters;
+
 // The words no worm may show between its task words: the banned list and the real words a child would
 // read by accident, in capitals, as the build packs them.
 class HiddenWords {
@@ -18,17 +20,27 @@ public:
     bool empty() const { return _words.empty(); }
     // Whether the letters, read forwards or backwards, show a listed word that is not inside one task word.
     bool Clean(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans) const;
+    // Whether the worm shows no listed word on a lane in either direction (see WormLetters::Rightwards).
+    bool Clean(const WormLetters& worm) const;
 
 private:
     std::unordered_set<std::string> _words;
     std::size_t _longest = 0;
 };
 
-// The letters of a worm: every task word in capitals, each between runs of filler consonants.
+// The letters of a worm, head to tail: every task word in capitals, each between runs of filler consonants.
+// A worm crawling leftwards shows them in this order from left to right. One crawling rightwards has its
+// head on the right, so each word and each filler run is turned round on it: every word still reads from
+// left to right, and the runs follow one another in the opposite order.
 struct WormLetters {
     std::vector<std::string> letters;
     // Where each word lies: first letter, one past the last, in the order the words were given.
     std::vector<std::pair<int, int>> wordSpans;
+    // Per letter, the run (a word or a filler run) it belongs to, numbered from the head.
+    std::vector<int> units;
+
+    // What a lane crawled rightwards shows from left to right: the runs in the opposite order, each as it is.
+    WormLetters Rightwards() const;
 };
 
 class WormText {

@@ -126,5 +126,21 @@ TEST(WormText, SevenWordsGetTheirFillerRunsAndNoHiddenWordShows) {
     EXPECT_FALSE(hidden.Clean(tor, {{0, 3}})) << "KOT read backwards in the fillers after the word";
 }
 
+// A lane crawled rightwards shows the runs in the opposite order, each still reading left to right, so the
+// letters meet at other places: a word may show there that the worm's own order does not hold.
+TEST(WormText, ALaneCrawledRightwardsIsScannedToo) {
+    WormLetters worm;
+    worm.letters = {"T", "O", "R", "K", "E", "I"};
+    worm.units = {0, 0, 0, 1, 2, 2};
+    worm.wordSpans = {{0, 3}, {4, 6}};
+    const WormLetters rightwards = worm.Rightwards();
+    EXPECT_EQ(rightwards.letters, (std::vector<std::string>{"E", "I", "K", "T", "O", "R"}));
+    EXPECT_EQ(rightwards.wordSpans, (std::vector<std::pair<int, int>>{{0, 2}, {3, 6}}));
+    HiddenWords hidden;
+    hidden.Add("KTO");
+    EXPECT_TRUE(hidden.Clean(worm.letters, worm.wordSpans));
+    EXPECT_FALSE(hidden.Clean(worm)) << "EI K TOR on a lane crawled rightwards";
+}
+
 }
 }
