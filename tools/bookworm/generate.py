@@ -129,7 +129,8 @@ def main():
         json.dump({"levels": levels}, f, ensure_ascii=False, indent=1)
         f.write("\n")
     with open(args.hidden_out, "w", encoding="utf-8") as f:
-        json.dump({"words": sorted(banned.words | real.words)}, f, ensure_ascii=False)
+        # The banned words also must not show once found words have left the worm and its gaps closed.
+        json.dump({"words": sorted(banned.words | real.words), "banned": sorted(banned.words)}, f, ensure_ascii=False)
         f.write("\n")
 
 

@@ -29,18 +29,23 @@ using Engine::RectTransform;
 using Engine::Vec2;
 
 constexpr int LANES = 4;
-// The turns lie this far beyond the screen's sides, so a tile (and the head) is out of sight before it
-// turns round and a word never shows bent round a turn.
-constexpr float TURN_OUTSIDE = 100.0f;
-constexpr float TOP_LANE_BELOW_PLATE = 80.0f;
+// The turns lie this far beyond the screen's sides, so a tile is out of sight before it turns round and a
+// word never shows bent round a turn (the head just peeks out as it turns).
+constexpr float TURN_OUTSIDE = 70.0f;
+constexpr float TOP_LANE_BELOW_PLATE = 75.0f;
 constexpr float BOTTOM_LANE_ABOVE_EDGE = 80.0f;
-constexpr float TILE_SIZE = 92.0f;
+constexpr float TILE_SIZE = 98.0f;
+// The ring fills 0.9 of a tile; the rings overlap a little, so the body reads as one.
+constexpr float TILE_GAP = TILE_SIZE * 0.87f;
+// The picture behind a ring is 200 wide around a ring of 144 (0.9 of the tile's 160).
+constexpr float SEGMENT_BACK_SCALE = 200.0f / 144.0f * 0.9f;
 constexpr float HEAD_SIZE = 156.0f;
 constexpr float TAIL_SIZE = 104.0f;
 constexpr float TRAIL_STEP = 48.0f;
-constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 170.0f};
-// From the top edge to the plate's top: room for the timer and score above it.
-constexpr float TASK_PLATE_TOP = 170.0f;
+constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 160.0f};
+// From the top edge to the plate's top: room for the timer and score, and for the points that rise and
+// sink beside the score.
+constexpr float TASK_PLATE_TOP = 250.0f;
 constexpr int TASK_FONT_SIZE = 44;
 constexpr int LETTER_FONT_SIZE = 58;
 
@@ -106,8 +111,13 @@ Engine::PrefabPtr TileTemplate(const DesignStyle& style) {
         root.transform().SetSizeDelta({TILE_SIZE, TILE_SIZE});
         auto* group = root.AddComponent<Engine::CanvasGroup>();
         GameObject* body = Child(root, "Body", {0.0f, 0.0f}, {TILE_SIZE, TILE_SIZE});
+        // The theme's fin, legs, spike or feet, behind the ring and untinted.
+        GameObject* back = Child(*body, "Back", {0.0f, 0.0f}, Vec2{TILE_SIZE, TILE_SIZE} * SEGMENT_BACK_SCALE);
+        Picture(*back, Sprite(style, "Segment_Back"));
+        GameObject* ringObject = GameObject::Create("Ring", *body);
+        Stretch(ringObject->transform());
         Engine::Image* ring =
-            Picture(*body, Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment"), style.tile);
+            Picture(*ringObject, Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment"), style.tile);
         GameObject* letter = GameObject::Create("Letter", *body);
         Stretch(letter->transform());
         auto* text = letter->AddComponent<Engine::Text>();
@@ -224,14 +234,14 @@ std::vector<Vec2> WormRoute(Vec2 area) {
         else
             Arc(points, {-side, y - radius}, radius, 90.0f, 270.0f);
     }
-    // The way back up runs outside the left side, beyond the turns there.
-    const float back = side + radius + TURN_OUTSIDE;
-    const float corner = radius;
+    // The way back up runs just outside the left side, through the turns there, which no one sees; its last
+    // corner ends where the route starts.
+    const float corner = radius * 0.5f;
     const float lowest = top - spacing * static_cast<float>(LANES - 1);
-    points.push_back({-back + corner, lowest});
-    Arc(points, {-back + corner, lowest + corner}, corner, 270.0f, 180.0f);
-    points.push_back({-back, top - corner});
-    Arc(points, {-back + corner, top - corner}, corner, 180.0f, 90.0f);
+    Arc(points, {-side, lowest + corner}, corner, 270.0f, 180.0f);
+    points.push_back({-side - corner, top - corner});
+    Arc(points, {-side, top - corner}, corner, 180.0f, 90.0f);
+    points.pop_back();
     return points;
 }
 
@@ -300,8 +310,8 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
     chain->wormGarbageTransform = &garbage->transform();
     chain->tileTemplate = TileTemplate(style);
     chain->tailTemplate = TailTemplate(style);
-    chain->distanceBetweenSegments = TILE_SIZE + 1.0f;
-    chain->distanceFirstToSecondSegment = HEAD_SIZE * 0.5f + TILE_SIZE * 0.5f;
+    chain->distanceBetweenSegments = TILE_GAP;
+    chain->distanceFirstToSecondSegment = HEAD_SIZE * 0.45f + TILE_SIZE * 0.45f;
     chain->distanceLastToTailSegment = TILE_SIZE * 0.6f;
 
     auto* theme = root.AddComponent<BookWormGraphicTheme>();

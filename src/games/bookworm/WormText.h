@@ -14,18 +14,28 @@ class HiddenWords {
 public:
     static constexpr const char* PATH = "GameConfigurations/BookwormHiddenWords";
 
-    void Add(std::string upperCaseWord);
+    void Add(std::string upperCaseWord, bool banned = false);
     // Reads the packed list; a missing or broken one leaves it empty (and logs).
     void Load(const std::string& json);
-    bool empty() const { return _words.empty(); }
+    bool empty() const { return _all.words.empty(); }
     // Whether the letters, read forwards or backwards, show a listed word that is not inside one task word.
     bool Clean(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans) const;
-    // Whether the worm shows no listed word on a lane in either direction (see WormLetters::Rightwards).
+    // Whether the worm shows no listed word on a lane in either direction (see WormLetters::Rightwards),
+    // and no banned word either once any of its words have been found and the gaps closed.
     bool Clean(const WormLetters& worm) const;
 
 private:
-    std::unordered_set<std::string> _words;
-    std::size_t _longest = 0;
+    struct Words {
+        std::unordered_set<std::string> words;
+        std::size_t longest = 0;
+
+        void Add(const std::string& word);
+        bool NoneIn(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans) const;
+        bool NoneOnLanes(const WormLetters& worm) const;
+    };
+
+    Words _all;
+    Words _banned;
 };
 
 // The letters of a worm, head to tail: every task word in capitals, each between runs of filler consonants.
@@ -41,6 +51,8 @@ struct WormLetters {
 
     // What a lane crawled rightwards shows from left to right: the runs in the opposite order, each as it is.
     WormLetters Rightwards() const;
+    // The worm once the words whose bits are set in `found` have left it.
+    WormLetters Without(unsigned found) const;
 };
 
 class WormText {

@@ -15,6 +15,7 @@
 #include "games/wordgrid/Letters.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,8 @@ Engine::Vec2 WorldOf(const ChainSegment& tile) {
 }
 
 // Autoplayed runs of every theme with the generated worms: whenever a word still to find lies wholly on
-// screen, its tiles read it from left to right, in a row; and no lane shows a hidden word, read either way.
+// screen, its tiles read it from left to right, in a row; and no lane shows a banned word, read either way,
+// also after found words have left and the gaps closed.
 class BookwormScreenReadingTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BookwormScreenReadingTest, EveryWordReadsLeftToRightWhereverTheWormCrawls) {
@@ -59,9 +61,12 @@ TEST_P(BookwormScreenReadingTest, EveryWordReadsLeftToRightWhereverTheWormCrawls
     AddAutoPlayer(controller->gameObject());
     const FollowPathChain* chain = controller->GetComponent<BookwormGame>()->PathChain();
     ASSERT_NE(chain, nullptr);
-    HiddenWords hidden;
-    hidden.Load(Engine::Assets::Main().LoadText(HiddenWords::PATH).value_or(""));
-    ASSERT_FALSE(hidden.empty());
+    // The banned words, as the build packs them beside the levels.
+    HiddenWords banned;
+    const nlohmann::json packed =
+        nlohmann::json::parse(Engine::Assets::Main().LoadText(HiddenWords::PATH).value_or("{}"), nullptr, false);
+    for (const nlohmann::json& word : packed.value("banned", nlohmann::json::array())) banned.Add(word, true);
+    ASSERT_FALSE(banned.empty());
 
     int wordsSeen = 0;
     int rightwardsSeen = 0;
@@ -108,7 +113,7 @@ TEST_P(BookwormScreenReadingTest, EveryWordReadsLeftToRightWhereverTheWormCrawls
             }
             std::string text;
             for (const std::string& letter : letters) text += letter;
-            ASSERT_TRUE(hidden.Clean(letters, words)) << "frame " << frame << ": " << text;
+            ASSERT_TRUE(banned.Clean(letters, words)) << "frame " << frame << ": " << text;
         }
     }
     EXPECT_GT(wordsSeen, 500);

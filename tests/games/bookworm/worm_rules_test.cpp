@@ -142,5 +142,21 @@ TEST(WormText, ALaneCrawledRightwardsIsScannedToo) {
     EXPECT_FALSE(hidden.Clean(worm)) << "EI K TOR on a lane crawled rightwards";
 }
 
+// Once a word is found the gap closes and its neighbours meet: a banned word must not show there either.
+TEST(WormText, ABannedWordMustNotShowOnceAFoundWordHasLeft) {
+    WormLetters worm;
+    worm.letters = {"H", "U", "T", "E", "I", "Z", "O"};
+    worm.units = {0, 0, 0, 1, 1, 2, 2};
+    worm.wordSpans = {{0, 3}, {3, 5}, {5, 7}};
+    EXPECT_EQ(worm.Without(0b010).letters, (std::vector<std::string>{"H", "U", "T", "Z", "O"}));
+    EXPECT_EQ(worm.Without(0b010).wordSpans, (std::vector<std::pair<int, int>>{{0, 3}, {3, 5}}));
+    HiddenWords real;
+    real.Add("UTZ");
+    EXPECT_TRUE(real.Clean(worm)) << "a real word after a find is no fault";
+    HiddenWords banned;
+    banned.Add("UTZ", true);
+    EXPECT_FALSE(banned.Clean(worm)) << "HUT and ZO meet once EI is found";
+}
+
 }
 }
