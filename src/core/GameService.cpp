@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "ui/speech/AudioCues.h"
 
 #include <cmath>
 #include <limits>
@@ -19,6 +20,8 @@
 namespace Quillet::Services {
 
 namespace {
+
+namespace Cues = UI::AudioCues;
 
 // Games that play their motivation when a set is complete, not at multiples of five.
 bool PlaysOwnMotivation(const std::shared_ptr<GameInfo>& info) {
@@ -152,18 +155,18 @@ void GameService::ScoreChange(std::int32_t change) {
         if (!PlaysOwnMotivation(_currentGameInfo)) PlayMotivation();
         ++_currentGameHighestScore;
     }
-    if (Engine::AudioManager* audio = Audio()) audio->Play(change > 0 ? CORRECT_CUE : WRONG_CUE);
+    if (Engine::AudioManager* audio = Audio()) audio->Play(change > 0 ? Cues::CORRECT : Cues::WRONG);
 }
 
 void GameService::PlayMotivation() {
     Engine::AudioManager* audio = Audio();
-    if (audio) audio->StopCategory(MOTIVATION_CATEGORY);
+    if (audio) audio->StopCategory(Cues::MOTIVATION);
     int clip = 0;
     do {
-        clip = Engine::Random::Range(1, MOTIVATION_CLIP_COUNT + 1);
+        clip = Engine::Random::Range(1, Cues::MOTIVATION_CLIPS + 1);
     } while (clip == _previousMotivation);
     _previousMotivation = clip;
-    if (audio) audio->Play("Spielende_0" + std::to_string(clip));
+    if (audio) audio->Play(Cues::MotivationClip(clip));
 }
 
 void GameService::ScoreChangeAtPosition(std::int32_t change, Engine::Vec3 position) {

@@ -26,11 +26,6 @@ class ISceneService;
 // countdown, keeps the score (never below 0), plays the answer and motivation cues and ends the run.
 class GameService {
 public:
-    static constexpr const char* MOTIVATION_CATEGORY = "Motivation";
-    static constexpr const char* CORRECT_CUE = "correct";
-    static constexpr const char* WRONG_CUE = "wrong";
-    static constexpr int MOTIVATION_CLIP_COUNT = 7;
-
     GameService() = default;
     GameService(const GameService&) = delete;
     GameService& operator=(const GameService&) = delete;

@@ -4,6 +4,8 @@
 Usage: build_speech.py CONTENT_DIR CATALOGUE AUDIO_ITEMS OUT_AUDIO_DIR OUT_INFO_PAGES STAMP
 
 Also writes the texts of the help and about pages (OUT_INFO_PAGES, JSON): the help pages show what they say.
+Only clips that are new, missing or made from another text or voice are spoken again; the records of what
+each clip was made from lie beside STAMP.
 
 The introductions are numbered by card position on the game selection (grade 1: Game_Intro_0001 ...,
 grade 2: Game_Intro_1001 ...), so the catalogue decides which game each number speaks about.
@@ -15,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-from narrator import VOICE as PROMPT_VOICE, speak_batch
+from narrator import VOICE as PROMPT_VOICE, speak_changed
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from games import THEME_GRADES as THEME_NUMBERS  # noqa: E402
@@ -51,14 +53,16 @@ def intro_ids(prefix, count):
     return ["%s%03d" % (prefix, n) for n in range(1, count + 1)]
 
 
-def add_lock_sound(clip, workdir):
-    """Puts a soft two-tap 'locked' sound before a spoken clip."""
+def add_lock_sound(spoken, clip, workdir):
+    """Writes clip: a soft two-tap 'locked' sound, then the spoken words; only when they are newer."""
+    if os.path.exists(clip) and os.path.getmtime(clip) >= os.path.getmtime(spoken):
+        return
     lock = os.path.join(workdir, "lock.wav")
     speech = os.path.join(workdir, "lock_speech.wav")
     subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", lock,
                     "synth", "0.09", "sine", "420", "sine", "630", "fade", "q", "0.003", "0.09", "0.08",
                     "pad", "0", "0.05", "repeat", "1", "gain", "-8", "pad", "0", "0.15"], check=True)
-    subprocess.run(["sox", clip, "-r", "22050", "-c", "1", speech], check=True)
+    subprocess.run(["sox", spoken, "-r", "22050", "-c", "1", speech], check=True)
     tmp = clip.replace(".ogg", ".part.ogg")
     subprocess.run(["sox", lock, speech, "-C", "4", tmp], check=True)
     os.replace(tmp, clip)
@@ -90,12 +94,20 @@ def main():
             fail("%s is spoken but missing in %s" % (item_id, items_path))
         return os.path.join(out_dir, items[item_id]["clip"][len("Audio/"):] + ".ogg")
 
-    batches = {"prompts": (PROMPT_VOICE, []), "intros_g1": (INTRO_G1_VOICE, []),
-               "intros_g2": (PROMPT_VOICE, []), "motivation": (MOTIVATION_VOICE, [])}
+    work = os.path.dirname(os.path.abspath(stamp))
+    # Prompts with a lock sound are spoken into the work folder first; the sound goes in front afterwards.
+    locked_dir = os.path.join(work, "locked")
+    locked = {}
+    batches = {"prompts": (PROMPT_VOICE, {}), "intros_g1": (INTRO_G1_VOICE, {}),
+               "intros_g2": (PROMPT_VOICE, {}), "motivation": (MOTIVATION_VOICE, {})}
     for p in prompts:
-        batches["prompts"][1].append((clip_path(p["id"]), respell(p["text"], table)))
+        out = clip_path(p["id"])
+        if p.get("lockSound"):
+            locked[out] = os.path.join(locked_dir, os.path.basename(out))
+            out = locked[out]
+        batches["prompts"][1][out] = respell(p["text"], table)
     for m in motivation:
-        batches["motivation"][1].append((clip_path(m["id"]), respell(m["text"], table)))
+        batches["motivation"][1][clip_path(m["id"])] = respell(m["text"], table)
 
     for theme, prefix, batch in (("Underwater", "Game_Intro_0", "intros_g1"), ("Jungle", "Game_Intro_1", "intros_g2")):
         games = cards_of(catalogue, theme)
@@ -109,14 +121,16 @@ def main():
                 fail("%s has no introduction for %s" % (os.path.join(content, "game_intros.json"), game))
             # The intro opens with the title the card shows, so the child hears which game is meant.
             text = "%s! %s" % (title, intros[game]) if title else intros[game]
-            batches[batch][1].append((clip_path(item_id), respell(text, table)))
+            batches[batch][1][clip_path(item_id)] = respell(text, table)
 
-    with tempfile.TemporaryDirectory() as work:
-        for name, (voice, rows) in batches.items():
-            speak_batch(voice, rows, os.path.join(work, name + ".tsv"))
-        for p in prompts:
-            if p.get("lockSound"):
-                add_lock_sound(clip_path(p["id"]), work)
+    os.makedirs(locked_dir, exist_ok=True)
+    with tempfile.TemporaryDirectory() as scratch:
+        for name, (voice, clips) in batches.items():
+            spoken = speak_changed(voice, clips, os.path.join(work, "spoken-%s.json" % name),
+                                   os.path.join(scratch, name + ".tsv"))
+            print("build_speech: %s: %d of %d clips spoken" % (name, spoken, len(clips)))
+        for clip, spoken in locked.items():
+            add_lock_sound(spoken, clip, scratch)
 
     write_info_pages(prompts, load(os.path.join(content, "about.json")), info_pages)
 

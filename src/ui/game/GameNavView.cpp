@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/game/PointsFloater.h"
+#include "ui/speech/AudioCues.h"
 
 #include <string>
 
@@ -66,13 +67,13 @@ void GameNavView::ShowCountdown(std::function<void()> done) {
         group->SetAlpha(0.0f);
         Engine::RectTransform& shown = copy->transform();
         _countdown.Append(Engine::Tweens::Scale(shown, 0.5f, 0.01f))
-            .AppendCallback([this] { PlayCue("countdown"); })
+            .AppendCallback([this] { PlayCue(AudioCues::COUNTDOWN); })
             .Append(Engine::Tweens::Scale(shown, 1.0f, 0.4f).SetEase(EaseCurve::Quad, EaseMode::InOut))
             .Join(Engine::Tweens::Fade(*group, 1.0f, 0.4f).SetEase(EaseCurve::Quad, EaseMode::InOut))
             .AppendInterval(0.19f)
             .Append(Engine::Tweens::Fade(*group, 0.0f, 0.4f).SetEase(EaseCurve::Quad, EaseMode::InOut));
     }
-    _countdown.AppendCallback([this] { PlayCue("countdown_last", 0.2f); }).AppendInterval(0.2f);
+    _countdown.AppendCallback([this] { PlayCue(AudioCues::COUNTDOWN_LAST, 0.2f); }).AppendInterval(0.2f);
     _countdown.SetTarget(*this).OnComplete([this, done = std::move(done)] {
         if (done) done();
         ClearTransient();

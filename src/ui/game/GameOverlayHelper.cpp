@@ -7,6 +7,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Text.h"
 #include "ui/game/PointsFloater.h"
+#include "ui/speech/AudioCues.h"
 
 #include <cmath>
 #include <string>
@@ -67,7 +68,7 @@ void GameOverlayHelper::OnTimeChanged(std::int32_t seconds) {
         if (seconds != _previousTime) PlayCriticalTimePulse();
         if (seconds <= 0) {
             if (Engine::AudioManager* audio = _audio ? _audio : Engine::AudioManager::Main())
-                audio->StopCategory(Services::GameService::MOTIVATION_CATEGORY);
+                audio->StopCategory(AudioCues::MOTIVATION);
         }
     }
     _previousTime = seconds;

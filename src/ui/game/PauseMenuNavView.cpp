@@ -4,6 +4,7 @@
 #include "engine/audio/AudioManager.h"
 #include "navigation/Panel.h"
 #include "ui/navigation/NavigationService.h"
+#include "ui/speech/AudioCues.h"
 
 namespace Quillet::UI {
 
@@ -59,7 +60,7 @@ void PauseMenuNavView::CancelAfterRestart() {
 }
 
 void PauseMenuNavView::Click() {
-    if (Engine::AudioManager* audio = _audio ? _audio : Engine::AudioManager::Main()) audio->Play(CLICK);
+    if (Engine::AudioManager* audio = _audio ? _audio : Engine::AudioManager::Main()) audio->Play(AudioCues::SWITCH);
 }
 
 }

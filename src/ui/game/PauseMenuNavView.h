@@ -25,8 +25,6 @@ namespace Quillet::UI {
 class PauseMenuNavView : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
                          public Services::IPauseMenuView {
 public:
-    static constexpr const char* CLICK = "switch";
-
     void Construct(Services::GameService& gameService, Services::NavigationService& navService,
                    Engine::AudioManager* audio);
 

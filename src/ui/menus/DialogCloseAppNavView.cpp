@@ -18,8 +18,8 @@ void DialogCloseAppNavView::Construct(Engine::AudioManager& audio, Engine::KeyVa
 void DialogCloseAppNavView::ShowDialog() {
     if (panel) panel->Show(true, NavigationDirection::Forward);
     if (!_audio) return;
-    _audio->StopCategory(SPEECH);
-    _prompt = _audio->Play("D_CloseApp");
+    _audio->StopCategory(AudioCues::SPEECH);
+    _prompt = _audio->Play(AudioCues::CLOSE_APP);
 }
 
 void DialogCloseAppNavView::OnCloseApp() {

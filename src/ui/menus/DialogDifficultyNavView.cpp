@@ -52,8 +52,8 @@ void DialogDifficultyNavView::ShowDialog(std::shared_ptr<GameInfo> gameInfo) {
         panel->Show(true, NavigationDirection::Forward);
     }
     if (_audio) {
-        _audio->StopCategory(GAME_INTROS);
-        _audio->StopCategory(SPEECH);
+        _audio->StopCategory(AudioCues::GAME_INTROS);
+        _audio->StopCategory(AudioCues::SPEECH);
     }
     if (tutorial) tutorial->LoadVideo(ViewModel()->TutorialAudio(), true);
 }

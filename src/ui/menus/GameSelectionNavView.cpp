@@ -72,15 +72,15 @@ Engine::Routine GameSelectionNavView::MoveToFirstCard() {
 }
 
 double GameSelectionNavView::TutorialLength() const {
-    const Engine::AudioItem* item = _audio ? _audio->FindItem(FIRST_START_TUTORIAL) : nullptr;
+    const Engine::AudioItem* item = _audio ? _audio->FindItem(AudioCues::GAME_SELECTION_TUTORIAL) : nullptr;
     if (!item) return 0.0;
     return _audio->ClipLength(_audio->ResolveClipPath(item->clip)).value_or(0.0);
 }
 
 Engine::Routine GameSelectionNavView::FirstVisitTutorial() {
     if (!_audio) co_return;
-    _audio->StopCategory(SPEECH);
-    Engine::AudioHandle tutorial = _audio->Play(FIRST_START_TUTORIAL);
+    _audio->StopCategory(AudioCues::SPEECH);
+    Engine::AudioHandle tutorial = _audio->Play(AudioCues::GAME_SELECTION_TUTORIAL);
     const double length = TutorialLength();
     const double start = Engine::Time::realtimeSinceStartup();
     double heardFor = 0.0;

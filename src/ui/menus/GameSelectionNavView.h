@@ -43,7 +43,6 @@ class GameSelectionNavView
       public Services::IGameSelectionNavView {
 public:
     static constexpr const char* FIRST_START_KEY = "FirstStartGameSelectionScreen";
-    static constexpr const char* FIRST_START_TUTORIAL = "OnFistStartGameSelectionTutorial";
     // Seconds of the tutorial that count as heard.
     static constexpr double TUTORIAL_HEARD_AFTER = 5.0;
 

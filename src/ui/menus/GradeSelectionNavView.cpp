@@ -70,8 +70,8 @@ void GradeSelectionNavView::UpdateButton() {
 
 void GradeSelectionNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag) {
     if (!_audio) return;
-    _audio->StopCategory(SPEECH);
-    _greeting = _audio->Play("gradeSelection");
+    _audio->StopCategory(AudioCues::SPEECH);
+    _greeting = _audio->Play(AudioCues::GRADE_SELECTION);
 }
 
 void GradeSelectionNavView::OnNavigatedFrom(Brambly::Library::Navigation::NavigationBag) { StopGreeting(); }
@@ -86,7 +86,7 @@ void GradeSelectionNavView::StopGreeting() {
 void GradeSelectionNavView::CheckSavedTheme() {
     if (_navService) _navService->NavigationStateInitialized.Remove(this, &GradeSelectionNavView::CheckSavedTheme);
     if (_appInfo) Engine::Log::Info("Currently Selected: " + std::string(ThemeName(_appInfo->CurrentTheme())));
-    if (_greeting.IsValid() && _audio) _audio->StopCategory(SPEECH);
+    if (_greeting.IsValid() && _audio) _audio->StopCategory(AudioCues::SPEECH);
     _delayedGreeting = StartRoutine(GreetLater());
 }
 
@@ -94,7 +94,7 @@ Engine::Routine GradeSelectionNavView::GreetLater() {
     co_await Engine::WaitRealSeconds(GREETING_DELAY);
     if (_audio && _navService &&
         _navService->CurrentNavigationState() == Services::NavigationService::NavigationState::GradeSelection)
-        _greeting = _audio->Play("gradeSelection");
+        _greeting = _audio->Play(AudioCues::GRADE_SELECTION);
 }
 
 void GradeSelectionNavView::OnGradeConfirm() {

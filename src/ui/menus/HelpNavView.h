@@ -1,13 +1,11 @@
 #pragma once
 
 #include "core/DialogViews.h"
-#include "engine/audio/AudioHandle.h"
 #include "engine/core/Ref.h"
 #include "navigation/controller/NavigationViewBase.h"
 #include "navigation/mvvm/ViewModelBase.h"
 
 #include <array>
-#include <string>
 
 namespace Engine {
 class AudioManager;
@@ -19,6 +17,7 @@ class Panel;
 
 namespace Quillet::UI {
 
+class HelpPageAudioController;
 class MenuButtonView;
 
 // The help: a menu page and a game page behind two tabs; each page reads its text aloud while shown.
@@ -32,8 +31,8 @@ public:
     Engine::Ref<Brambly::Library::Navigation::Panel> mainPanel;
     std::array<Engine::Ref<Brambly::Library::Navigation::Panel>, 2> pages;
     std::array<Engine::Ref<MenuButtonView>, 2> tabs;
-    // The audio item each page speaks; an empty one speaks nothing.
-    std::array<std::string, 2> pageAudio;
+    // Each page's voice, which speaks while its page is shown.
+    std::array<Engine::Ref<HelpPageAudioController>, 2> pageSpeakers;
 
     void ShowHelp() override;
     void ShowMenu() { ShowPage(MENU); }
@@ -48,7 +47,6 @@ private:
     void ShowPage(Page page);
 
     Engine::AudioManager* _audio = nullptr;
-    Engine::AudioHandle _speech;
 };
 
 }

@@ -9,6 +9,8 @@
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
 #include "ui/navigation/NavigationService.h"
+#include "ui/speech/AudioCues.h"
+#include "ui/speech/MainMenuAudioButton.h"
 #include "ui/widgets/MenuArt.h"
 
 namespace Quillet::UI {
@@ -82,12 +84,14 @@ void MainMenuFooterButtons::OnNavigationStateChanged() {
         group->SetBlocksRaycasts(shown);
         if (shown) backButton->ViewModelUpdated();
     }
+    // Also on the puzzle screens, whose spoken help a child who cannot read yet needs as much.
     if (speakerButton)
-        speakerButton->gameObject().SetActive(state == State::GameSelection || state == State::HighScores);
+        speakerButton->gameObject().SetActive(state == State::GameSelection || state == State::HighScores ||
+                                              state == State::Puzzle);
 }
 
 void MainMenuFooterButtons::Click(bool stopIntros) {
-    if (stopIntros && _audio) _audio->StopCategory(GAME_INTROS);
+    if (stopIntros && _audio) _audio->StopCategory(AudioCues::GAME_INTROS);
     PlaySwitch(_audio);
 }
 
@@ -127,10 +131,9 @@ void MainMenuFooterButtons::OnBack() {
 }
 
 void MainMenuFooterButtons::OnSpeaker() {
-    Click(true);
-    if (!_audio || !_navService) return;
-    _audio->StopCategory(SPEECH);
-    _audio->Play(_navService->CurrentNavigationState() == State::HighScores ? "Beste_Ergebnisse" : "H_GameSelection");
+    // The speaker decides what to stop: a second press ends its own introduction instead of restarting it.
+    PlaySwitch(_audio);
+    if (speaker) speaker->OnClick();
 }
 
 }

@@ -17,6 +17,7 @@ class NavigationService;
 
 namespace Quillet::UI {
 
+class MainMenuAudioButton;
 class MenuButtonView;
 
 // The bar under the menus: home, grade, highscores and puzzles (each with its "new" dot), help, about,
@@ -32,6 +33,7 @@ public:
     Engine::Ref<MenuButtonView> puzzleButton;
     Engine::Ref<MenuButtonView> backButton;
     Engine::Ref<MenuButtonView> speakerButton;
+    Engine::Ref<MainMenuAudioButton> speaker;
 
     // The highscore dot; the puzzle dot follows the puzzle store once there is one.
     void UpdateButtonDots();
@@ -46,6 +48,7 @@ public:
     void OnHelp();
     void OnAbout();
     void OnBack();
+    // Clicks, then lets the speaker say what the screen offers.
     void OnSpeaker();
 
 protected:

@@ -13,6 +13,7 @@
 #include "ui/menus/ButtonNavStateHelper.h"
 #include "ui/menus/DialogCloseAppNavView.h"
 #include "ui/menus/DialogDifficultyNavView.h"
+#include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/HelpNavView.h"
 #include "ui/menus/InfoPages.h"
 #include "ui/menus/MainMenuFooterButtons.h"
@@ -20,7 +21,10 @@
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuOverlayHelper.h"
 #include "ui/menus/ThemeDependentActivator.h"
+#include "ui/speech/HelpPageAudioController.h"
+#include "ui/speech/MainMenuAudioButton.h"
 #include "ui/widgets/MenuArt.h"
+#include "util/carousel/ScrollRectGridLoopable.h"
 
 namespace Quillet::UI {
 
@@ -63,6 +67,21 @@ void BuildThemeTitles(MenuBuild& build) {
     activator->_jungle = objects[1];
     activator->_fantasy = objects[2];
     activator->_space = objects[3];
+}
+
+// The game selection's carousel, for the speaker to know which card is in the middle.
+Brambly::OldScripts::ScrollRectGridLoopable* GameCarousel(const MenuBuild& build) {
+    for (const auto& view : build.views)
+        if (auto* games = dynamic_cast<GameSelectionNavView*>(view.Get())) return games->carousel.Get();
+    return nullptr;
+}
+
+void AddSpeaker(MainMenuFooterButtons& footer, MenuButtonView& button, const MenuBuild& build) {
+    auto* speaker = button.gameObject().AddComponent<MainMenuAudioButton>();
+    speaker->menuButton = &button;
+    speaker->SetCarousel(GameCarousel(build));
+    footer.speakerButton = &button;
+    footer.speaker = speaker;
 }
 
 }
@@ -109,7 +128,7 @@ void BuildFooter(MenuBuild& build) {
         if (std::string(entry.name) == "Back") footer->backButton = button;
         if (std::string(entry.name) == "Highscores") footer->highscoreButton = button;
         if (std::string(entry.name) == "Puzzles") footer->puzzleButton = button;
-        if (std::string(entry.name) == "Speaker") footer->speakerButton = button;
+        if (std::string(entry.name) == "Speaker") AddSpeaker(*footer, *button, build);
     }
 }
 
@@ -205,11 +224,13 @@ void BuildHelp(MenuBuild& build) {
         else
             tab->button()->onClick.Add(view, [view] { view->ShowGame(); });
         view->tabs[i] = tab;
-        view->pageAudio[i] = page.audio;
 
         GameObject* pageObject = MenuArt::Place(ids[i], *dialog.card, {0.0f, -90.0f}, {1400.0f, 640.0f});
         pageObject->AddComponent<Engine::CanvasGroup>();
         view->pages[i] = pageObject->AddComponent<Brambly::Library::Navigation::PanelFadeAlpha>();
+        auto* speaker = pageObject->AddComponent<HelpPageAudioController>();
+        speaker->audioName = page.audio;
+        view->pageSpeakers[i] = speaker;
         MenuArt::Label(*MenuArt::Place("Heading", *pageObject, {0.0f, 230.0f}, {1300.0f, 100.0f}), page.title, 60,
                        MenuArt::NIGHT);
         Engine::Text* text = MenuArt::Label(*MenuArt::Place("Text", *pageObject, {0.0f, -60.0f}, {1300.0f, 440.0f}),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+// Constants only, so every layer that plays a cue (the game service included) can use them.
 namespace Quillet::UI::AudioCues {
 
 // Categories the app stops by name; the audio configuration puts every item in one of them.
@@ -24,8 +27,27 @@ inline constexpr const char* PUZZLE_LOCKED = "puzzleLocked";
 inline constexpr const char* HELP_GAME_SELECTION = "H_GameSelection";
 inline constexpr const char* BEST_RESULTS = "Beste_Ergebnisse";
 inline constexpr const char* HELP_PUZZLE_OVERVIEW = "H_PuzzleOverview";
-// "Spielende_0" + 1..7
+
+// The praise clips "Spielende_01" ... "Spielende_07".
 inline constexpr const char* MOTIVATION_PREFIX = "Spielende_0";
 inline constexpr int MOTIVATION_CLIPS = 7;
+inline std::string MotivationClip(int n) { return MOTIVATION_PREFIX + std::to_string(n); }
+
+// What the audio configuration must give each fixed id above: a clip, and the category that silences it
+// (nullptr: any). A prompt outside "Speech" would talk over the next screen's prompt.
+struct CueRule {
+    const char* id;
+    const char* category;
+};
+inline constexpr CueRule CUE_RULES[] = {
+    {SWITCH, nullptr},         {CORRECT, nullptr},
+    {WRONG, nullptr},          {COUNTDOWN, nullptr},
+    {COUNTDOWN_LAST, nullptr}, {RESULTS_ANIM, nullptr},
+    {RESULTS, nullptr},        {HIGHSCORE, nullptr},
+    {GRADE_SELECTION, SPEECH}, {GAME_SELECTION_TUTORIAL, SPEECH},
+    {DELETE_ALL, SPEECH},      {CLOSE_APP, SPEECH},
+    {PUZZLE_LOCKED, SPEECH},   {HELP_GAME_SELECTION, SPEECH},
+    {BEST_RESULTS, SPEECH},    {HELP_PUZZLE_OVERVIEW, SPEECH},
+};
 
 }

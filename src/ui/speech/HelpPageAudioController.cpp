@@ -5,14 +5,14 @@
 
 namespace Quillet::UI {
 
-void HelpPageAudioController::OnEnable() {
+void HelpPageAudioController::Speak() {
     if (!_audio || audioName.empty()) return;
+    _handle.Stop();
     _audio->StopCategory(AudioCues::SPEECH);
     _handle = _audio->Play(audioName);
 }
 
-void HelpPageAudioController::OnDisable() {
-    // Only this page's own instance: the next page may already be speaking the same text.
+void HelpPageAudioController::Silence() {
     _handle.Stop();
     _handle = {};
 }

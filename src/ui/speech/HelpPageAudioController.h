@@ -19,9 +19,14 @@ public:
 
     void Construct(Engine::AudioManager& audio) { _audio = &audio; }
 
+    // From the start, over whatever prompt was speaking.
+    void Speak();
+    // Only this page's own instance: the next page may already be speaking.
+    void Silence();
+
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Speak(); }
+    void OnDisable() override { Silence(); }
 
 private:
     Engine::AudioManager* _audio = nullptr;

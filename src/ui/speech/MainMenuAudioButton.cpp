@@ -2,6 +2,7 @@
 
 #include "core/AppInfoService.h"
 #include "engine/audio/AudioManager.h"
+#include "ui/menus/MenuButtonView.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/speech/AudioCues.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
@@ -25,6 +26,8 @@ void MainMenuAudioButton::Construct(Services::NavigationService& navService, Ser
     _audio = &audio;
 }
 
+void MainMenuAudioButton::SetCarousel(Brambly::OldScripts::ScrollRectGridLoopable* carousel) { _carousel = carousel; }
+
 std::optional<std::string> MainMenuAudioButton::GameIntroId(int grade, int card) {
     if (card < 1 || card > 999) return std::nullopt;
     char id[32];
@@ -42,12 +45,16 @@ bool MainMenuAudioButton::OwnIntroPlaying() const {
 }
 
 void MainMenuAudioButton::Update() {
-    // Only an introduction lights the button; a prompt's handle is let go at the next look.
-    if (!OwnIntroPlaying()) _handle = {};
+    // Only an introduction lights the button; a prompt is kept only to be stopped by the next press.
     const ButtonState state = OwnIntroPlaying() ? ButtonState::Selected : ButtonState::Unselected;
     if (state == _state) return;
     _state = state;
-    StateChanged.Invoke(state);
+    if (menuButton) menuButton->ViewModel()->SetButtonState(state);
+}
+
+void MainMenuAudioButton::OnDisable() {
+    _handle.Stop();
+    Keep({});
 }
 
 void MainMenuAudioButton::Keep(Engine::AudioHandle handle) {
@@ -55,21 +62,27 @@ void MainMenuAudioButton::Keep(Engine::AudioHandle handle) {
     Update();
 }
 
-std::string MainMenuAudioButton::ScreenPrompt() const {
+std::string MainMenuAudioButton::WhatToSay() const {
     switch (_navService->CurrentNavigationState()) {
         case NavState::Puzzle:
             return AudioCues::HELP_PUZZLE_OVERVIEW;
         case NavState::HighScores:
             return AudioCues::BEST_RESULTS;
-        case NavState::GameSelection:
-            return AudioCues::HELP_GAME_SELECTION;
+        case NavState::GameSelection: {
+            const Brambly::OldScripts::ScrollRectGridLoopable* carousel = _carousel.Get();
+            if (!carousel || carousel->GetCellCount() == 0) return {};
+            const std::optional<std::string> intro =
+                GameIntroId(static_cast<int>(_appInfo->CurrentTheme()), carousel->SnappedIndex() + 1);
+            // Grades without spoken cards hear how the screen works instead.
+            return intro ? *intro : std::string(AudioCues::HELP_GAME_SELECTION);
+        }
         default:
             return {};
     }
 }
 
 void MainMenuAudioButton::OnClick() {
-    if (!_audio || !_navService) return;
+    if (!_audio || !_navService || !_appInfo) return;
     if (OwnIntroPlaying()) {
         _handle.Stop();
         Keep({});
@@ -79,40 +92,8 @@ void MainMenuAudioButton::OnClick() {
     _handle.Stop();
     _audio->StopCategory(AudioCues::SPEECH);
     _audio->StopCategory(AudioCues::GAME_INTROS);
-    const std::string prompt = ScreenPrompt();
-    Keep(prompt.empty() ? Engine::AudioHandle{} : _audio->Play(prompt));
-}
-
-std::optional<std::string> MainMenuAudioButton::CurrentCardIntro() const {
-    const Brambly::OldScripts::ScrollRectGridLoopable* carousel = _carousel.Get();
-    if (!carousel || carousel->GetCellCount() == 0) return std::nullopt;
-    return GameIntroId(static_cast<int>(_appInfo->CurrentTheme()), carousel->SnappedIndex() + 1);
-}
-
-void MainMenuAudioButton::ReadCurrentGameInfo() {
-    if (!_audio || !_navService || !_appInfo) return;
-    const NavState state = _navService->CurrentNavigationState();
-    if (state != NavState::GameSelection && state != NavState::HighScores) return;
-    if (OwnIntroPlaying()) {
-        _handle.Stop();
-        Keep({});
-        return;
-    }
-    _handle.Stop();
-    _audio->StopCategory(AudioCues::SPEECH);
-    _audio->StopCategory(AudioCues::GAME_INTROS);
-    std::string id = AudioCues::BEST_RESULTS;
-    if (state == NavState::GameSelection) {
-        const std::optional<std::string> intro = CurrentCardIntro();
-        // Grades without spoken cards hear the screen's help instead; an empty carousel hears nothing.
-        const bool cards = _carousel && _carousel->GetCellCount() > 0;
-        id = intro ? *intro : cards ? std::string(AudioCues::HELP_GAME_SELECTION) : std::string();
-    }
+    const std::string id = WhatToSay();
     Keep(id.empty() ? Engine::AudioHandle{} : _audio->Play(id));
-}
-
-void MainMenuAudioButton::StopAudio() {
-    if (_audio) _audio->StopCategory(AudioCues::GAME_INTROS);
 }
 
 }

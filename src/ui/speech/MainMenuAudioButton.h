@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioHandle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "ui/menus/MenuButtonViewModel.h"
 
 #include <optional>
 #include <string>
@@ -23,37 +23,37 @@ class NavigationService;
 
 namespace Quillet::UI {
 
-// The main menu's speaker button: speaks the current screen's prompt, or the introduction of the game
-// card in the middle of the carousel. It shows itself selected while an introduction it started plays, and
-// a second press stops it.
+class MenuButtonView;
+
+// The main menu's speaker button: on the game selection it introduces the snapped game card (grades
+// without spoken cards hear the screen's help), elsewhere it speaks the screen's prompt. It shows itself
+// selected while an introduction it started plays, and a second press stops it. One voice at a time: a
+// press silences every prompt and introduction before it speaks.
 class MainMenuAudioButton : public Engine::Component {
 public:
-    enum class ButtonState { Unselected, Selected };
-
     void Construct(Services::NavigationService& navService, Services::AppInfoService& appInfo,
                    Engine::AudioManager& audio);
-    // The game selection's carousel; without one (or with no cards) no introduction is spoken.
-    void SetCarousel(Brambly::OldScripts::ScrollRectGridLoopable* carousel) { _carousel = carousel; }
+
+    // The button whose look follows the state.
+    Engine::Ref<MenuButtonView> menuButton;
+    // The game selection's carousel; without one (or with no cards) the game selection hears nothing.
+    void SetCarousel(Brambly::OldScripts::ScrollRectGridLoopable* carousel);
 
     void OnClick();
-    void ReadCurrentGameInfo();
-    void StopAudio();
 
     ButtonState State() const { return _state; }
     // The introduction of the n-th card (1-based) of a grade; none for grades without spoken cards.
     static std::optional<std::string> GameIntroId(int grade, int card);
 
-    // Raised when the state changes, so the button's look can follow.
-    Engine::Event<ButtonState> StateChanged;
-
 protected:
     void Update() override;
+    // Its voice belongs to the screen it was pressed on: leaving that screen (the back key too) ends it.
+    void OnDisable() override;
 
 private:
     bool OwnIntroPlaying() const;
     void Keep(Engine::AudioHandle handle);
-    std::optional<std::string> CurrentCardIntro() const;
-    std::string ScreenPrompt() const;
+    std::string WhatToSay() const;
 
     Services::NavigationService* _navService = nullptr;
     Services::AppInfoService* _appInfo = nullptr;

@@ -23,6 +23,10 @@ CODE = """void Play(Engine::AudioManager* audio, int n)
     animator.Play("Idle");
 }
 """
+CUES = """inline constexpr const char* EFFECTS = "Effects";
+inline constexpr const char* SWITCH = "switch";
+inline constexpr const char* MOTIVATION_PREFIX = "Spielende_0";
+"""
 
 
 def touch(root, relative):
@@ -98,6 +102,7 @@ class CheckerRules(unittest.TestCase):
         os.makedirs(os.path.join(self.source, "src", "ui"))
         with open(os.path.join(self.source, "src", "ui", "Cues.cpp"), "w") as f:
             f.write(CODE)
+        self.write_source("src/ui/speech/AudioCues.h", CUES)
 
     def write_source(self, relative, text):
         path = os.path.join(self.source, relative)
@@ -499,6 +504,9 @@ class CheckerRules(unittest.TestCase):
              "src/ui/Cues.cpp:8: id \"fanfare\": is played by the code but Audio/AudioItems.json lacks it"),
             ("id prefix the code builds", lambda: code('void Intro(Engine::AudioManager* audio) { audio->Play("Game_Intro_" + n); }\n'),
              "src/ui/Cues.cpp:8: id \"Game_Intro_…\": is played by the code but no item id"),
+            ("cue constant", lambda: self.write_source("src/ui/speech/AudioCues.h",
+                                                'inline constexpr const char* FANFARE = "fanfare";\n'),
+             "src/ui/speech/AudioCues.h:1: cue FANFARE \"fanfare\": Audio/AudioItems.json has no item or category"),
             ("category the code stops", lambda: code('void Hush(Engine::AudioManager* audio) { audio->StopCategory("Speech"); }\n'),
              "src/ui/Cues.cpp:8: category \"Speech\": is stopped or counted in the code"),
             ("picture named by a content file", remove("LoadableAssets/Images/Koala.png"),

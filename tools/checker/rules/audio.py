@@ -1,7 +1,8 @@
 """The audio items: every clip present, ids unique, and every item id and category the code plays or stops
 listed. The code is scanned for calls on an audio manager with a literal id, e.g. audio->Play("switch"),
 AudioManager::Main()->StopCategory("Speech"); an id built at run time ("Spielende_0" + n) must be the start
-of at least one item id."""
+of at least one item id. The code's shared cue constants (CUES, e.g. `SWITCH = "switch"`) are checked the
+same way: each names an item id or a category, and a `..._PREFIX` the start of an item id."""
 import os
 import re
 
@@ -10,6 +11,8 @@ SOUND = {".ogg", ".wav", ".mp3"}
 RECEIVER = r"(?:\b\w*audio\w*(?:\(\))?|AudioManager::Main\(\))\s*(?:\.|->)\s*"
 ID_CALL = re.compile(RECEIVER + r"(Play|StopById|IsPlaying)\s*\(\s*\"([^\"]*)\"\s*(\+)?", re.IGNORECASE)
 CATEGORY_CALL = re.compile(RECEIVER + r"(StopCategory|CountPlaying|PlayClip)\s*\(\s*\"([^\"]*)\"", re.IGNORECASE)
+CUES = os.path.join("src", "ui", "speech", "AudioCues.h")
+CUE_CONSTANT = re.compile(r"constexpr\s+const\s+char\s*\*\s*(\w+)\s*=\s*\"([^\"]*)\"")
 
 
 def code_uses(source):
@@ -30,6 +33,16 @@ def code_uses(source):
                         if match.group(1).lower() != "playclip":
                             uses.append((where, "category", match.group(2), False))
     return uses
+
+
+def cue_constants(source):
+    """(file:line, name, value) of every text constant of the shared cue header."""
+    path = os.path.join(source, CUES)
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return [(f"{CUES}:{number}", match.group(1), match.group(2))
+                for number, line in enumerate(f, 1) for match in CUE_CONSTANT.finditer(line)]
 
 
 def check(ctx):
@@ -64,3 +77,10 @@ def check(ctx):
                 ctx.problem(where, f"id \"{name}…\"", f"is played by the code but no item id in {ITEMS} starts with it")
         elif name not in ids:
             ctx.problem(where, f"id \"{name}\"", f"is played by the code but {ITEMS} lacks it")
+
+    for where, name, value in cue_constants(ctx.source):
+        if name.endswith("_PREFIX"):
+            if not any(i.startswith(value) for i in ids):
+                ctx.problem(where, f"cue {name} \"{value}…\"", f"no item id in {ITEMS} starts with it")
+        elif value not in ids and value not in categories:
+            ctx.problem(where, f"cue {name} \"{value}\"", f"{ITEMS} has no item or category of that name")

@@ -1,0 +1,139 @@
+#include "MenuFixture.h"
+
+#include "core/AndroidBackButtonService.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/ui/Button.h"
+#include "ui/menus/DialogDifficultyNavView.h"
+#include "ui/menus/GameSelectionNavView.h"
+#include "ui/menus/GameSelectorView.h"
+#include "ui/menus/GradeSelectionNavView.h"
+#include "ui/menus/HelpNavView.h"
+#include "ui/menus/MainMenuFooterButtons.h"
+#include "ui/menus/MenuButtonView.h"
+#include "ui/speech/AudioCues.h"
+#include "ui/speech/MainMenuAudioButton.h"
+#include "util/carousel/ScrollRectGridLoopable.h"
+
+namespace MenuTest {
+
+namespace {
+
+using Quillet::Theme;
+using Quillet::UI::ButtonState;
+using namespace Quillet::UI;
+namespace Cues = Quillet::UI::AudioCues;
+
+// The footer's speaker and the help in the menu the app builds, heard through the app's audio manager and
+// the delivered audio configuration.
+class Speaker : public MenuFixture {
+protected:
+    Engine::AudioManager& Audio() { return session.Audio(); }
+    GameSelectionNavView* Games() { return ScreenView<GameSelectionNavView>(); }
+    MainMenuFooterButtons* Footer() { return Find<MainMenuFooterButtons>(); }
+    MenuButtonView& SpeakerButton() { return *Footer()->speakerButton; }
+
+    void ToGames(Theme theme) {
+        for (const auto& button : ScreenView<GradeSelectionNavView>()->gradeButtons)
+            if (button->theme == theme) button->menuButton->button()->Press();
+        Seconds(0.1);
+        ScreenView<GradeSelectionNavView>()->confirmButton->Press();
+        Seconds(1.0);
+        // The first visit's explanation is another voice; these tests start in silence.
+        Audio().StopCategory(Cues::SPEECH);
+    }
+    void PressSpeaker() {
+        SpeakerButton().button()->Press();
+        Seconds(0.1);
+    }
+    int Voices() { return Audio().CountPlaying(Cues::SPEECH) + Audio().CountPlaying(Cues::GAME_INTROS); }
+};
+
+TEST_F(Speaker, TheFooterIntroducesTheSnappedCardUntilPressedAgainOrTheDifficultyDialogOpens) {
+    ToGames(Theme::Underwater);
+    Games()->carousel->MoveImmedaitelyTo(4);
+    Seconds(0.5);
+    PressSpeaker();
+    EXPECT_TRUE(Audio().IsPlaying(Cues::SWITCH)) << "the speaker clicks like every button";
+    EXPECT_TRUE(Audio().IsPlaying("Game_Intro_0005"));
+    EXPECT_EQ(Voices(), 1);
+    EXPECT_EQ(SpeakerButton().ViewModel()->GetButtonState(), ButtonState::Selected);
+    PressSpeaker();
+    EXPECT_EQ(Voices(), 0);
+    EXPECT_EQ(SpeakerButton().ViewModel()->GetButtonState(), ButtonState::Unselected);
+
+    // A playable card, then a tap on it: the dialog silences the introduction, and the button lets go.
+    int playable = 0;
+    while (Games()->Cards()[playable]->ViewModel()->Id() != "Game_WordGrid") ++playable;
+    Games()->carousel->MoveImmedaitelyTo(playable);
+    Seconds(0.5);
+    PressSpeaker();
+    EXPECT_TRUE(Audio().IsPlaying(*MainMenuAudioButton::GameIntroId(1, playable + 1)));
+    Games()->Cards()[playable]->GetComponent<Engine::Button>()->Press();
+    Seconds(0.5);
+    EXPECT_TRUE(Shown(&ScreenView<DialogDifficultyNavView>()->gameObject()));
+    EXPECT_EQ(Audio().CountPlaying(Cues::GAME_INTROS), 0);
+    EXPECT_EQ(SpeakerButton().ViewModel()->GetButtonState(), ButtonState::Unselected);
+}
+
+TEST_F(Speaker, GradeThreeHearsTheHelpAndLeavingTheScreenEndsAnIntroduction) {
+    ToGames(Theme::Fantasy);
+    PressSpeaker();
+    PressSpeaker();
+    EXPECT_TRUE(Audio().IsPlaying(Cues::HELP_GAME_SELECTION));
+    EXPECT_EQ(Voices(), 1) << "the help never twice at once";
+    EXPECT_EQ(SpeakerButton().ViewModel()->GetButtonState(), ButtonState::Unselected);
+
+    // Grade 2 speaks its cards; leaving through the footer ends the introduction.
+    Footer()->OnBackToGradeSelection();
+    Seconds(1.0);
+    ToGames(Theme::Jungle);
+    PressSpeaker();
+    EXPECT_TRUE(Audio().IsPlaying("Game_Intro_1001"));
+    Footer()->OnAbout();
+    EXPECT_EQ(Audio().CountPlaying(Cues::GAME_INTROS), 0);
+
+    // So does the back key, which leaves by no footer button: the greeting is not spoken over.
+    Footer()->OnHome();
+    Seconds(1.0);
+    PressSpeaker();
+    ASSERT_TRUE(Audio().IsPlaying("Game_Intro_1001"));
+    session.BackButtonService().HandleBackButtonPress();
+    Seconds(1.0);
+    EXPECT_EQ(Current(), State::GradeSelection);
+    EXPECT_EQ(Audio().CountPlaying(Cues::GAME_INTROS), 0);
+}
+
+TEST_F(Speaker, TheHelpPagesSpeakTheirTextFromTheStartEachTimeAndFallSilentWhenClosed) {
+    for (const char* page : {"H_Help_Menu", "H_Help_Game"}) EXPECT_FALSE(Audio().IsPlaying(page)) << page;
+    ASSERT_TRUE(app.RunUntil([this] { return Audio().IsPlaying(Cues::GRADE_SELECTION); }, 10.0));
+    HelpNavView* help = ScreenView<HelpNavView>();
+    ASSERT_NE(help, nullptr);
+    Footer()->OnHelp();
+    Seconds(1.0);
+    EXPECT_TRUE(Audio().IsPlaying("H_Help_Menu"));
+    EXPECT_FALSE(Audio().IsPlaying(Cues::GRADE_SELECTION));
+    const double heard = Audio().Playing(Cues::SPEECH).front().Time();
+    EXPECT_GT(heard, 0.5);
+
+    help->ShowMenu();
+    Seconds(0.1);
+    ASSERT_EQ(Audio().CountPlaying(Cues::SPEECH), 1);
+    EXPECT_LT(Audio().Playing(Cues::SPEECH).front().Time(), heard) << "its tab again: from the start";
+
+    help->ShowGame();
+    Seconds(0.1);
+    EXPECT_TRUE(Audio().IsPlaying("H_Help_Game"));
+    EXPECT_EQ(Audio().CountPlaying(Cues::SPEECH), 1);
+
+    help->Close();
+    EXPECT_EQ(Audio().CountPlaying(Cues::SPEECH), 0) << "at once, not after the fade";
+    Seconds(1.0);
+    Footer()->OnHelp();
+    Seconds(0.1);
+    EXPECT_TRUE(Audio().IsPlaying("H_Help_Menu")) << "the help opens on the menu page";
+    EXPECT_EQ(Audio().CountPlaying(Cues::SPEECH), 1) << "the game page shown last did not speak as well";
+}
+
+}
+
+}
