@@ -32,7 +32,7 @@ constexpr int LANES = 4;
 // The turns lie this far beyond the screen's sides, so a tile is out of sight before it turns round and a
 // word never shows bent round a turn (the head just peeks out as it turns).
 constexpr float TURN_OUTSIDE = 70.0f;
-constexpr float TOP_LANE_BELOW_PLATE = 75.0f;
+constexpr float TOP_LANE_BELOW_PLATE = 66.0f;
 constexpr float BOTTOM_LANE_ABOVE_EDGE = 80.0f;
 constexpr float TILE_SIZE = 98.0f;
 // The ring fills 0.9 of a tile; the rings overlap a little, so the body reads as one.
@@ -42,7 +42,7 @@ constexpr float SEGMENT_BACK_SCALE = 200.0f / 144.0f * 0.9f;
 constexpr float HEAD_SIZE = 156.0f;
 constexpr float TAIL_SIZE = 104.0f;
 constexpr float TRAIL_STEP = 48.0f;
-constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 160.0f};
+constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 176.0f};
 // From the top edge to the plate's top: room for the timer and score, and for the points that rise and
 // sink beside the score.
 constexpr float TASK_PLATE_TOP = 250.0f;
