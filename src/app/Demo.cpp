@@ -15,6 +15,9 @@
 #include "engine/ui/Display.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
+#include "results/HighscoreOverviewNavView.h"
+#include "results/HighscoreOverviewSelectorView.h"
+#include "ui/menus/MenuButtonView.h"
 #include "ui/menus/DialogDifficultyNavView.h"
 #include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/GameSelectorView.h"
@@ -201,6 +204,30 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
     walk.Screen("08_back_to_games", [&session, &scenes] {
         return NavState(session) == State::GameSelection && scenes.GetSceneByName(DEMO_GAME) == nullptr;
     });
+
+    // The highscores: the overview at both difficulties, the demo game's easy table (with the run just
+    // played), and the delete-all dialog, which keeps the scores.
+    walk.Tap("Footer_Highscores");
+    walk.Screen("08a_highscores_easy", [&session] { return NavState(session) == State::HighScores; });
+    walk.Tap("Difficulty_2");
+    walk.Screen(
+        "08b_highscores_hard", [] { return true; }, 0.3);
+    walk.Tap("Difficulty_1");
+    if (auto* overview = ScreenView<Results::HighscoreOverviewNavView>()) {
+        for (const auto& row : overview->Rows())
+            if (row && row->ViewModel()->Id() == DEMO_GAME) walk.Tap(row->scoreButton->gameObject());
+    }
+    walk.Screen("08c_highscore_table", [] { return Shown("HighscoreGame"); });
+    walk.Swipe({960.0f, 250.0f}, {960.0f, 650.0f});
+    walk.Screen(
+        "08c_highscore_table_moved", [] { return true; }, 0.2);
+    walk.Back();
+    walk.Tap("DeleteAll");
+    walk.Screen("08d_delete_all_dialog", [] { return Shown("DeleteScoresDialog"); });
+    walk.Tap("Keep");
+    walk.Screen(
+        "08e_scores_kept", [] { return !Shown("DeleteScoresDialog"); }, 0.3);
+    walk.Back();
 
     walk.Tap("Footer_Help");
     walk.Screen("09_help", [] { return Shown("Help"); });

@@ -21,6 +21,7 @@
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
 #include "puzzle/PuzzleDataManager.h"
+#include "results/HighscoreScreens.h"
 #include "ui/game/GameScreens.h"
 #include "ui/intro/IntroScene.h"
 #include "ui/menus/MainMenuScene.h"
@@ -147,7 +148,9 @@ void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& setting
     Parts& p = *_parts;
     p.appStarted = true;
     UI::RegisterIntroScene(_app.Scenes(), settings);
-    UI::RegisterMainMenuScene(_app.Scenes());
+    UI::RegisterMainMenuScene(_app.Scenes(), {
+                                                 Results::BuildHighscoreScreens,
+                                             });
     _app.Scenes().sceneUnloaded.Add(this, [&p](Engine::Scene& scene) {
         const bool gameScene = std::any_of(p.appInfo.GameInfoList().begin(), p.appInfo.GameInfoList().end(),
                                            [&scene](const auto& info) { return info->id == scene.name(); });

@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "navigation/PanelFadeAlpha.h"
@@ -21,7 +20,7 @@
 #include "ui/game/GameOverlayHelper.h"
 #include "ui/game/HighscoreInPauseNavView.h"
 #include "ui/game/PauseMenuNavView.h"
-#include "ui/score/ScoreEntryView.h"
+#include "ui/score/ScoreRows.h"
 
 #include <filesystem>
 #include <memory>
@@ -38,8 +37,6 @@ using Engine::Vec2;
 const Color INK = Color::FromBytes(61, 44, 79);
 const Color CREAM = Color::FromBytes(255, 248, 235);
 const Color SUN = Color::FromBytes(255, 209, 74);
-const Color ROW_EVEN = Color::FromBytes(255, 244, 214);
-const Color ROW_ODD = Color::FromBytes(255, 255, 255);
 
 // Over the game scenes' own canvases.
 constexpr int DIRECT_RUN_SORTING_ORDER = 50;
@@ -152,29 +149,6 @@ Engine::PrefabPtr CountdownTemplate() {
         false);
 }
 
-Engine::PrefabPtr ScoreRowTemplate() {
-    return std::make_shared<Engine::Prefab>(
-        "ScoreRow",
-        [](GameObject& root) {
-            root.AddComponent<Engine::LayoutElement>()->SetPreferredHeight(80.0f);
-            auto* view = root.AddComponent<ScoreEntryView>();
-            view->background = Picture(root, "Textures/UI/Panel", Color::WHITE, true);
-            view->evenRowColor = ROW_EVEN;
-            view->oddRowColor = ROW_ODD;
-            const auto column = [&root](const char* name, float x, float width, Engine::TextAnchor alignment) {
-                return Label(*Place(name, root, {0.0f, 0.5f}, {x + width / 2.0f, 0.0f}, {width, 80.0f}), 44, INK,
-                             alignment);
-            };
-            view->placeText = column("Place", 20.0f, 90.0f, Engine::TextAnchor::MiddleRight);
-            view->nameText = column("Name", 140.0f, 470.0f, Engine::TextAnchor::MiddleLeft);
-            view->dateText = column("Date", 620.0f, 250.0f, Engine::TextAnchor::MiddleLeft);
-            view->pointsText = column("Points", 880.0f, 140.0f, Engine::TextAnchor::MiddleRight);
-            GameObject* mark = Place("Indicator", root, {1.0f, 0.5f}, {-30.0f, 0.0f}, {60.0f, 60.0f});
-            Picture(*mark, "Textures/UI/Star", Color::WHITE);
-            view->indicator = mark;
-        },
-        false);
-}
 
 void BuildInGameScreen(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<GameNavView>("Game", canvas, views);
@@ -252,7 +226,7 @@ void BuildHighscorePanel(GameObject& canvas, std::vector<Engine::Ref<Engine::Com
     layout->SetChildForceExpandHeight(false);
     layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
     view->contentList = &list->transform();
-    view->rowTemplate = ScoreRowTemplate();
+    view->rowTemplate = ScoreRowTemplate({1080.0f, 80.0f}, 44);
     GameObject* empty = Place("NoEntries", *card, {0.5f, 0.5f}, {0.0f, -40.0f}, {1000.0f, 120.0f});
     Label(*empty, 56, INK)->SetText("Noch keine Einträge");
     view->noEntries = empty;

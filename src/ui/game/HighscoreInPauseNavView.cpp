@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "navigation/Panel.h"
-#include "ui/score/ScoreEntryView.h"
+#include "ui/score/ScoreRows.h"
 
 #include <algorithm>
 
@@ -46,17 +46,7 @@ void HighscoreInPauseNavView::ViewModelUpdated() {
 }
 
 void HighscoreInPauseNavView::RebuildRows() {
-    Engine::RectTransform* list = contentList.Get();
-    if (list) {
-        // At once: rows destroyed at the end of the frame would still count among the new rows' siblings.
-        for (int i = list->childCount() - 1; i >= 0; --i)
-            Engine::Object::DestroyImmediate(&list->GetChild(i).gameObject());
-    }
-    struct Row {
-        ScoreEntry entry;
-        bool isNew;
-    };
-    std::vector<Row> rows;
+    std::vector<ScoreRow> rows;
     if (_store && _record) {
         for (ScoreEntry& entry : ScoreData::GetScoreList(*_store, _record.get(), _record->CurrentTheme))
             rows.push_back({std::move(entry), false});
@@ -64,19 +54,9 @@ void HighscoreInPauseNavView::RebuildRows() {
     if (_newScore) {
         rows.push_back({*_newScore, true});
         std::stable_sort(rows.begin(), rows.end(),
-                         [](const Row& a, const Row& b) { return a.entry.scorePoints > b.entry.scorePoints; });
+                         [](const ScoreRow& a, const ScoreRow& b) { return a.entry.scorePoints > b.entry.scorePoints; });
     }
-    if (list && rowTemplate) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Engine::GameObject* row = rowTemplate->Instantiate(*list);
-            if (!row) continue;
-            row->SetActive(true);
-            if (auto* view = row->GetComponent<ScoreEntryView>()) {
-                view->Show(rows[i].entry, static_cast<int>(i), rows[i].isNew);
-                view->SetPlacement(static_cast<std::int32_t>(i) + 1);
-            }
-        }
-    }
+    ShowScoreRows(contentList.Get(), rowTemplate, rows);
     if (noEntries) noEntries->SetActive(rows.empty());
 }
 

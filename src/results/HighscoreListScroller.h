@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Quillet::Results {
+
+// Moves a long highscore table up and down under the finger inside its masked viewport (this object),
+// and stops at the first and the last row.
+class HighscoreListScroller : public Engine::Component,
+                              public Engine::IBeginDragHandler,
+                              public Engine::IDragHandler,
+                              public Engine::IEndDragHandler {
+public:
+    // Anchored at the viewport's top; grows downwards with its rows.
+    Engine::Ref<Engine::RectTransform> content;
+
+    void ScrollToTop();
+    // How far the content is moved up, clamped to what lies below the viewport.
+    void ScrollTo(float offset);
+    float Offset() const;
+
+    void OnBeginDrag(Engine::PointerEventData&) override {}
+    void OnDrag(Engine::PointerEventData& eventData) override;
+    void OnEndDrag(Engine::PointerEventData&) override {}
+};
+
+}
