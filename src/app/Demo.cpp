@@ -17,17 +17,19 @@
 #include "engine/ui/Display.h"
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
+#include "puzzle/PuzzleDataManager.h"
 #include "results/HighscoreOverviewNavView.h"
 #include "results/HighscoreOverviewSelectorView.h"
 #include "results/ResultAutoPlayer.h"
 #include "results/ResultScreenNavView.h"
-#include "ui/menus/MenuButtonView.h"
 #include "ui/menus/DialogDifficultyNavView.h"
 #include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/GameSelectorView.h"
+#include "ui/menus/MenuButtonView.h"
 #include "ui/navigation/NavigationService.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -175,6 +177,56 @@ void PlayTheRun(Session& session, Walk& walk) {
     if (player) Engine::Object::Destroy(player.Get());
 }
 
+// The puzzles: the footer's puzzle button, the overview, a puzzle with all its pieces earned (granted
+// here as result screens grant them after new bests), its pieces dragged home by the finger one by one,
+// and the finished picture celebrated. Progress already in the store stays: a solved puzzle is taken
+// apart by its button first.
+std::string PieceName(int index) { return std::to_string(index / 3) + std::to_string(index % 3) + "_Piece"; }
+
+int PuzzleToLay(Puzzle::PuzzleDataManager& puzzles) {
+    const Puzzle::PuzzleInfoContainer* grade = puzzles.Container(Theme::Underwater);
+    if (!grade) return -1;
+    for (;;) {
+        for (std::size_t i = 0; i < grade->puzzles.size(); ++i)
+            if (puzzles.IsComplete(grade->puzzles[i].id) && !puzzles.IsSolved(grade->puzzles[i].id))
+                return static_cast<int>(i);
+        if (!puzzles.AddNewPiece(Theme::Underwater)) return -1;
+    }
+}
+
+void WalkThePuzzles(Session& session, Walk& walk) {
+    Puzzle::PuzzleDataManager& puzzles = session.Puzzles();
+    int card = PuzzleToLay(puzzles);
+    // A few pieces of the next puzzle, so the overview shows one begun.
+    for (int i = 0; i < 4; ++i) puzzles.AddNewPiece(Theme::Underwater);
+    walk.Tap("Footer_Puzzles");
+    walk.Screen("08p1_puzzle_overview",
+                [&session] { return NavState(session) == State::Puzzle && Shown("PuzzleOverview"); });
+    walk.Tap("Puzzle_" + std::to_string(std::max(card, 0)));
+    if (card < 0) {
+        walk.Screen("08p2_puzzle_solved_before", [] { return Shown("TakeApart"); });
+        walk.Tap("TakeApart");
+    }
+    walk.Screen("08p3_puzzle_board", [] { return Shown("PuzzleField") && Shown("42_Piece"); });
+    for (int i = 0; i < Puzzle::PieceCount; ++i) {
+        const Engine::GameObject* piece = Engine::GameObject::Find(PieceName(i));
+        const Engine::GameObject* socket = Engine::GameObject::Find(PieceName(i).substr(0, 2) + "_Socket");
+        if (piece && socket) walk.Swipe(CenterOf(*piece), CenterOf(*socket));
+        if (i == 0)
+            walk.Screen(
+                "08p4_puzzle_piece_placed", [] { return true; }, 0.1);
+    }
+    walk.Screen(
+        "08p5_puzzle_finished", [] { return Shown("TakeApart"); }, 0.05);
+    walk.Screen(
+        "08p6_puzzle_picture", [] { return true; }, 1.2);
+    walk.Tap("PuzzleBack");
+    walk.Screen("08p7_puzzle_overview_again", [] { return Shown("PuzzleOverview"); });
+    walk.Back();
+    walk.Screen(
+        "08p8_puzzle_back_to_games", [&session] { return NavState(session) == State::GameSelection; }, 0.3);
+}
+
 }
 
 bool RunDemo(Session& session, Engine::Display& display, const std::string& outDir) {
@@ -221,6 +273,7 @@ bool RunDemo(Session& session, Engine::Display& display, const std::string& outD
     walk.Screen("08_back_to_games", [&session, &scenes] {
         return NavState(session) == State::GameSelection && scenes.GetSceneByName(DEMO_GAME) == nullptr;
     });
+    WalkThePuzzles(session, walk);
 
     // The highscores: the overview at both difficulties, the demo game's easy table (with the run just
     // played), and the delete-all dialog, which keeps the scores.

@@ -21,6 +21,7 @@
 #include "games/registry/GameRegistry.h"
 #include "navigation/scenes/SceneLoader.h"
 #include "puzzle/PuzzleDataManager.h"
+#include "puzzle/PuzzleScreens.h"
 #include "results/HighscoreScreens.h"
 #include "results/ResultScreen.h"
 #include "ui/game/GameScreens.h"
@@ -151,6 +152,7 @@ void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& setting
     UI::RegisterIntroScene(_app.Scenes(), settings);
     UI::RegisterMainMenuScene(_app.Scenes(), {
                                                  Results::BuildHighscoreScreens,
+                                                 Puzzle::BuildPuzzleScreens,
                                                  Results::BuildResultScreen,
                                              });
     _app.Scenes().sceneUnloaded.Add(this, [&p](Engine::Scene& scene) {

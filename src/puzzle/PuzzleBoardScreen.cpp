@@ -1,14 +1,16 @@
 #include "puzzle/PuzzleBoardScreen.h"
 
-#include "core/AppInfoService.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzle/PuzzleField.h"
 #include "puzzle/PuzzlePiece.h"
-#include "puzzle/PuzzleWidgets.h"
+#include "ui/menus/MenuBuild.h"
+#include "ui/menus/MenuButtonView.h"
+#include "ui/widgets/MenuArt.h"
+
+#include <array>
 
 namespace Quillet::Puzzle {
 
@@ -16,11 +18,18 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vec2;
+namespace MenuArt = UI::MenuArt;
 
-// A cell of 170 canvas units makes a placed piece, with its tabs, about 270 wide: big enough to grab.
+// A cell of 170 canvas units makes a piece, with its tabs, about 270 wide: big enough to grab.
 constexpr float CELL = 170.0f;
-constexpr float TRAY_COLUMN_X[] = {820.0f, 590.0f};
-constexpr float TRAY_ROW_Y[] = {330.0f, 110.0f, -110.0f, -330.0f};
+// The grid sits a little high, clear of the footer.
+constexpr Vec2 GRID_CENTRE{0.0f, 30.0f};
+// Two columns of tray places on each side of the grid and four rows, clear of the title and the footer.
+constexpr float TRAY_COLUMN_X[] = {830.0f, 590.0f};
+constexpr float TRAY_ROW_Y[] = {325.0f, 135.0f, -55.0f, -245.0f};
+constexpr Vec2 SHADOW_OFFSET{8.0f, -11.0f};
+// Height of the menu footer along the bottom of the screen.
+constexpr float FOOTER_ROW = 200.0f;
 
 // Places left and right of the grid, alternating sides so a half-earned puzzle spreads over both.
 std::array<Vec2, PieceCount> TrayPlaces() {
@@ -33,57 +42,68 @@ std::array<Vec2, PieceCount> TrayPlaces() {
     return places;
 }
 
-GameObject& Centred(const char* name, GameObject& parent, Vec2 position, Vec2 size) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform().SetAnchoredPosition(position);
-    object->transform().SetSizeDelta(size);
-    return *object;
+Engine::Button* TakeApartButton(GameObject& board) {
+    // Beside the picture, where the tray was: the pieces are gone once it shows.
+    UI::MenuButtonView* button = UI::MenuButtonView::Create(board, "TakeApart", GRID_CENTRE + Vec2{710.0f, 0.0f},
+                                                            {400.0f, 240.0f}, UI::ButtonSizeState::Big);
+    button->ViewModel()->SetButtonState(UI::ButtonState::Selected);
+    button->ViewModel()->SetLabel("Noch einmal puzzeln");
+    button->labels.front()->transform().SetSizeDelta({340.0f, 200.0f});
+    button->labels.front()->SetFontSize(54);
+    button->labels.front()->SetColor(Engine::Color::WHITE);
+    return button->button();
 }
 
 }
 
 PuzzleField* BuildPuzzleBoard(GameObject& parent) {
-    GameObject& board = Centred("PuzzleField", parent, {0.0f, 0.0f}, {0.0f, 0.0f});
-    board.transform().SetAnchorMin({0.0f, 0.0f});
-    board.transform().SetAnchorMax({1.0f, 1.0f});
-    auto* field = board.AddComponent<PuzzleField>();
+    GameObject* board = MenuArt::Stretched("PuzzleField", &parent);
+    auto* field = board->AddComponent<PuzzleField>();
     if (!field) return nullptr;
 
-    GameObject& frame = Centred("Frame", board, {0.0f, 0.0f}, {CELL * 5 + 60.0f, CELL * 3 + 60.0f});
-    auto* plate = frame.AddComponent<Engine::Image>();
-    plate->SetSprite(Engine::Assets::Main().LoadSprite("Textures/UI/Panel"));
-    plate->SetType(Engine::Image::Type::Sliced);
-    plate->SetRaycastTarget(false);
+    GameObject* frame = MenuArt::Place("Frame", *board, GRID_CENTRE, {CELL * 5 + 70.0f, CELL * 3 + 70.0f});
+    MenuArt::Art(*frame, "Textures/UI/Panel", MenuArt::CREAM)->SetRaycastTarget(false);
 
-    GameObject& socket = Centred("SocketTemplate", board, {0.0f, 0.0f}, {CELL, CELL});
-    auto* cell = socket.AddComponent<Engine::Image>();
-    cell->SetColor(Engine::Color::FromBytes(0xE9, 0xE2, 0xF2).WithAlpha(0.55f));
+    // The picture shows through faintly, so the child sees where a piece belongs.
+    GameObject* guide = MenuArt::Place("Guide", *board, GRID_CENTRE, {CELL * 5, CELL * 3});
+    auto* faint = guide->AddComponent<Engine::Image>();
+    faint->SetColor(Engine::Color::WHITE.WithAlpha(0.3f));
+    faint->SetRaycastTarget(false);
+    GameObject* socket = MenuArt::Place("SocketTemplate", *board, GRID_CENTRE, {CELL, CELL});
+    socket->AddComponent<Engine::Image>()->SetColor(Engine::Color::FromBytes(0xD9, 0xCF, 0xEA).WithAlpha(0.45f));
 
-    GameObject& solution = Centred("Solution", board, {0.0f, 0.0f}, {CELL * 5, CELL * 3});
-    auto* picture = solution.AddComponent<Engine::Image>();
+    GameObject* solution = MenuArt::Place("Solution", *board, GRID_CENTRE, {CELL * 5, CELL * 3});
+    auto* picture = solution->AddComponent<Engine::Image>();
     picture->SetRaycastTarget(false);
 
-    GameObject& tray = Centred("Pieces", board, {0.0f, 0.0f}, {0.0f, 0.0f});
-    tray.transform().SetAnchorMin({0.0f, 0.0f});
-    tray.transform().SetAnchorMax({1.0f, 1.0f});
-    GameObject& upper = Centred("HeldPiece", board, {0.0f, 0.0f}, {0.0f, 0.0f});
-    upper.transform().SetAnchorMin({0.0f, 0.0f});
-    upper.transform().SetAnchorMax({1.0f, 1.0f});
-
     PuzzleField::Parts parts;
-    parts.socketTemplate = &socket.transform();
+    parts.socketTemplate = &socket->transform();
     parts.solution = picture;
+    parts.guide = faint;
+    parts.title = UI::Title(*board, "", {0.0f, 445.0f}, {900.0f, 140.0f});
+    parts.title->SetFontSize(60);
+    parts.shuffleButton = TakeApartButton(*board);
+
+    // Everything but the footer's row, which is drawn over the screens and takes its own touches.
+    GameObject* playArea = MenuArt::Stretched("PlayArea", board);
+    playArea->transform().SetOffsetMin({0.0f, FOOTER_ROW});
+    parts.playArea = &playArea->transform();
+    GameObject* tray = MenuArt::Stretched("Pieces", board);
+    GameObject* held = MenuArt::Stretched("HeldPiece", board);
     const std::array<Vec2, PieceCount> places = TrayPlaces();
     for (int i = 0; i < PieceCount; ++i) {
-        GameObject& object = Centred("Piece", tray, places[i], {CELL, CELL});
-        auto* image = object.AddComponent<Engine::Image>();
-        auto* piece = object.AddComponent<PuzzlePiece>();
-        piece->Setup(i, upper.transform(), *image);
+        GameObject* object = MenuArt::Place("Piece", *tray, places[i], {CELL, CELL});
+        GameObject* shadowObject = MenuArt::Stretched("Shadow", object);
+        shadowObject->transform().SetAnchoredPosition(SHADOW_OFFSET);
+        auto* shadow = shadowObject->AddComponent<Engine::Image>();
+        shadow->SetColor(Engine::Color::BLACK.WithAlpha(0.55f));
+        shadow->SetRaycastTarget(false);
+        // The picture takes the touches; the piece above it answers them.
+        auto* image = MenuArt::Stretched("Picture", object)->AddComponent<Engine::Image>();
+        auto* piece = object->AddComponent<PuzzlePiece>();
+        piece->Setup(i, held->transform(), *image, shadow);
         parts.pieces[i] = piece;
     }
-
-    parts.shuffleButton = LabelButton(board, "TakeApart", "Noch einmal puzzeln", {0.0f, -430.0f});
-    parts.title = Label(board, "Title", "", {0.0f, 420.0f}, {1100.0f, 120.0f}, 72);
     field->Setup(parts);
     return field;
 }

@@ -14,8 +14,10 @@
 #include "puzzle/PuzzlePiece.h"
 #include "puzzle/PuzzleSocket.h"
 #include "puzzle/StarBurst.h"
+#include "ui/menus/MenuSounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quillet::Puzzle {
 
@@ -23,7 +25,7 @@ namespace {
 
 constexpr float CELEBRATION_PUNCH = 0.08f;
 constexpr float CELEBRATION_TIME = 0.8f;
-constexpr int CELEBRATION_STARS = 18;
+constexpr int CELEBRATION_STARS = 42;
 
 }
 
@@ -37,7 +39,11 @@ void PuzzleField::Setup(const Parts& parts) {
     for (int i = 0; i < PieceCount; ++i)
         if (_parts.pieces[i]) _piecePositions[i] = _parts.pieces[i]->transform().anchoredPosition();
     if (_parts.socketTemplate) _parts.socketTemplate->gameObject().SetActive(false);
-    if (_parts.shuffleButton) _parts.shuffleButton->onClick.Add(this, &PuzzleField::ResetPuzzle);
+    if (_parts.shuffleButton)
+        _parts.shuffleButton->onClick.Add(this, [this] {
+            UI::PlaySwitch(Engine::AudioManager::Main());
+            ResetPuzzle();
+        });
 }
 
 void PuzzleField::InitPuzzle(std::int32_t puzzleId) {
@@ -57,6 +63,7 @@ void PuzzleField::InitPuzzle(std::int32_t puzzleId) {
         _parts.title->SetText(info ? info->title : std::string());
     }
     const Theme theme = _appInfo->CurrentTheme();
+    if (_parts.guide) _parts.guide->SetSprite(_puzzles->GetImage(puzzleId, theme));
     std::vector<Engine::SpritePtr> pictures = _puzzles->GetPieces(puzzleId, theme);
     if (pictures.size() < static_cast<std::size_t>(PieceCount))
         Engine::Log::Error("PuzzleField: puzzle {0} of {1} has {2} of its {3} piece pictures", puzzleId,
@@ -148,6 +155,35 @@ Engine::RectTransform* PuzzleField::SocketFor(const PuzzlePiece& piece) const {
     return &socket->transform();
 }
 
+bool PuzzleField::TakesDrop(const PuzzlePiece& piece, Engine::Vec2 finger) const {
+    const Engine::RectTransform* own = SocketFor(piece);
+    if (!own) return false;
+    // Distance in cells along the farther axis, in the socket's own units: its square is within 0.5.
+    const auto cellsAway = [finger](const Engine::RectTransform& socket) {
+        const Engine::Vec3 local = socket.InverseTransformPoint({finger.x, finger.y, 0.0f});
+        const Engine::Rect rect = socket.rect();
+        return std::max(std::abs(local.x - rect.center().x) / rect.width,
+                        std::abs(local.y - rect.center().y) / rect.height);
+    };
+    const float away = cellsAway(*own);
+    if (away > 0.5f + SNAP_TOLERANCE) return false;
+    for (const auto& column : _grid)
+        for (const Engine::Ref<PuzzleSocket>& socket : column)
+            if (socket && &socket->transform() != own && cellsAway(socket->transform()) < away) return false;
+    return true;
+}
+
+void PuzzleField::KeepInPlayArea(PuzzlePiece& piece) const {
+    if (!_parts.playArea || !_parts.socketTemplate) return;
+    const Engine::RectTransform& area = *_parts.playArea;
+    const Engine::Rect rect = area.rect();
+    const Engine::Vec2 half = 0.5f * _parts.socketTemplate->rect().size();
+    Engine::Vec3 at = area.InverseTransformPoint(piece.transform().position());
+    at.x = std::clamp(at.x, rect.xMin() + half.x, std::max(rect.xMin() + half.x, rect.xMax() - half.x));
+    at.y = std::clamp(at.y, rect.yMin() + half.y, std::max(rect.yMin() + half.y, rect.yMax() - half.y));
+    piece.transform().SetPosition(area.TransformPoint(at));
+}
+
 void PuzzleField::PutPiecesOnTray() {
     for (int i = 0; i < PieceCount; ++i)
         if (_parts.pieces[i]) _parts.pieces[i]->transform().SetAnchoredPosition(_piecePositions[i]);
@@ -209,7 +245,7 @@ void PuzzleField::FinishIfSolved(bool celebrate) {
         }
     }
     if (celebrate)
-        if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play("results_anim");
+        if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play(UI::AudioCues::RESULTS_ANIM);
     if (_parts.shuffleButton) _parts.shuffleButton->gameObject().SetActive(true);
     StopRoutine(_hiding);
     _hiding = StartRoutine(HidePieces());

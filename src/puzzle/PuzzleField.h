@@ -34,13 +34,19 @@ class PuzzleField : public Engine::Component {
 public:
     static constexpr int COLUMNS = 5;
     static constexpr int ROWS = 3;
+    // How far, in cells, a finger may let go outside a piece's socket and still snap it in: small fingers
+    // rarely drop a piece exactly.
+    static constexpr float SNAP_TOLERANCE = 0.3f;
 
     struct Parts {
         Engine::RectTransform* socketTemplate = nullptr;  // its size is a cell, its position the grid's centre
         std::array<PuzzlePiece*, PieceCount> pieces{};
         Engine::Image* solution = nullptr;
+        Engine::Image* guide = nullptr;  // optional: the finished picture, faint, under the sockets
         Engine::Button* shuffleButton = nullptr;
         Engine::Text* title = nullptr;  // optional: the puzzle's name above the grid
+        // Optional: where a loose piece may lie; one let go beyond it is pulled back in, whole cell first.
+        Engine::RectTransform* playArea = nullptr;
         // The pictures are cut with this many pixels per cell; pieces are scaled to the socket's size.
         float pictureCellPixels = 200.0f;
     };
@@ -62,6 +68,11 @@ public:
 
     // World centre and size of the socket a piece belongs to.
     Engine::RectTransform* SocketFor(const PuzzlePiece& piece) const;
+    // A piece let go with the finger at `finger` (world position) snaps in when the finger is on its socket
+    // or near it, and no other socket is nearer: a drop over another piece's socket never snaps.
+    bool TakesDrop(const PuzzlePiece& piece, Engine::Vec2 finger) const;
+    // A loose piece let go at the screen's edge or under the footer stays where a finger can reach it.
+    void KeepInPlayArea(PuzzlePiece& piece) const;
     std::int32_t PuzzleId() const { return _puzzleID; }
     PuzzlePiece* Piece(int index) const { return _parts.pieces[static_cast<std::size_t>(index)]; }
     bool Solved() const;

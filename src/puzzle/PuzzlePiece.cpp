@@ -8,8 +8,7 @@
 #include "engine/ui/Image.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "puzzle/PuzzleField.h"
-
-#include <cmath>
+#include "ui/menus/MenuSounds.h"
 
 namespace Quillet::Puzzle {
 
@@ -22,19 +21,21 @@ constexpr float HELD_SCALE = 1.08f;
 
 }
 
-void PuzzlePiece::Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image) {
+void PuzzlePiece::Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image, Engine::Image* shadow) {
     _index = index;
     _identifier = std::to_string(index / PuzzleField::ROWS) + std::to_string(index % PuzzleField::ROWS);
     gameObject().SetName(_identifier + "_Piece");
     _parent = transform().parent();
     _upperLayer = &upperLayer;
     _image = &image;
+    _shadow = shadow;
 }
 
 void PuzzlePiece::Initialize(Engine::SpritePtr picture, PuzzleField& field, float scale) {
     _field = &field;
     if (!_image) return;
     const Engine::Vec2 size = picture ? picture->size() * scale : Engine::Vec2{};
+    if (_shadow) _shadow->SetSprite(picture);
     _image->SetSprite(std::move(picture));
     transform().SetSizeDelta(size);
 }
@@ -48,12 +49,12 @@ void PuzzlePiece::SetState(std::int32_t state) {
     switch (state) {
         case PIECE_HIDDEN:
             gameObject().SetActive(false);
-            _snappedInSocket = false;
+            SetSnapped(false);
             _hoversAboveSocket = false;
             break;
         case PIECE_LOOSE:
             gameObject().SetActive(true);
-            _snappedInSocket = false;
+            SetSnapped(false);
             _hoversAboveSocket = false;
             break;
         case PIECE_PLACED:
@@ -65,10 +66,16 @@ void PuzzlePiece::SetState(std::int32_t state) {
     }
 }
 
+void PuzzlePiece::SetSnapped(bool snapped) {
+    _snappedInSocket = snapped;
+    // A placed piece is part of the picture: its shadow would fall on its neighbours.
+    if (_shadow) _shadow->SetEnabled(!snapped);
+}
+
 void PuzzlePiece::PlaceQuietly() {
     if (Engine::RectTransform* socket = _field ? _field->SocketFor(*this) : nullptr)
         transform().SetPosition(socket->position());
-    _snappedInSocket = true;
+    SetSnapped(true);
     _hoversAboveSocket = false;
     if (_parent) transform().SetAsFirstSibling();
 }
@@ -88,36 +95,28 @@ void PuzzlePiece::OnDrag(Engine::PointerEventData& eventData) {
     if (_snappedInSocket || !_dragging) return;
     const Engine::Vec2 to = eventData.position - _dragOffset;
     transform().SetPosition({to.x, to.y, transform().position().z});
-    UpdateHover();
+    UpdateHover(eventData.position);
 }
 
-void PuzzlePiece::UpdateHover() {
-    const Engine::RectTransform* socket = _field ? _field->SocketFor(*this) : nullptr;
-    if (!socket) {
-        _hoversAboveSocket = false;
-        return;
-    }
-    const Engine::Vec3 here = transform().position();
-    const Engine::Vec3 there = socket->position();
-    const Engine::Vec2 cell = socket->rect().size();
-    const float reach = 0.5f + SNAP_TOLERANCE;
-    _hoversAboveSocket = std::abs(here.x - there.x) <= cell.x * reach && std::abs(here.y - there.y) <= cell.y * reach;
-}
+void PuzzlePiece::UpdateHover(Engine::Vec2 finger) { _hoversAboveSocket = _field && _field->TakesDrop(*this, finger); }
 
-void PuzzlePiece::OnEndDrag(Engine::PointerEventData&) {
+void PuzzlePiece::OnEndDrag(Engine::PointerEventData& eventData) {
     if (!_dragging) return;
     _dragging = false;
+    UpdateHover(eventData.position);
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     if (_hoversAboveSocket) SnapIn();
     if (_parent) transform().SetParent(*_parent, true);
-    if (_snappedInSocket) transform().SetAsFirstSibling();
+    if (_snappedInSocket)
+        transform().SetAsFirstSibling();
+    else if (_field)
+        _field->KeepInPlayArea(*this);
 }
 
 void PuzzlePiece::SnapIn() {
-    if (!_snappedInSocket)
-        if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play("switch");
+    if (!_snappedInSocket) UI::PlaySwitch(Engine::AudioManager::Main());
     if (Engine::RectTransform* socket = _field->SocketFor(*this)) transform().SetPosition(socket->position());
-    _snappedInSocket = true;
+    SetSnapped(true);
     Engine::Tweens::PunchScale(transform(), {SNAP_PUNCH, SNAP_PUNCH, 0.0f}, SNAP_PUNCH_TIME, 6);
     _field->UpdatePieceState(*this);
 }

@@ -19,18 +19,17 @@ namespace Quillet::Puzzle {
 class PuzzleField;
 
 // One piece of the board. Dragged over its own socket and let go it snaps in and stays; no other
-// socket takes it, and a placed piece no longer moves until the puzzle is taken apart.
+// socket takes it, and a placed piece no longer moves until the puzzle is taken apart. Where the finger
+// lets go decides, as the board judges it.
 class PuzzlePiece : public Engine::Component,
                     public Engine::IBeginDragHandler,
                     public Engine::IDragHandler,
                     public Engine::IEndDragHandler {
 public:
-    // How far, in cells, the piece's centre may lie outside its socket and still snap in: small fingers
-    // rarely drop a piece exactly.
-    static constexpr float SNAP_TOLERANCE = 0.3f;
-
     // Piece i carries the identifier of column i div 3 and row i mod 3.
-    void Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image);
+    // `shadow`, when given, is drawn under the picture with the same outline, so the piece lifts off the
+    // background.
+    void Setup(int index, Engine::RectTransform& upperLayer, Engine::Image& image, Engine::Image* shadow = nullptr);
     void Initialize(Engine::SpritePtr picture, PuzzleField& field, float scale);
 
     int Index() const { return _index; }
@@ -49,8 +48,9 @@ public:
     void OnEndDrag(Engine::PointerEventData& eventData) override;
 
 private:
-    void UpdateHover();
+    void UpdateHover(Engine::Vec2 finger);
     void SnapIn();
+    void SetSnapped(bool snapped);
 
     int _index = 0;
     std::string _identifier;
@@ -61,6 +61,7 @@ private:
     Engine::Ref<Engine::RectTransform> _parent;
     Engine::Ref<Engine::RectTransform> _upperLayer;
     Engine::Ref<Engine::Image> _image;
+    Engine::Ref<Engine::Image> _shadow;
     PuzzleField* _field = nullptr;
 };
 

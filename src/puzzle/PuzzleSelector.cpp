@@ -10,7 +10,10 @@
 #include "navigation/NavigationParameters.h"
 #include "navigation/ParameterKeys.h"
 #include "puzzle/PuzzleDataManager.h"
+#include "ui/menus/MenuSounds.h"
 #include "ui/navigation/NavigationService.h"
+
+#include <algorithm>
 
 namespace Quillet::Puzzle {
 
@@ -48,6 +51,9 @@ void PuzzleSelector::UpdatePuzzleButtons() {
         if (parts.checkmark) parts.checkmark->SetActive(_puzzles->IsComplete(info.id));
         if (parts.newPiece) parts.newPiece->SetActive(_puzzles->IsNewPieceIn(info.id).value_or(false));
         if (parts.label) parts.label->SetText(info.title);
+        if (parts.progress)
+            if (const PieceStates* states = _puzzles->GetPieceStates(info.id))
+                parts.progress->SetText(ProgressText(*states));
         const std::int32_t id = info.id;
         for (Engine::Button* button : {parts.button, parts.lockButton}) {
             if (!button) continue;
@@ -57,17 +63,30 @@ void PuzzleSelector::UpdatePuzzleButtons() {
     }
 }
 
+std::string PuzzleSelector::ProgressText(const PieceStates& states) {
+    if (std::ranges::all_of(states, [](std::int32_t s) { return s == PIECE_PLACED; })) return "Fertig!";
+    const auto earned = std::ranges::count_if(states, [](std::int32_t s) { return s > PIECE_HIDDEN; });
+    return std::to_string(earned) + " von " + std::to_string(PieceCount) + " Teilen";
+}
+
+void PuzzleSelector::OnShown() {
+    _chosen = false;
+    UpdatePuzzleButtons();
+}
+
 void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {
+    if (_chosen) return;
     Engine::AudioManager* audio = Engine::AudioManager::Main();
-    if (audio) audio->Play("switch");
+    UI::PlaySwitch(audio);
     if (_puzzles->IsLocked(puzzleId)) {
         if (audio) {
-            audio->StopCategory("Speech");
-            audio->Play("puzzleLocked");
+            audio->StopCategory(UI::AudioCues::SPEECH);
+            audio->Play(UI::AudioCues::PUZZLE_LOCKED);
         }
         return;
     }
     if (_navService) {
+        _chosen = true;
         auto parameters = std::make_shared<Brambly::Library::Navigation::NavigationParameters>();
         parameters->Add(Brambly::Library::Navigation::ParameterKeys::PUZZLE_ID, puzzleId);
         _navService->NavigateToPuzzle(std::move(parameters));
@@ -75,7 +94,6 @@ void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {
     _puzzles->SeenPieceIn(puzzleId);
     _appInfo->SawNewPuzzlePiece();
     UpdatePuzzleButtons();
-    PuzzleOpened.Invoke(puzzleId);
 }
 
 }

@@ -13,10 +13,13 @@ namespace Quillet::Puzzle {
 
 namespace {
 
-constexpr float FLIGHT = 1.1f;
-const Engine::Color COLOURS[] = {Engine::Color::FromBytes(0xFF, 0xD1, 0x4A), Engine::Color::FromBytes(0xFF, 0x8A, 0x5B),
-                                 Engine::Color::FromBytes(0x7B, 0xD8, 0x8F), Engine::Color::FromBytes(0x8E, 0xC9, 0xFF),
-                                 Engine::Color::FromBytes(0xF4, 0x8F, 0xC8)};
+constexpr float FLIGHT = 1.3f;
+// Every third piece is a golden star, the others paper confetti.
+constexpr int STAR_EVERY = 3;
+const Engine::Color CONFETTI[] = {
+    Engine::Color::FromBytes(0xFF, 0xC1, 0x07), Engine::Color::FromBytes(0xFF, 0x57, 0x22),
+    Engine::Color::FromBytes(0x4C, 0xAF, 0x50), Engine::Color::FromBytes(0x21, 0x96, 0xF3),
+    Engine::Color::FromBytes(0xE9, 0x1E, 0x63), Engine::Color::FromBytes(0x9C, 0x27, 0xB0)};
 
 }
 
@@ -25,19 +28,24 @@ void StarBurst(Engine::GameObject& parent, Engine::Vec2 centre, int count) {
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* object = Engine::GameObject::Create("Star", parent);
         Engine::RectTransform& at = object->transform();
-        const float size = Engine::Random::Range(50.0f, 110.0f);
-        at.SetSizeDelta({size, size});
-        at.SetAnchoredPosition(centre);
         auto* image = object->AddComponent<Engine::Image>();
-        image->SetSprite(star);
-        image->SetColor(COLOURS[i % std::size(COLOURS)]);
         image->SetRaycastTarget(false);
+        if (i % STAR_EVERY == 0) {
+            const float size = Engine::Random::Range(70.0f, 130.0f);
+            at.SetSizeDelta({size, size});
+            image->SetSprite(star);
+        } else {
+            at.SetSizeDelta({Engine::Random::Range(20.0f, 30.0f), Engine::Random::Range(34.0f, 48.0f)});
+            image->SetColor(CONFETTI[i % std::size(CONFETTI)]);
+        }
+        at.SetAnchoredPosition(centre);
         const float angle = 2.0f * std::numbers::pi_v<float> *
-                            (static_cast<float>(i) + Engine::Random::Range(0.0f, 0.6f)) / static_cast<float>(count);
-        const float reach = Engine::Random::Range(380.0f, 620.0f);
-        Engine::Tweens::MoveAnchored(at, centre + Engine::Vec2{std::cos(angle), std::sin(angle)} * reach, FLIGHT);
-        Engine::Tweens::RotateZ(at, Engine::Random::Range(-240.0f, 240.0f), FLIGHT);
-        Engine::Tweens::Fade(*image, 0.0f, FLIGHT).SetDelay(FLIGHT * 0.4f).OnComplete([object] {
+                            (static_cast<float>(i) + Engine::Random::Range(0.0f, 0.8f)) / static_cast<float>(count);
+        const float reach = Engine::Random::Range(420.0f, 760.0f);
+        const Engine::Vec2 to = centre + Engine::Vec2{std::cos(angle) * reach, std::sin(angle) * reach * 0.75f};
+        Engine::Tweens::MoveAnchored(at, to, FLIGHT);
+        Engine::Tweens::RotateZ(at, Engine::Random::Range(-540.0f, 540.0f), FLIGHT);
+        Engine::Tweens::Fade(*image, 0.0f, FLIGHT * 0.5f).SetDelay(FLIGHT * 0.5f).OnComplete([object] {
             Engine::Object::Destroy(object);
         });
     }

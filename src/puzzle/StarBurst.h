@@ -8,7 +8,7 @@ class GameObject;
 
 namespace Quillet::Puzzle {
 
-// Stars of the menu colours fly out from `centre` (a position in `parent`), turn and fade, then go.
+// Golden stars and bright paper confetti fly out from `centre` (a position in `parent`), turn and fade, then go.
 void StarBurst(Engine::GameObject& parent, Engine::Vec2 centre, int count);
 
 }

@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <vector>
 
 using namespace Quillet;
 using namespace Quillet::Puzzle;
@@ -117,6 +119,14 @@ TEST_F(PuzzleFieldTest, APieceSnapsOnlyIntoItsOwnSocketAndStaysThere) {
     EXPECT_EQ(StoredState(4), PIECE_LOOSE);
     EXPECT_LT(std::abs(At(Piece(4).transform()).x - SocketOf(7).x), 1.0f) << "a loose piece stays where it is let go";
 
+    // Let go under the footer, it comes back up whole, where a finger reaches it.
+    const Engine::RectTransform& area = *root->transform().Find("PuzzleField/PlayArea");
+    const Engine::Vec3 bottom = area.TransformPoint({area.rect().center().x, area.rect().yMin(), 0.0f});
+    DragPiece(4, {bottom.x, bottom.y - 60.0f});
+    EXPECT_EQ(Piece(4).GetState(), PIECE_LOOSE);
+    const float cell = SocketOf(3).x - SocketOf(0).x;
+    EXPECT_NEAR(At(Piece(4).transform()).y, bottom.y + cell * 0.5f, 1.0f);
+
     // A drop a little off the socket still counts: fingers are not exact.
     DragPiece(4, SocketOf(4) + Engine::Vec2{60.0f, -50.0f});
     EXPECT_TRUE(Piece(4).Snapped());
@@ -171,36 +181,99 @@ TEST_F(PuzzleFieldTest, ASolvedPuzzleOpensOnItsPictureQuietly) {
     EXPECT_LT(hidden, PieceCount);
 }
 
-// Random drags of random pieces to random places, with take-apart now and then: at the end the board, the
-// store in memory and the key-value store agree, and every placed piece sits on its own socket.
-TEST_F(PuzzleFieldTest, RandomDragsSettleIntoAConsistentBoard) {
-    Engine::Random::InitState(19);
-    Earn(
-        {{0, PIECE_LOOSE}, {1, PIECE_LOOSE}, {5, PIECE_LOOSE}, {6, PIECE_LOOSE}, {13, PIECE_LOOSE}, {14, PIECE_LOOSE}});
-    field->InitPuzzle(PUZZLE);
-    std::srand(19);
-    const int earned[] = {0, 1, 5, 6, 13, 14};
-    for (int step = 0; step < 40; ++step) {
-        const int index = earned[std::rand() % 6];
-        const int choice = std::rand() % 4;
-        if (choice == 0) {
-            DragPiece(index, SocketOf(index));
-            EXPECT_TRUE(Piece(index).Snapped()) << "step " << step;
-        } else if (choice == 1) {
-            DragPiece(index, SocketOf(std::rand() % PieceCount));
-        } else if (choice == 2) {
-            DragPiece(index, {-900.0f + std::rand() % 1800, -500.0f + std::rand() % 1000});
-        } else {
-            field->ResetPuzzle();
-        }
+// Where the finger lets go decides: on the socket or a little beside it snaps, over another piece's
+// socket never does, and beyond the reach of the grid's edge neither.
+TEST_F(PuzzleFieldTest, ADropSnapsWhereTheFingerIsNearItsOwnSocketAndNotOverAnother) {
+    struct Case {
+        const char* what;
+        int piece;
+        Engine::Vec2 cells;  // finger offset from the piece's socket, in cells
+        bool snaps;
+    };
+    const Case cases[] = {
+        {"on the socket", 4, {0.0f, 0.0f}, true},
+        {"near its edge", 4, {0.45f, -0.4f}, true},
+        {"over the neighbour's socket", 4, {0.7f, 0.0f}, false},
+        {"over the socket below", 4, {0.0f, -0.65f}, false},
+        {"just outside the grid's top edge", 0, {0.0f, 0.75f}, true},
+        {"just outside the grid's left edge", 1, {-0.7f, 0.1f}, true},
+        {"far outside the grid", 0, {0.0f, 0.9f}, false},
+    };
+    for (const Case& c : cases) {
+        Earn({{c.piece, PIECE_LOOSE}});
+        field->InitPuzzle(PUZZLE);
+        const float cell = SocketOf(3).x - SocketOf(0).x;
+        DragPiece(c.piece, SocketOf(c.piece) + c.cells * cell);
+        EXPECT_EQ(Piece(c.piece).Snapped(), c.snaps) << c.what;
+        EXPECT_EQ(StoredState(c.piece), c.snaps ? PIECE_PLACED : PIECE_LOOSE) << c.what;
     }
-    const PieceStates& states = *puzzles.GetPieceStates(PUZZLE);
-    for (int i = 0; i < PieceCount; ++i) {
-        EXPECT_EQ(states[i], Piece(i).GetState()) << i;
-        EXPECT_EQ(StoredState(i), states[i]) << i;
-        if (states[i] == PIECE_PLACED) {
-            EXPECT_EQ(At(Piece(i).transform()), SocketOf(i)) << i;
+}
+
+// Random drags of random pieces to random places, with take-apart and reopening now and then, on a board
+// with pieces missing and on a whole one: at the end the board, the store in memory and the key-value
+// store agree, every placed piece sits on its own socket, and pieces never earned stayed hidden.
+TEST_F(PuzzleFieldTest, RandomDragsSettleIntoAConsistentBoard) {
+    struct Board {
+        std::vector<int> earned;
+        int solvedAtLeast;
+    };
+    std::vector<int> all(PieceCount);
+    for (int i = 0; i < PieceCount; ++i) all[i] = i;
+    const Board boards[] = {{{0, 1, 5, 6, 13, 14}, 0}, {all, 1}};
+    for (const Board& board : boards) {
+        SCOPED_TRACE(board.earned.size());
+        Engine::Random::InitState(19);
+        std::mt19937 random(19);
+        const auto draw = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        PieceStates start{};
+        for (const int index : board.earned) start[index] = PIECE_LOOSE;
+        puzzles.SetPieceStates(PUZZLE, start);
+        field->InitPuzzle(PUZZLE);
+        int solved = 0;
+        for (int step = 0; step < 200; ++step) {
+            const int index = board.earned[draw(static_cast<int>(board.earned.size()))];
+            switch (draw(7)) {
+                case 0:
+                case 1:
+                case 2:
+                    DragPiece(index, SocketOf(index));
+                    break;
+                case 3:
+                    DragPiece(index, SocketOf(draw(PieceCount)));
+                    break;
+                case 4:
+                    DragPiece(index,
+                              {-900.0f + static_cast<float>(draw(1800)), -500.0f + static_cast<float>(draw(1000))});
+                    break;
+                case 5:
+                    if (takeApart->activeSelf()) takeApart->GetComponent<Engine::Button>()->Press();
+                    break;
+                default:
+                    field->InitPuzzle(PUZZLE);
+                    break;
+            }
+            solved += field->Solved() ? 1 : 0;
         }
+        for (int frame = 0; frame <= PieceCount; ++frame) app.Step();
+
+        EXPECT_GE(solved, board.solvedAtLeast);
+        const PieceStates& states = *puzzles.GetPieceStates(PUZZLE);
+        for (int i = 0; i < PieceCount; ++i) {
+            EXPECT_EQ(StoredState(i), states[i]) << i;
+            const bool earned = std::ranges::find(board.earned, i) != board.earned.end();
+            if (!earned) {
+                EXPECT_EQ(states[i], PIECE_HIDDEN) << i;
+            }
+            if (field->Solved()) {
+                EXPECT_EQ(Piece(i).GetState(), PIECE_HIDDEN) << "a solved board shows its picture only, " << i;
+                continue;
+            }
+            EXPECT_EQ(Piece(i).GetState(), states[i]) << i;
+            if (states[i] == PIECE_PLACED) {
+                EXPECT_EQ(At(Piece(i).transform()), SocketOf(i)) << i;
+            }
+        }
+        EXPECT_EQ(SolutionShown(), field->Solved());
     }
 }
 

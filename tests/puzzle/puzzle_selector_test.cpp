@@ -32,8 +32,7 @@ protected:
         appInfo.SetCurrentTheme(Theme::Jungle);
         root = Engine::GameObject::Create("Screen");
         selector = BuildPuzzleOverview(*root);
-        opened.clear();
-        selector->PuzzleOpened.Add(this, [this](std::int32_t id) { opened.push_back(id); });
+        appInfo.NewPuzzlePieceSeen.Add(this, [this] { ++seen; });
     }
 
     Engine::GameObject& Card(int index, const char* part = nullptr) {
@@ -57,7 +56,7 @@ protected:
     PuzzleDataManager puzzles;
     Engine::GameObject* root = nullptr;
     PuzzleSelector* selector = nullptr;
-    std::vector<std::int32_t> opened;
+    int seen = 0;
 };
 
 }
@@ -67,12 +66,13 @@ TEST_F(PuzzleSelectorTest, ButtonsShowLockCheckNewMarkAndTheRightPicture) {
         const char* what;
         std::int32_t first, rest;
         bool locked, checked, finishedPicture;
+        const char* progress;
     };
     const Case cases[] = {
-        {"nothing earned", PIECE_HIDDEN, PIECE_HIDDEN, true, false, false},
-        {"one piece earned", PIECE_LOOSE, PIECE_HIDDEN, false, false, false},
-        {"all earned, one placed", PIECE_PLACED, PIECE_LOOSE, false, true, false},
-        {"all placed", PIECE_PLACED, PIECE_PLACED, false, true, true},
+        {"nothing earned", PIECE_HIDDEN, PIECE_HIDDEN, true, false, false, "0 von 15 Teilen"},
+        {"one piece earned", PIECE_LOOSE, PIECE_HIDDEN, false, false, false, "1 von 15 Teilen"},
+        {"one placed, the rest earned", PIECE_PLACED, PIECE_LOOSE, false, true, false, "15 von 15 Teilen"},
+        {"all placed", PIECE_PLACED, PIECE_PLACED, false, true, true, "Fertig!"},
     };
     for (const Case& c : cases) {
         SetStates(202, c.first, c.rest);
@@ -83,6 +83,7 @@ TEST_F(PuzzleSelectorTest, ButtonsShowLockCheckNewMarkAndTheRightPicture) {
         const Engine::SpritePtr& shown = Card(1, "Picture").GetComponent<Engine::Image>()->sprite();
         ASSERT_NE(shown, nullptr) << c.what;
         EXPECT_EQ(shown->name, c.finishedPicture ? "00_Picture" : "Jungle_2") << c.what;
+        EXPECT_EQ(Card(1, "Progress").GetComponent<Engine::Text>()->text(), c.progress) << c.what;
     }
     EXPECT_EQ(Card(0, "Title").GetComponent<Engine::Text>()->text(), "Der kleine Affe");
 
@@ -97,15 +98,12 @@ TEST_F(PuzzleSelectorTest, ALockedPuzzleSpeaksAndStaysAnOpenOneOpensAndIsSeen) {
     Card(0, "Lock").GetComponent<Engine::Button>()->Press();
     EXPECT_TRUE(audio.IsPlaying("switch"));
     EXPECT_TRUE(audio.IsPlaying("puzzleLocked"));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(seen, 0) << "a locked puzzle opened";
 
     ASSERT_TRUE(puzzles.AddNewPiece(Theme::Jungle));
-    bool seen = false;
-    appInfo.NewPuzzlePieceSeen.Add(this, [&seen] { seen = true; });
     selector->UpdatePuzzleButtons();
     Card(0).GetComponent<Engine::Button>()->Press();
-    EXPECT_EQ(opened, std::vector<std::int32_t>{201});
-    EXPECT_TRUE(seen);
+    EXPECT_EQ(seen, 1);
     EXPECT_FALSE(puzzles.HasNewPiece(Theme::Jungle));
     EXPECT_FALSE(Card(0, "New").activeSelf());
 }

@@ -3,7 +3,8 @@
 
 Per theme, under Textures/Bookworm/<Theme>/: Head_Right, Head_Left, Head_Up, Head_Down (the face looking
 where the worm crawls), Lids (the closed eyes of a blink), Mouth_0 .. Mouth_3 (the mouth opening), Tail_0 ..
-Tail_3 (the tail's flick) and Segment (a body ring, white, tinted by the game). The sea snake has fins, the
+Tail_3 (the tail's flick), Segment_Back (what every ring carries behind it) and Segment (a body ring, white,
+tinted by the game). The sea snake has fins, the
 caterpillar feelers, the dragon horns and the space worm an antenna with a glowing bulb. One style with the
 rest of the art: rounded shapes, soft gradients, the dark plum outline.
 """
@@ -119,6 +120,24 @@ def segment():
                '<stop offset="1" stop-color="#c8c8d0"/></radialGradient>')
 
 
+def segment_back(c):
+    """What each ring carries besides its letter, drawn behind it: the sea snake's fin, the caterpillar's
+    legs, the dragon's spike, the space worm's glowing feet. The ring lies in the middle (r 72 of 200)."""
+    top, bottom = c["skin"]
+    accent = c["accent"]
+    line = f'stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"'
+    if c["extra"] == "fins":
+        return svg(200, 200, f'<path d="M64 48 Q78 -12 142 26 Q114 30 110 52 Z" fill="{accent}" {line}/>')
+    if c["extra"] == "feelers":
+        legs = "".join(f'<ellipse cx="{x}" cy="176" rx="13" ry="17" fill="{bottom}" {line}/>' for x in (74, 126))
+        return svg(200, 200, legs)
+    if c["extra"] == "horns":
+        return svg(200, 200, f'<path d="M78 42 L100 2 L122 42 Z" fill="{accent}" {line}/>')
+    feet = "".join(f'<circle cx="{x}" cy="174" r="14" fill="{accent}" {line}/>'
+                   f'<circle cx="{x - 4}" cy="170" r="5" fill="#ffffff" opacity="0.8"/>' for x in (76, 124))
+    return svg(200, 200, feet)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
@@ -137,6 +156,7 @@ def main():
         for direction in LOOK:
             draw(f"{theme}/Head_{direction}", head(c, direction))
         draw(f"{theme}/Lids", lids(c))
+        draw(f"{theme}/Segment_Back", segment_back(c))
         for frame in range(4):
             draw(f"{theme}/Mouth_{frame}", mouth(c, frame))
             draw(f"{theme}/Tail_{frame}", tail(c, frame))

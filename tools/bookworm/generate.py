@@ -19,8 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "checker"))
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
 from checker import project_speller  # noqa: E402
-from readable_words import banned_words, real_words  # noqa: E402
-from games import THEME_GRADES  # noqa: E402
+import puzzle_content  # noqa: E402
 
 MAX_WORDS = 7
 WORD_WORMS = 30
@@ -83,53 +82,41 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--words", required=True, help="GameConfigurations/Words.json")
     parser.add_argument("--sentences", required=True, help="GameConfigurations/Sentences.json")
-    parser.add_argument("--catalogue", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--out", required=True)
     parser.add_argument("--hidden-out", required=True)
-    parser.add_argument("--seed", type=int, default=2026)
-    parser.add_argument("--aff", default="/usr/share/hunspell/de_DE.aff")
-    parser.add_argument("--dic", default="/usr/share/hunspell/de_DE.dic")
+    puzzle_content.add_arguments(parser)
     args = parser.parse_args()
 
     speller = project_speller(args.source, args.aff, args.dic)
-    banned = banned_words(args.source)
-    real = real_words(args.source)
+    sources = puzzle_content.Sources(args)
+    banned, real = sources.banned, sources.real
     with open(args.words, encoding="utf-8") as f:
         words = [w for w in json.load(f) if w.get("kind") == "noun" and w.get("audio")]
     with open(args.sentences, encoding="utf-8") as f:
         sentences = json.load(f)
-    with open(args.catalogue, encoding="utf-8") as f:
-        catalogue = json.load(f)
 
     levels = []
-    for entry in catalogue:
-        if entry.get("id") != "Game_Bookworm":
-            continue
-        for design in entry.get("graphicDesigns", []):
-            grade = THEME_GRADES[design["id"].split("_", 1)[1]]
-            configurations = []
-            for difficulty in entry.get("difficulties", []):
-                size, low, high = SHAPES[(grade, difficulty["id"])]
-                pool = sorted({w["word"] for w in words if grade in w.get("grades", [])
-                               and low <= len(w["word"]) <= high and showable(w["word"], banned)})
-                for word in pool:
-                    if not speller.correct(word):
-                        sys.exit(f"generate.py: {word} is not spelled right")
-                rng = random.Random(f"{args.seed}:{design['id']}:{difficulty['id']}")
-                worms = word_worms(pool, WORD_WORMS, size, rng)
-                if grade >= FIRST_SENTENCE_GRADE:
-                    worms += sentence_worms(sentences, grade, SENTENCE_WORMS, banned, rng)
-                rng.shuffle(worms)
-                configurations.append({"difficulty": difficulty["id"], "worms": worms})
-            levels.append({"theme": design["id"], "configurations": configurations})
+    for design_id, grade, difficulties in sources.designs("Game_Bookworm"):
+        configurations = []
+        for difficulty in difficulties:
+            size, low, high = SHAPES[(grade, difficulty)]
+            pool = sorted({w["word"] for w in words if grade in w.get("grades", [])
+                           and low <= len(w["word"]) <= high and showable(w["word"], banned)})
+            for word in pool:
+                if not speller.correct(word):
+                    sys.exit(f"generate.py: {word} is not spelled right")
+            rng = random.Random(f"{args.seed}:{design_id}:{difficulty}")
+            worms = word_worms(pool, WORD_WORMS, size, rng)
+            if grade >= FIRST_SENTENCE_GRADE:
+                worms += sentence_worms(sentences, grade, SENTENCE_WORMS, banned, rng)
+            rng.shuffle(worms)
+            configurations.append({"difficulty": difficulty, "worms": worms})
+        levels.append({"theme": design_id, "configurations": configurations})
 
-    os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    with open(args.out, "w", encoding="utf-8") as f:
-        json.dump({"levels": levels}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    puzzle_content.write_levels(args.out, levels)
     with open(args.hidden_out, "w", encoding="utf-8") as f:
-        json.dump({"words": sorted(banned.words | real.words)}, f, ensure_ascii=False)
+        # The banned words also must not show once found words have left the worm and its gaps closed.
+        json.dump({"words": sorted(banned.words | real.words), "banned": sorted(banned.words)}, f,
+                  ensure_ascii=False)
         f.write("\n")
 
 

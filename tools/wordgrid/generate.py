@@ -10,7 +10,6 @@ spells no other word of the grade's list on any path and no real word along a li
 """
 import argparse
 import concurrent.futures
-import json
 import os
 import random
 import sys
@@ -23,8 +22,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
 from wordgrid_paths import Directions, indexed, is_reading_line, legs, reads_forward, selectable_paths  # noqa: E402
 from checker import project_speller  # noqa: E402
-from readable_words import WordSet, banned_words, read_table, real_words  # noqa: E402
-from games import THEME_GRADES  # noqa: E402
+from readable_words import WordSet, read_table  # noqa: E402
+import puzzle_content  # noqa: E402
 
 PUZZLES = 24
 VARIATIONS = 3
@@ -266,31 +265,19 @@ def configuration(job):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--nouns", required=True)
-    parser.add_argument("--catalogue", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--seed", type=int, default=2026)
-    parser.add_argument("--aff", default="/usr/share/hunspell/de_DE.aff")
-    parser.add_argument("--dic", default="/usr/share/hunspell/de_DE.dic")
+    puzzle_content.add_arguments(parser)
     args = parser.parse_args()
 
     speller = project_speller(args.source, args.aff, args.dic)
-    banned = banned_words(args.source)
-    real = real_words(args.source)
+    sources = puzzle_content.Sources(args)
     nouns = read_nouns(args.nouns)
-    with open(args.catalogue, encoding="utf-8") as f:
-        catalogue = json.load(f)
 
     # Each configuration has a generator of its own, so running them in parallel changes nothing.
     jobs = []
-    for entry in catalogue:
-        if entry.get("id") != "Game_WordGrid":
-            continue
-        for design in entry.get("graphicDesigns", []):
-            grade = THEME_GRADES[design["id"].split("_", 1)[1]]
-            pool = word_pool(nouns, grade, speller, banned)
-            for difficulty in entry.get("difficulties", []):
-                jobs.append((design["id"], difficulty["id"], grade, pool, banned, real, args.seed))
+    for design_id, grade, difficulties in sources.designs("Game_WordGrid"):
+        pool = word_pool(nouns, grade, speller, sources.banned)
+        for difficulty in difficulties:
+            jobs.append((design_id, difficulty, grade, pool, sources.banned, sources.real, args.seed))
     # As many workers as this process may run on (a build pinned to two cores gets two).
     with concurrent.futures.ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as workers:
         results = list(workers.map(configuration, jobs))
@@ -300,10 +287,7 @@ def main():
             levels.append({"theme": design_id, "configurations": []})
         levels[-1]["configurations"].append(result)
 
-    os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    with open(args.out, "w", encoding="utf-8") as f:
-        json.dump({"levels": levels}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    puzzle_content.write_levels(args.out, levels)
 
 
 if __name__ == "__main__":

@@ -13,16 +13,6 @@
 
 namespace Quillet::Games::Bookworm {
 
-namespace {
-
-std::string Read(const std::vector<ChainSegment*>& tiles, std::size_t from, std::size_t to) {
-    std::string text;
-    for (std::size_t i = from; i <= to; ++i) text += tiles[i]->Letter();
-    return text;
-}
-
-}
-
 void BookwormAutoPlayer::Start() {
     _game = GetComponent<BookwormGame>();
     if (!_game) _game = Engine::Object::FindObjectOfType<BookwormGame>();
@@ -74,31 +64,41 @@ Engine::Routine BookwormAutoPlayer::DragAlong(Span span) {
     co_await Engine::NextFrame();
 }
 
-std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseWordSpan() const {
+bool BookwormAutoPlayer::Visible(Span span) const {
     const FollowPathChain* chain = _game->PathChain();
-    const std::vector<ChainSegment*> tiles = chain->Tiles();
+    for (std::size_t i = std::min(span.first, span.second); i <= std::max(span.first, span.second); ++i)
+        if (!chain->TileVisible(i)) return false;
+    return true;
+}
+
+std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseWordSpan() const {
+    // A child reads the worm as the screen shows it, left to right, and only where it is on screen.
+    const FollowPathChain* chain = _game->PathChain();
+    const std::size_t count = chain->Tiles().size();
     for (const std::string& word : chain->Round().OpenWords()) {
         const std::size_t length = WordGrid::SplitLetters(word).size();
-        if (length == 0 || length > tiles.size()) continue;
+        if (length == 0 || length > count) continue;
         const std::string upper = WordGrid::ToUpper(word);
-        for (std::size_t from = 0; from + length <= tiles.size(); ++from)
-            if (Read(tiles, from, from + length - 1) == upper) return Span{from, from + length - 1};
+        for (std::size_t from = 0; from + length <= count; ++from) {
+            const Span span{from, from + length - 1};
+            if (chain->ScreenText(span.first, span.second) == upper && Visible(span)) return span;
+        }
     }
     return std::nullopt;
 }
 
 std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseMissSpan() const {
     const FollowPathChain* chain = _game->PathChain();
-    const std::vector<ChainSegment*> tiles = chain->Tiles();
-    if (tiles.size() < 3) return std::nullopt;
+    const std::size_t count = chain->Tiles().size();
+    if (count < 3) return std::nullopt;
     const std::vector<std::string> open = chain->Round().OpenWords();
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const auto from = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(tiles.size()) - 2));
+        const auto from = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(count) - 2));
         const std::size_t to = from + static_cast<std::size_t>(Engine::Random::Range(1, 3));
-        const std::string text = Read(tiles, from, to);
+        const std::string text = chain->ScreenText(from, to);
         bool right = false;
         for (const std::string& word : open) right = right || WordGrid::ToUpper(word) == text;
-        if (!right) return Span{from, to};
+        if (!right && Visible({from, to})) return Span{from, to};
     }
     return std::nullopt;
 }

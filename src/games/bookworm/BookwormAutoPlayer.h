@@ -12,8 +12,8 @@ namespace Quillet::Games::Bookworm {
 class BookwormGame;
 class ChainSegment;
 
-// Plays the bookworm like a child: reads the task, finds a word on the crawling worm and drags a finger
-// from its first letter to its last (now and then from the last to the first) through the real input
+// Plays the bookworm like a child: reads the task, finds a word where the crawling worm shows it on screen
+// and drags a finger from its first letter to its last (now and then from the last to the first) through the real input
 // path; now and then it drags over letters that spell nothing.
 class BookwormAutoPlayer : public Engine::Component {
 public:
@@ -41,6 +41,7 @@ private:
     bool ReadyToPlay() const;
     std::optional<Span> ChooseWordSpan() const;
     std::optional<Span> ChooseMissSpan() const;
+    bool Visible(Span span) const;
     Engine::Vec2 TilePoint(std::size_t index, Engine::Vec2 offset) const;
 
     Engine::Ref<BookwormGame> _game;

@@ -28,21 +28,26 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vec2;
 
-constexpr float LANE_LEFT = -700.0f;
-constexpr float LANE_RIGHT = 840.0f;
-constexpr float LANE_TOP = 110.0f;
-constexpr float LANE_SPACING = 140.0f;
 constexpr int LANES = 4;
-constexpr float RETURN_X = -870.0f;
-constexpr float CORNER = 80.0f;
-constexpr float TILE_SIZE = 84.0f;
-constexpr float HEAD_SIZE = 150.0f;
-constexpr float TAIL_SIZE = 96.0f;
+// The turns lie this far beyond the screen's sides, so a tile is out of sight before it turns round and a
+// word never shows bent round a turn (the head just peeks out as it turns).
+constexpr float TURN_OUTSIDE = 70.0f;
+constexpr float TOP_LANE_BELOW_PLATE = 66.0f;
+constexpr float BOTTOM_LANE_ABOVE_EDGE = 80.0f;
+constexpr float TILE_SIZE = 98.0f;
+// The ring fills 0.9 of a tile; the rings overlap a little, so the body reads as one.
+constexpr float TILE_GAP = TILE_SIZE * 0.87f;
+// The picture behind a ring is 200 wide around a ring of 144 (0.9 of the tile's 160).
+constexpr float SEGMENT_BACK_SCALE = 200.0f / 144.0f * 0.9f;
+constexpr float HEAD_SIZE = 156.0f;
+constexpr float TAIL_SIZE = 104.0f;
 constexpr float TRAIL_STEP = 48.0f;
-constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 170.0f};
-constexpr float TASK_PLATE_Y = 285.0f;
+constexpr Vec2 TASK_PLATE_SIZE{1560.0f, 176.0f};
+// From the top edge to the plate's top: room for the timer and score, and for the points that rise and
+// sink beside the score.
+constexpr float TASK_PLATE_TOP = 250.0f;
 constexpr int TASK_FONT_SIZE = 44;
-constexpr int LETTER_FONT_SIZE = 54;
+constexpr int LETTER_FONT_SIZE = 58;
 
 struct ThemeLook {
     const char* id;
@@ -89,12 +94,15 @@ Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Col
     return image;
 }
 
+constexpr int ARC_STEPS = 8;
+
 void Arc(std::vector<Vec2>& points, Vec2 centre, float radius, float fromDegrees, float toDegrees) {
-    constexpr int STEPS = 8;
-    for (int i = 1; i <= STEPS; ++i) {
-        const float t = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / STEPS) *
+    for (int i = 1; i <= ARC_STEPS; ++i) {
+        const float t = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / ARC_STEPS) *
                         std::numbers::pi_v<float> / 180.0f;
-        points.push_back(centre + Vec2{std::cos(t), std::sin(t)} * radius);
+        // Quarter turns land exactly, so the lanes after them lie level.
+        const auto exact = [](float v) { return std::fabs(v) < 1e-5f ? 0.0f : std::fabs(v) > 1.0f - 1e-5f ? std::copysign(1.0f, v) : v; };
+        points.push_back(centre + Vec2{exact(std::cos(t)), exact(std::sin(t))} * radius);
     }
 }
 
@@ -103,8 +111,13 @@ Engine::PrefabPtr TileTemplate(const DesignStyle& style) {
         root.transform().SetSizeDelta({TILE_SIZE, TILE_SIZE});
         auto* group = root.AddComponent<Engine::CanvasGroup>();
         GameObject* body = Child(root, "Body", {0.0f, 0.0f}, {TILE_SIZE, TILE_SIZE});
+        // The theme's fin, legs, spike or feet, behind the ring and untinted.
+        GameObject* back = Child(*body, "Back", {0.0f, 0.0f}, Vec2{TILE_SIZE, TILE_SIZE} * SEGMENT_BACK_SCALE);
+        Picture(*back, Sprite(style, "Segment_Back"));
+        GameObject* ringObject = GameObject::Create("Ring", *body);
+        Stretch(ringObject->transform());
         Engine::Image* ring =
-            Picture(*body, Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment"), style.tile);
+            Picture(*ringObject, Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment"), style.tile);
         GameObject* letter = GameObject::Create("Letter", *body);
         Stretch(letter->transform());
         auto* text = letter->AddComponent<Engine::Text>();
@@ -169,10 +182,10 @@ GameObject* BuildHead(GameObject& parent, const DesignStyle& style, BookWormHead
     return head;
 }
 
-// Faint dots along the route, so a child sees where the worm will crawl.
-void BuildTrail(GameObject& parent, const std::vector<Vec2>& route) {
-    GameObject* trail = GameObject::Create("Trail", parent);
-    Stretch(trail->transform());
+// Faint dots along the route, so a child sees where the worm will crawl; laid anew with the route.
+void LayTrail(GameObject& trail, const std::vector<Vec2>& route) {
+    for (int i = trail.transform().childCount() - 1; i >= 0; --i)
+        Engine::Object::Destroy(&trail.transform().GetChild(i).gameObject());
     Engine::SpritePtr dot = Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment");
     float travelled = 0.0f;
     float next = 0.0f;
@@ -182,7 +195,7 @@ void BuildTrail(GameObject& parent, const std::vector<Vec2>& route) {
         const float length = Vec2::Distance(a, b);
         if (length <= 0.0f) continue;
         for (; next <= travelled + length; next += TRAIL_STEP) {
-            GameObject* d = Child(*trail, "Dot", Vec2::Lerp(a, b, (next - travelled) / length), {22.0f, 22.0f});
+            GameObject* d = Child(trail, "Dot", Vec2::Lerp(a, b, (next - travelled) / length), {22.0f, 22.0f});
             Picture(*d, dot, Engine::Color(1.0f, 1.0f, 1.0f, 0.28f));
         }
         travelled += length;
@@ -203,25 +216,32 @@ Engine::AudioSource* MusicSource(GameObject& object, const std::string& id) {
 
 }
 
-std::vector<Vec2> WormRoute() {
-    std::vector<Vec2> points{{LANE_LEFT, LANE_TOP}};
-    const float radius = LANE_SPACING * 0.5f;
+std::vector<Vec2> WormRoute(Vec2 area) {
+    const float side = area.x * 0.5f + TURN_OUTSIDE;
+    const float top = area.y * 0.5f - TASK_PLATE_TOP - TASK_PLATE_SIZE.y - TOP_LANE_BELOW_PLATE;
+    const float bottom = -area.y * 0.5f + BOTTOM_LANE_ABOVE_EDGE;
+    const float spacing = std::max(TILE_SIZE * 1.5f, (top - bottom) / static_cast<float>(LANES - 1));
+    const float radius = spacing * 0.5f;
+    std::vector<Vec2> points{{-side, top}};
     for (int lane = 0; lane < LANES; ++lane) {
-        const float y = LANE_TOP - LANE_SPACING * static_cast<float>(lane);
+        const float y = top - spacing * static_cast<float>(lane);
         const bool rightwards = lane % 2 == 0;
+        points.push_back({rightwards ? side : -side, y});
         if (lane == LANES - 1) break;
-        points.push_back({rightwards ? LANE_RIGHT : LANE_LEFT, y});
-        // Rightwards lanes turn down on the right (clockwise), leftwards ones on the left.
+        // Rightwards lanes turn down beyond the right side (clockwise), leftwards ones beyond the left.
         if (rightwards)
-            Arc(points, {LANE_RIGHT, y - radius}, radius, 90.0f, -90.0f);
+            Arc(points, {side, y - radius}, radius, 90.0f, -90.0f);
         else
-            Arc(points, {LANE_LEFT, y - radius}, radius, 90.0f, 270.0f);
+            Arc(points, {-side, y - radius}, radius, 90.0f, 270.0f);
     }
-    const float bottom = LANE_TOP - LANE_SPACING * (LANES - 1);
-    points.push_back({RETURN_X + CORNER, bottom});
-    Arc(points, {RETURN_X + CORNER, bottom + CORNER}, CORNER, 270.0f, 180.0f);
-    points.push_back({RETURN_X, LANE_TOP - CORNER});
-    Arc(points, {RETURN_X + CORNER, LANE_TOP - CORNER}, CORNER, 180.0f, 90.0f);
+    // The way back up runs just outside the left side, through the turns there, which no one sees; its last
+    // corner ends where the route starts.
+    const float corner = radius * 0.5f;
+    const float lowest = top - spacing * static_cast<float>(LANES - 1);
+    Arc(points, {-side, lowest + corner}, corner, 270.0f, 180.0f);
+    points.push_back({-side - corner, top - corner});
+    Arc(points, {-side, top - corner}, corner, 180.0f, 90.0f);
+    points.pop_back();
     return points;
 }
 
@@ -248,10 +268,12 @@ DesignStyle FallbackStyle() {
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
     Shared::CreateCoverBackground(root, style.plainBackground, style.background);
-    const std::vector<Vec2> route = WormRoute();
-    BuildTrail(root, route);
+    GameObject* trail = GameObject::Create("Trail", root);
+    Stretch(trail->transform());
 
-    GameObject* plate = Child(root, "TaskPlate", {0.0f, TASK_PLATE_Y}, TASK_PLATE_SIZE);
+    GameObject* plate = Child(root, "TaskPlate", {0.0f, -TASK_PLATE_TOP - TASK_PLATE_SIZE.y * 0.5f}, TASK_PLATE_SIZE);
+    plate->transform().SetAnchorMin({0.5f, 1.0f});
+    plate->transform().SetAnchorMax({0.5f, 1.0f});
     auto* plateImage = Picture(*plate, Engine::Assets::Main().LoadSprite("Textures/WordGrid/Band"), style.taskPlate);
     plateImage->SetType(Engine::Image::Type::Sliced);
     GameObject* taskObject = Child(*plate, "Task", {0.0f, 0.0f}, TASK_PLATE_SIZE - Vec2{80.0f, 20.0f});
@@ -273,15 +295,23 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
     BookWormHeadDirectionChooser* chooser = nullptr;
     GameObject* head = BuildHead(*wormObject, style, chooser);
     auto* chain = wormObject->AddComponent<FollowPathChain>();
-    chain->path = route;
+    chain->routeFor = WormRoute;
+    // The first worm's head sets out at the start of the third lane (beyond the left side), so its body
+    // lies along the two lanes above, on screen from the first moment.
+    chain->currentPathPointIndex = 2 * (1 + ARC_STEPS);
+    Engine::Ref<GameObject> trailRef = trail;
+    chain->routeLaidOut = [trailRef](const std::vector<Vec2>& route) {
+        if (trailRef) LayTrail(*trailRef, route);
+    };
+    chain->pointsClearOf = &plate->transform();
     chain->headGO = head;
     chain->headDirection = chooser;
     chain->bodyParent = &body->transform();
     chain->wormGarbageTransform = &garbage->transform();
     chain->tileTemplate = TileTemplate(style);
     chain->tailTemplate = TailTemplate(style);
-    chain->distanceBetweenSegments = TILE_SIZE + 2.0f;
-    chain->distanceFirstToSecondSegment = HEAD_SIZE * 0.5f + TILE_SIZE * 0.5f;
+    chain->distanceBetweenSegments = TILE_GAP;
+    chain->distanceFirstToSecondSegment = HEAD_SIZE * 0.45f + TILE_SIZE * 0.45f;
     chain->distanceLastToTailSegment = TILE_SIZE * 0.6f;
 
     auto* theme = root.AddComponent<BookWormGraphicTheme>();

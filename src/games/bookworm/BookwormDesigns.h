@@ -31,9 +31,10 @@ struct DesignStyle {
 DesignStyle StyleFor(const std::string& designId);
 DesignStyle FallbackStyle();
 
-// The worm's looping route in canvas units: four lanes across the screen under the task, joined by
-// round turns, and a way back up at the left.
-std::vector<Engine::Vec2> WormRoute();
+// The worm's looping route in canvas units for a worm area of `area`: four lanes across the whole screen
+// under the task, from just below the plate to the bottom, joined by turns beyond the screen's sides, and a
+// way back up outside the left side.
+std::vector<Engine::Vec2> WormRoute(Engine::Vec2 area);
 
 // Fills `root` with a design: background, the route's trail, the task plate and the worm.
 void BuildDesign(Engine::GameObject& root, const DesignStyle& style);

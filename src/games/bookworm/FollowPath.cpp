@@ -131,4 +131,22 @@ void FollowPath::LookAtNextWayPoint(FollowPathLookToWayPoint type, float frameTi
     angle = std::fmod(std::fmod(next, 360.0f) + 360.0f, 360.0f);
 }
 
+void FollowPath::UpdateHeading() {
+    constexpr float UPRIGHT = 0.01f;
+    const float dx = CurrentPathPoint().x - BeforePathPoint().x;
+    if (dx > UPRIGHT) crawlsRightwards = true;
+    if (dx < -UPRIGHT) crawlsRightwards = false;
+}
+
+void FollowPath::MoveOntoNewPath(const std::vector<Engine::Vec2>& oldPath) {
+    const auto count = static_cast<int>(oldPath.size());
+    if (PointCount() == 0 || count != PointCount() || beforePathPointIndex >= count || currentPathPointIndex >= count)
+        return;
+    const Engine::Vec2 oldBefore = oldPath[static_cast<std::size_t>(beforePathPointIndex)];
+    const float length = Engine::Vec2::Distance(oldBefore, oldPath[static_cast<std::size_t>(currentPathPointIndex)]);
+    const float share = length > 0.0f ? std::clamp(Engine::Vec2::Distance(oldBefore, position) / length, 0.0f, 1.0f)
+                                      : 0.0f;
+    position = Engine::Vec2::Lerp(BeforePathPoint(), CurrentPathPoint(), share);
+}
+
 }

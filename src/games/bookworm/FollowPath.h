@@ -31,6 +31,8 @@ public:
     Engine::Vec2 position{};
     // Rotation about the screen axis in degrees, 0 to 360.
     float angle = 0.0f;
+    // Whether the stretch of the route it is on runs rightwards across the screen; kept on an upright one.
+    bool crawlsRightwards = false;
 
     // Puts the member on its start waypoint (an index out of range starts at the last waypoint when
     // negative, at the first when too large) heading for the next.
@@ -41,6 +43,10 @@ public:
     void UpdatePathPosition(float frameTime);
     void SetupNextTargetWayPoint();
     void LookAtNextWayPoint(FollowPathLookToWayPoint type, float frameTime);
+    // Reads which way the stretch between its two waypoints runs.
+    void UpdateHeading();
+    // The route was laid out anew with as many waypoints: the member keeps its share of its stretch.
+    void MoveOntoNewPath(const std::vector<Engine::Vec2>& oldPath);
 
     Engine::Vec2 CurrentPathPoint() const { return PointAt(currentPathPointIndex); }
     Engine::Vec2 BeforePathPoint() const { return PointAt(beforePathPointIndex); }

@@ -23,15 +23,20 @@ constexpr float SHRINK_TIME = 0.3f;
 // A found word's tiles swell and fade as they leave, so the find is seen before the gap closes.
 constexpr float FOUND_POP_SCALE = 1.5f;
 constexpr float FOUND_POP_TIME = 0.25f;
+// The game's points floater is about this high and rises this far for a gain (falls for a loss).
+constexpr float FLOATER_HALF_HEIGHT = 60.0f;
+constexpr float FLOATER_RISE = 100.0f;
+constexpr float FLOATER_MARGIN = 12.0f;
 
 }
 
 void FollowPathChain::CreateWorm(bool atOnce, bool showWordsInTask, bool showTextOnWormSegments) {
     ClearSelection();
+    FitRoute();
     RemoveOldSegments(atOnce);
     // The head persists from worm to worm and keeps its place on the path.
     const bool keepHead = !_members.empty();
-    if (_members.empty() && headGO) _members.push_back(Member{headGO, std::make_unique<FollowPath>(), nullptr, false});
+    if (_members.empty() && headGO) _members.push_back(Member{.object = headGO, .follower = std::make_unique<FollowPath>()});
     std::optional<Worm> worm = _pool.Next();
     if (!worm) {
         LinkMembers(atOnce, keepHead);
@@ -47,24 +52,33 @@ void FollowPathChain::CreateWorm(bool atOnce, bool showWordsInTask, bool showTex
     Engine::RectTransform* parent = bodyParent ? bodyParent.Get() : &transform();
     std::vector<Member> members;
     int number = 0;
-    for (const std::string& letter : letters.letters) {
-        if (!tileTemplate) break;
+    int lastUnit = 0;
+    for (std::size_t i = 0; i < letters.letters.size() && tileTemplate; ++i) {
         Engine::GameObject* object = tileTemplate->Instantiate(*parent);
         object->SetName("WormSegment " + std::to_string(++number));
         object->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        Member member{object, std::make_unique<FollowPath>(), object->GetComponent<ChainSegment>(), false};
+        Member member{.object = object,
+                      .follower = std::make_unique<FollowPath>(),
+                      .tile = object->GetComponent<ChainSegment>()};
+        member.letter = letters.letters[i];
+        member.unit = _nextUnit + letters.units[i];
+        lastUnit = std::max(lastUnit, letters.units[i]);
+        const int at = static_cast<int>(i);
+        member.inWord = std::any_of(letters.wordSpans.begin(), letters.wordSpans.end(),
+                                    [at](const std::pair<int, int>& span) { return at >= span.first && at < span.second; });
         if (member.tile) {
-            member.tile->SetLetter(letter);
+            member.tile->SetLetter(member.letter);
             if (!showTextOnWormSegments) member.tile->DisableText();
         }
         members.push_back(std::move(member));
     }
+    _nextUnit += lastUnit + 1;
     if (tailTemplate) {
         Engine::GameObject* tail = tailTemplate->Instantiate(*parent);
         tail->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
         // The tail is drawn under the tiles.
         tail->transform().SetAsFirstSibling();
-        members.push_back(Member{tail, std::make_unique<FollowPath>(), nullptr, true});
+        members.push_back(Member{.object = tail, .follower = std::make_unique<FollowPath>(), .isTail = true});
     }
     for (Member& member : members) _members.push_back(std::move(member));
     ++_wormsBuilt;
@@ -184,12 +198,31 @@ Engine::Vec2 FollowPathChain::MemberPosition(std::size_t index) const {
 }
 
 void FollowPathChain::Update() {
+    FitRoute();
     if (isMoving && Engine::Time::timeScale() > std::numeric_limits<float>::epsilon()) {
         // The finger is judged against the tiles as the child saw them in the last frame, before they move on.
         UpdateSelection();
-        Move(Engine::Time::deltaTime());
+        // A finger on the worm holds it still, a closing gap too: the tiles stay under the finger as the
+        // child saw them when it went down.
+        const bool held = _selectionStart && Engine::Input::GetMouseButton(0);
+        if (!held) Move(Engine::Time::deltaTime());
+        _wigglePhase += Engine::Time::deltaTime() * wiggleSpeed;
+        ApplyPositions();
     }
     ColourTiles();
+}
+
+void FollowPathChain::FitRoute() {
+    if (!routeFor) return;
+    const Engine::Vec2 area = transform().rect().size();
+    if (area.x == _routeArea.x && area.y == _routeArea.y) return;
+    _routeArea = area;
+    const std::vector<Engine::Vec2> old = path;
+    path = routeFor(area);
+    for (Member& member : _members)
+        if (member.follower) member.follower->MoveOntoNewPath(old);
+    if (routeLaidOut) routeLaidOut(path);
+    ApplyPositions();
 }
 
 void FollowPathChain::Move(float frameTime) {
@@ -204,15 +237,14 @@ void FollowPathChain::Move(float frameTime) {
             if (f.rotateGfxAsLookAtNextWaypoint) f.LookAtNextWayPoint(FollowPathLookToWayPoint::Slow, frameTime);
         }
     }
-    _wigglePhase += frameTime * wiggleSpeed;
-    ApplyPositions();
 }
 
 void FollowPathChain::ApplyPositions() {
     for (std::size_t i = 0; i < _members.size(); ++i) {
         Member& member = _members[i];
         if (!member.object) continue;
-        const FollowPath& f = *member.follower;
+        FollowPath& f = *member.follower;
+        f.UpdateHeading();
         member.object->transform().SetAnchoredPosition(f.position);
         if (i == 0) {
             if (headDirection) headDirection->angle = f.angle;
@@ -225,6 +257,26 @@ void FollowPathChain::ApplyPositions() {
             const float sway = std::sin(_wigglePhase - static_cast<float>(i) * 0.8f) * wiggleAmplitude;
             member.tile->body->SetAnchoredPosition(Engine::Vec2{-along.y, along.x} * sway);
         }
+    }
+    ShowLettersForHeading();
+}
+
+void FollowPathChain::ShowLettersForHeading() {
+    // Within each run (a word or a filler run) a tile crawling rightwards shows the letter of its mirror
+    // place, so the run reads from left to right with the head on the right. The letter changes only beyond
+    // the screen's side, where the route turns round.
+    for (std::size_t first = 0; first < _members.size();) {
+        std::size_t end = first + 1;
+        if (_members[first].tile)
+            while (end < _members.size() && _members[end].tile && _members[end].unit == _members[first].unit) ++end;
+        for (std::size_t i = first; i < end; ++i) {
+            ChainSegment* tile = _members[i].tile.Get();
+            if (!tile) continue;
+            const std::string& shown =
+                _members[i].follower->crawlsRightwards ? _members[first + end - 1 - i].letter : _members[i].letter;
+            if (tile->Letter() != shown) tile->SetLetter(shown);
+        }
+        first = end;
     }
 }
 
@@ -254,8 +306,10 @@ std::optional<std::size_t> FollowPathChain::IndexOf(const Engine::Ref<ChainSegme
 
 void FollowPathChain::UpdateSelection() {
     const Engine::Vec2 pointer = Engine::Input::mousePosition();
-    if (Engine::Input::GetMouseButtonDown(0)) {
-        // The finger lands anywhere on a tile, or between two: the nearest tile within reach is the one.
+    const bool pressed = Engine::Input::GetMouseButtonDown(0);
+    if (pressed || (Engine::Input::GetMouseButton(0) && !_selectionStart)) {
+        // The finger lands anywhere on a tile, or between two: the nearest tile within reach is the one. A
+        // finger that went down in a gap (where a found word just left) takes the first tile it reaches.
         if (const auto index = TileIndexAt(pointer, distanceBetweenSegments * pressReach)) {
             _selectionStart = _members[*index].tile;
             _selectionEnd = _selectionStart;
@@ -290,10 +344,72 @@ std::string FollowPathChain::SelectedText() const {
     const auto a = IndexOf(_selectionStart);
     const auto b = IndexOf(_selectionEnd);
     if (!a || !b) return {};
+    return ReadMembers(std::min(*a, *b), std::max(*a, *b));
+}
+
+std::string FollowPathChain::ReadMembers(std::size_t from, std::size_t to) const {
+    // On a lane crawled rightwards the head is on the right: the screen reads the tiles tail first.
+    bool rightwards = true;
+    for (std::size_t i = from; i <= to; ++i)
+        if (_members[i].tile) rightwards = rightwards && _members[i].follower->crawlsRightwards;
     std::string text;
-    for (std::size_t i = std::min(*a, *b); i <= std::max(*a, *b); ++i)
-        if (_members[i].tile) text += _members[i].tile->Letter();
+    for (std::size_t k = from; k <= to; ++k) {
+        const Member& member = _members[rightwards ? from + to - k : k];
+        if (member.tile) text += member.tile->Letter();
+    }
     return text;
+}
+
+std::optional<std::size_t> FollowPathChain::MemberOfTile(std::size_t tile) const {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < _members.size(); ++i)
+        if (_members[i].tile && seen++ == tile) return i;
+    return std::nullopt;
+}
+
+std::string FollowPathChain::ScreenText(std::size_t from, std::size_t to) const {
+    const auto a = MemberOfTile(from);
+    const auto b = MemberOfTile(to);
+    if (!a || !b) return {};
+    return ReadMembers(std::min(*a, *b), std::max(*a, *b));
+}
+
+bool FollowPathChain::TileVisible(std::size_t tile) const {
+    const auto index = MemberOfTile(tile);
+    if (!index || !_members[*index].object) return false;
+    const Engine::Vec2 half = transform().rect().size() * 0.5f;
+    const Engine::Vec2 tileHalf = _members[*index].object->transform().rect().size() * 0.5f;
+    const Engine::Vec2 at = _members[*index].follower->position;
+    return std::fabs(at.x) <= half.x - tileHalf.x && std::fabs(at.y) <= half.y - tileHalf.y;
+}
+
+std::vector<std::pair<std::string, std::pair<std::size_t, std::size_t>>> FollowPathChain::WordSpans() const {
+    std::vector<std::pair<std::string, std::pair<std::size_t, std::size_t>>> spans;
+    std::size_t tile = 0;
+    for (std::size_t i = 0; i < _members.size(); ++i) {
+        if (!_members[i].tile) continue;
+        const bool continues = !spans.empty() && i > 0 && _members[i - 1].tile && _members[i - 1].inWord &&
+                               _members[i - 1].unit == _members[i].unit;
+        if (_members[i].inWord) {
+            if (continues) {
+                spans.back().first += _members[i].letter;
+                spans.back().second.second = tile;
+            } else {
+                spans.push_back({_members[i].letter, {tile, tile}});
+            }
+        }
+        ++tile;
+    }
+    return spans;
+}
+
+Engine::Vec3 FollowPathChain::PointsPlace(Engine::Vec3 worldPosition, int points) const {
+    if (!pointsClearOf) return worldPosition;
+    Engine::Vec3 local = pointsClearOf->InverseTransformPoint(worldPosition);
+    const float highest =
+        pointsClearOf->rect().yMin() - FLOATER_HALF_HEIGHT - (points > 0 ? FLOATER_RISE : 0.0f) - FLOATER_MARGIN;
+    local.y = std::min(local.y, highest);
+    return pointsClearOf->TransformPoint(local);
 }
 
 void FollowPathChain::ColourTiles() {
@@ -327,7 +443,7 @@ void FollowPathChain::CheckSelection(Engine::Vec3 worldPosition) {
     for (std::size_t i = from; i <= to; ++i) letters += _members[i].tile ? 1 : 0;
     const WormRound::Outcome outcome = _round.Check(SelectedText(), letters);
     ClearSelection();
-    if (outcome.points != 0) pointsEarned.Invoke(outcome.points, worldPosition);
+    if (outcome.points != 0) pointsEarned.Invoke(outcome.points, PointsPlace(worldPosition, outcome.points));
     if (!outcome.matched) {
         // A wrong word shakes the head: "not that one".
         if (outcome.points < 0 && headGO)
@@ -362,7 +478,14 @@ void FollowPathChain::RemoveTiles(std::size_t from, std::size_t to) {
         }
         _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    // A run the selection cut through goes on as two runs, each turned round by itself.
+    if (from > 0 && from < _members.size() && _members[from].unit == _members[from - 1].unit) {
+        const int cut = _members[from].unit;
+        for (std::size_t i = from; i < _members.size() && _members[i].unit == cut; ++i) _members[i].unit = _nextUnit;
+        ++_nextUnit;
+    }
     RelinkFollowers();
+    ShowLettersForHeading();
 }
 
 void FollowPathChain::RelinkFollowers() {

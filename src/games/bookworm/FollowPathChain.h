@@ -11,6 +11,7 @@
 #include "games/bookworm/WormRound.h"
 #include "games/bookworm/WormText.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,11 +29,18 @@ class ChainSegment;
 // The worm: a head, letter tiles and a tail crawling along a looping path. It builds its letters from the
 // worm pool, keeps the task text, and judges the child's drags: a press takes the tile under the finger (or
 // the nearest one, for a finger that lands between tiles), a drag moves the selection's end to the tile the
-// finger is on, and the release reads the letters between both ends head to tail.
+// finger is on, and the release reads the letters between both ends as the screen shows them, left to
+// right. Each tile shows its letter for the way it crawls (see WormLetters), so every word reads from left
+// to right on any lane; the worm holds still while a finger is on it.
 class FollowPathChain : public Engine::Component {
 public:
     // Scene values. Distances are canvas units, which the canvas scaler fits to the screen.
     std::vector<Engine::Vec2> path;
+    // Lays the route out for the worm's area; laid anew when the screen's shape changes.
+    std::function<std::vector<Engine::Vec2>(Engine::Vec2)> routeFor;
+    std::function<void(const std::vector<Engine::Vec2>&)> routeLaidOut;
+    // Points floaters rise clear of this (the task plate).
+    Engine::Ref<Engine::RectTransform> pointsClearOf;
     bool follow = true;
     bool followReverse = false;
     float speed = 50.0f;
@@ -78,6 +86,14 @@ public:
     int WormsBuilt() const { return _wormsBuilt; }
     int WordsFound() const { return _wordsFound; }
     std::string SelectedText() const;
+    // The letters of tiles `from` to `to` (indices into Tiles()) as a child reads them on screen.
+    std::string ScreenText(std::size_t from, std::size_t to) const;
+    // Whether the whole tile is on screen, where a finger can reach it.
+    bool TileVisible(std::size_t tile) const;
+    // Where the tiles of each word still on the worm lie (indices into Tiles()), by the word's letters.
+    std::vector<std::pair<std::string, std::pair<std::size_t, std::size_t>>> WordSpans() const;
+    // Where a points floater shows for a release at `worldPosition`: there, or below the task plate.
+    Engine::Vec3 PointsPlace(Engine::Vec3 worldPosition, int points) const;
     bool HasSelection() const { return _selectionStart && _selectionEnd; }
     const FollowPath* HeadFollower() const;
     Engine::Vec2 MemberPosition(std::size_t index) const;
@@ -93,16 +109,24 @@ protected:
 
 private:
     struct Member {
-        Engine::Ref<Engine::GameObject> object;
-        std::unique_ptr<FollowPath> follower;
-        Engine::Ref<ChainSegment> tile;
+        Engine::Ref<Engine::GameObject> object{};
+        std::unique_ptr<FollowPath> follower{};
+        Engine::Ref<ChainSegment> tile{};
         bool isTail = false;
+        // The letter in the worm's order and the run (word or fillers) it belongs to.
+        std::string letter{};
+        int unit = -1;
+        bool inWord = false;
     };
 
     void RemoveOldSegments(bool atOnce);
     void LinkMembers(bool atOnce, bool keepHead);
     void Move(float frameTime);
     void ApplyPositions();
+    void FitRoute();
+    void ShowLettersForHeading();
+    std::string ReadMembers(std::size_t from, std::size_t to) const;
+    std::optional<std::size_t> MemberOfTile(std::size_t tile) const;
     void UpdateSelection();
     void ExtendSelectionTo(Engine::Vec2 pointer);
     void ColourTiles();
@@ -121,6 +145,8 @@ private:
     Engine::Ref<ChainSegment> _selectionEnd;
     int _wormsBuilt = 0;
     int _wordsFound = 0;
+    int _nextUnit = 0;
+    Engine::Vec2 _routeArea{-1.0f, -1.0f};
     float _wigglePhase = 0.0f;
 };
 

@@ -6,29 +6,53 @@
 
 namespace Quillet::Games::Bookworm {
 
+struct WormLetters;
+
 // The words no worm may show between its task words: the banned list and the real words a child would
 // read by accident, in capitals, as the build packs them.
 class HiddenWords {
 public:
     static constexpr const char* PATH = "GameConfigurations/BookwormHiddenWords";
 
-    void Add(std::string upperCaseWord);
+    void Add(std::string upperCaseWord, bool banned = false);
     // Reads the packed list; a missing or broken one leaves it empty (and logs).
     void Load(const std::string& json);
-    bool empty() const { return _words.empty(); }
+    bool empty() const { return _all.words.empty(); }
     // Whether the letters, read forwards or backwards, show a listed word that is not inside one task word.
     bool Clean(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans) const;
+    // Whether the worm shows no listed word on a lane in either direction (see WormLetters::Rightwards),
+    // and no banned word either once any of its words have been found and the gaps closed.
+    bool Clean(const WormLetters& worm) const;
 
 private:
-    std::unordered_set<std::string> _words;
-    std::size_t _longest = 0;
+    struct Words {
+        std::unordered_set<std::string> words;
+        std::size_t longest = 0;
+
+        void Add(const std::string& word);
+        bool NoneIn(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans) const;
+        bool NoneOnLanes(const WormLetters& worm) const;
+    };
+
+    Words _all;
+    Words _banned;
 };
 
-// The letters of a worm: every task word in capitals, each between runs of filler consonants.
+// The letters of a worm, head to tail: every task word in capitals, each between runs of filler consonants.
+// A worm crawling leftwards shows them in this order from left to right. One crawling rightwards has its
+// head on the right, so each word and each filler run is turned round on it: every word still reads from
+// left to right, and the runs follow one another in the opposite order.
 struct WormLetters {
     std::vector<std::string> letters;
     // Where each word lies: first letter, one past the last, in the order the words were given.
     std::vector<std::pair<int, int>> wordSpans;
+    // Per letter, the run (a word or a filler run) it belongs to, numbered from the head.
+    std::vector<int> units;
+
+    // What a lane crawled rightwards shows from left to right: the runs in the opposite order, each as it is.
+    WormLetters Rightwards() const;
+    // The worm once the words whose bits are set in `found` have left it.
+    WormLetters Without(unsigned found) const;
 };
 
 class WormText {

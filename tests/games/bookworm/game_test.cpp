@@ -68,14 +68,22 @@ protected:
         return text;
     }
 
+    // Where the word reads on screen, left to right.
     std::optional<Span> SpanOf(const std::string& word) const {
-        const std::vector<ChainSegment*> tiles = chain->Tiles();
+        const std::size_t count = chain->Tiles().size();
         const std::string upper = WordGrid::ToUpper(word);
         const std::size_t length = WordGrid::SplitLetters(upper).size();
-        for (std::size_t from = 0; from + length <= tiles.size(); ++from) {
-            std::string text;
-            for (std::size_t i = from; i < from + length; ++i) text += tiles[i]->Letter();
-            if (text == upper) return Span{from, from + length - 1};
+        for (std::size_t from = 0; from + length <= count; ++from)
+            if (chain->ScreenText(from, from + length - 1) == upper) return Span{from, from + length - 1};
+        return std::nullopt;
+    }
+
+    // A child waits for a word that crawls round a turn beyond the screen's side until it is back in sight.
+    std::optional<Span> VisibleSpanOf(const std::string& word) {
+        for (int frame = 0; frame < 1200; ++frame) {
+            const auto span = SpanOf(word);
+            if (span && chain->TileVisible(span->first) && chain->TileVisible(span->second)) return span;
+            app.Step();
         }
         return std::nullopt;
     }
@@ -151,6 +159,77 @@ TEST_F(BookwormGameTest, DraggingAWordEitherWayFindsItThroughTheFinger) {
     EXPECT_FALSE(chain->HasSelection());
 }
 
+// A drag that starts while the worm closes the gap a found word left: the worm holds still under the finger,
+// so the tiles the child aimed at stay there, and a finger that went down in the gap takes the first tile it
+// reaches.
+TEST_F(BookwormGameTest, ADragStartedWhileTheGapClosesIsNotLost) {
+    Start(1);
+    app.Step();
+    const auto spans = chain->WordSpans();
+    ASSERT_EQ(spans.size(), 3u);
+    const auto ahead = SpanOf(spans.front().first);
+    const auto behind = SpanOf(spans.back().first);
+    ASSERT_TRUE(ahead && behind);
+    const std::size_t found = ahead->second - ahead->first + 1;
+    finger.Press(Point(ahead->first));
+    app.Step();
+    finger.Move(Point(ahead->second));
+    app.Step();
+    finger.Release(Point(ahead->second));
+    app.Step();
+    ASSERT_EQ(points, (std::vector<std::int32_t>{1}));
+
+    // The child aims at the word as it lies now, while the tiles behind the gap start to catch up.
+    const std::size_t from = behind->first - found;
+    const std::size_t to = behind->second - found;
+    const Engine::Vec2 press = Point(from);
+    const Engine::Vec2 release = Point(to);
+    finger.Press(press);
+    app.Step();
+    for (int f = 1; f <= 8; ++f) {
+        finger.Move(Engine::Vec2::Lerp(press, release, static_cast<float>(f) / 8.0f));
+        app.Step();
+    }
+    EXPECT_EQ(Point(to), release) << "the worm holds still under the finger";
+    finger.Release(release);
+    app.Step();
+    EXPECT_EQ(points, (std::vector<std::int32_t>{1, 2}));
+
+    // A finger that goes down beside the worm (or in a gap) and slides onto it starts where it arrives.
+    app.RunFor(0.6);
+    const auto spansLeft = chain->WordSpans();
+    ASSERT_EQ(spansLeft.size(), 1u);
+    const auto last = SpanOf(spansLeft.front().first);
+    ASSERT_TRUE(last);
+    const Engine::Vec2 across = Point(last->first, {0.0f, 1.05f}) - Point(last->first);
+    finger.Press(Point(last->first) + across);
+    app.Step();
+    EXPECT_FALSE(chain->HasSelection());
+    finger.Move(Point(last->first));
+    app.Step();
+    EXPECT_TRUE(chain->HasSelection());
+    finger.Move(Point(last->second));
+    app.Step();
+    finger.Release(Point(last->second));
+    app.Step();
+    EXPECT_EQ(points, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST_F(BookwormGameTest, PointsRiseClearOfTheTaskPlate) {
+    Start(1);
+    app.Step();
+    ASSERT_TRUE(chain->pointsClearOf);
+    const Engine::RectTransform& plate = *chain->pointsClearOf;
+    const Engine::Vec3 onPlate = plate.TransformPoint({0.0f, 0.0f, 0.0f});
+    for (int gain : {1, -1}) {
+        const Engine::Vec3 placed = plate.InverseTransformPoint(chain->PointsPlace(onPlate, gain));
+        // The game's floater is about 110 high and rises 100 for a gain.
+        EXPECT_LE(placed.y + 55.0f + (gain > 0 ? 100.0f : 0.0f), plate.rect().yMin()) << gain;
+    }
+    const Engine::Vec3 low = plate.TransformPoint({0.0f, plate.rect().yMin() - 400.0f, 0.0f});
+    EXPECT_EQ(chain->PointsPlace(low, 1), low) << "a release well below the plate keeps its place";
+}
+
 TEST_F(BookwormGameTest, FillersAroundAWordCostAPointAndATapIsNoMove) {
     Start(1);
     app.Step();
@@ -213,8 +292,8 @@ TEST_F(BookwormGameTest, RandomRoundsSettleInAConsistentState) {
         const int kind = Engine::Random::Range(0, 10);
         const std::vector<std::string> open = chain->Round().OpenWords();
         if (kind < 5 && !open.empty()) {
-            const auto span =
-                SpanOf(open[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(open.size())))]);
+            const auto span = VisibleSpanOf(
+                open[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(open.size())))]);
             ASSERT_TRUE(span) << Letters();
             const int built = chain->WormsBuilt();
             if (Engine::Random::value() < 0.5f)
@@ -225,7 +304,7 @@ TEST_F(BookwormGameTest, RandomRoundsSettleInAConsistentState) {
             if (chain->WormsBuilt() != built) ++wormsCompleted;
         } else if (kind < 7 && chain->Tiles().size() >= 3) {
             // Two filler-side letters never spell a word of these worms.
-            const std::string text = chain->Tiles()[0]->Letter() + chain->Tiles()[1]->Letter();
+            const std::string text = chain->ScreenText(0, 1);
             bool word = false;
             for (const std::string& w : open) word = word || WordGrid::ToUpper(w) == text;
             Drag(0, 1);
@@ -253,12 +332,11 @@ TEST_F(BookwormGameTest, RandomRoundsSettleInAConsistentState) {
     app.RunFor(1.0);
     EXPECT_GT(wormsCompleted, 3);
     EXPECT_FALSE(chain->HasSelection());
-    std::string letters = Letters();
     const WormRound& round = chain->Round();
     const std::size_t first = round.ModeFindInOrder() ? static_cast<std::size_t>(round.CurrentWordIndexToFind()) : 0;
     for (std::size_t i = first; i < round.CurrentWordList().size(); ++i) {
         const std::string& word = round.CurrentWordList()[i];
-        EXPECT_NE(letters.find(WordGrid::ToUpper(word)), std::string::npos) << word;
+        EXPECT_TRUE(VisibleSpanOf(word)) << word << " in " << Letters();
     }
     for (ChainSegment* tile : chain->Tiles()) EXPECT_TRUE(tile->textfield->gameObject().activeSelf());
     EXPECT_EQ(chain->_taskTextfield->text(), chain->Round().Task());

@@ -126,5 +126,37 @@ TEST(WormText, SevenWordsGetTheirFillerRunsAndNoHiddenWordShows) {
     EXPECT_FALSE(hidden.Clean(tor, {{0, 3}})) << "KOT read backwards in the fillers after the word";
 }
 
+// A lane crawled rightwards shows the runs in the opposite order, each still reading left to right, so the
+// letters meet at other places: a word may show there that the worm's own order does not hold.
+TEST(WormText, ALaneCrawledRightwardsIsScannedToo) {
+    WormLetters worm;
+    worm.letters = {"T", "O", "R", "K", "E", "I"};
+    worm.units = {0, 0, 0, 1, 2, 2};
+    worm.wordSpans = {{0, 3}, {4, 6}};
+    const WormLetters rightwards = worm.Rightwards();
+    EXPECT_EQ(rightwards.letters, (std::vector<std::string>{"E", "I", "K", "T", "O", "R"}));
+    EXPECT_EQ(rightwards.wordSpans, (std::vector<std::pair<int, int>>{{0, 2}, {3, 6}}));
+    HiddenWords hidden;
+    hidden.Add("KTO");
+    EXPECT_TRUE(hidden.Clean(worm.letters, worm.wordSpans));
+    EXPECT_FALSE(hidden.Clean(worm)) << "EI K TOR on a lane crawled rightwards";
+}
+
+// Once a word is found the gap closes and its neighbours meet: a banned word must not show there either.
+TEST(WormText, ABannedWordMustNotShowOnceAFoundWordHasLeft) {
+    WormLetters worm;
+    worm.letters = {"H", "U", "T", "E", "I", "Z", "O"};
+    worm.units = {0, 0, 0, 1, 1, 2, 2};
+    worm.wordSpans = {{0, 3}, {3, 5}, {5, 7}};
+    EXPECT_EQ(worm.Without(0b010).letters, (std::vector<std::string>{"H", "U", "T", "Z", "O"}));
+    EXPECT_EQ(worm.Without(0b010).wordSpans, (std::vector<std::pair<int, int>>{{0, 3}, {3, 5}}));
+    HiddenWords real;
+    real.Add("UTZ");
+    EXPECT_TRUE(real.Clean(worm)) << "a real word after a find is no fault";
+    HiddenWords banned;
+    banned.Add("UTZ", true);
+    EXPECT_FALSE(banned.Clean(worm)) << "HUT and ZO meet once EI is found";
+}
+
 }
 }

@@ -381,7 +381,7 @@ class CheckerRules(unittest.TestCase):
                 change(data["levels"][index]["configurations"][0])
             write_json(self.assets, "GameConfigurations/Bookworm.json", data)
 
-        write_json(self.assets, "GameConfigurations/BookwormHiddenWords.json", {"words": ["KOT", "TOR"]})
+        write_json(self.assets, "GameConfigurations/BookwormHiddenWords.json", {"words": ["KOT", "TOR"], "banned": ["KOT"]})
         levels()
         self.assertEqual([p for p in self.problems() if "Bookworm" in p], [])
         cases = [
@@ -401,6 +401,9 @@ class CheckerRules(unittest.TestCase):
                 found = self.problems()
                 self.assertTrue(any(message in p and p.startswith("GameConfigurations/Bookworm.json") for p in found),
                                 f"{message!r} not in {found}")
+        write_json(self.assets, "GameConfigurations/BookwormHiddenWords.json", {"words": ["KOT", "TOR"]})
+        levels()
+        self.assertIn("GameConfigurations/BookwormHiddenWords.json: (file): lists no banned words", self.problems())
         os.remove(os.path.join(self.assets, "GameConfigurations/BookwormHiddenWords.json"))
         levels()
         self.assertIn("GameConfigurations/BookwormHiddenWords.json: (file): missing", self.problems())

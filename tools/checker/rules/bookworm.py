@@ -2,7 +2,7 @@
 repeats), no worm holds more than 7 words (a worm has eight filler runs and uses one more than it has
 words), grade 1 plays no sentences, every word is spelled right, written without ß, can be heard (its clip
 exists) and reads no banned word forwards or backwards; the list of words the fillers must not spell is
-there."""
+there, with the banned ones among them named."""
 import os
 import sys
 
@@ -16,6 +16,7 @@ CLOSING_SIGNS = (".", "!", "?")
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 sys.path.insert(0, os.path.abspath(os.path.join(TOOLS, "common")))
 
+import puzzle_content  # noqa: E402
 import readable_words  # noqa: E402
 
 
@@ -50,10 +51,7 @@ def _check_worm(ctx, banned, clips, label, worm, grade):
         if worm.get("closingSign") not in CLOSING_SIGNS:
             ctx.problem(LEVELS, label, f"sentence has the closing sign {worm.get('closingSign')!r}")
     for word in words:
-        if "ß" in word:
-            ctx.problem(LEVELS, label, f"{word} has ß, which the worms leave out")
-        elif not ctx.speller.correct(word):
-            ctx.problem(LEVELS, label, f"misspelled word \"{word}\"")
+        puzzle_content.check_spelling(ctx, LEVELS, label, word, "worms")
         upper = readable_words.letters(word)
         for text in (upper, upper[::-1]):
             for _, hit in banned.in_text(text) if banned else []:
@@ -70,22 +68,17 @@ def check(ctx):
     hidden = ctx.load_json(HIDDEN)
     if hidden is not None and not (isinstance(hidden, dict) and hidden.get("words")):
         ctx.problem(HIDDEN, "(file)", "lists no words")
+    elif hidden is not None and not hidden.get("banned"):
+        # The game scans the worm once found words have left it for these.
+        ctx.problem(HIDDEN, "(file)", "lists no banned words")
     try:
         banned = readable_words.banned_words(ctx.source)
     except OSError as error:
         ctx.problem(LEVELS, "(lists)", f"cannot read the banned words: {error}")
         banned = None
     clips = _clips(ctx)
-    configurations = {}
-    for level in levels.get("levels", []) if isinstance(levels, dict) else []:
-        for configuration in level.get("configurations", []):
-            configurations.setdefault((level.get("theme"), configuration.get("difficulty", 1)), configuration)
-    for design, difficulty in ctx.game_configurations("Game_Bookworm"):
-        configuration = configurations.get((design, difficulty))
-        entry = f"{design} difficulty {difficulty}"
-        if configuration is None:
-            ctx.problem(LEVELS, entry, "has no worms")
-            continue
+    offered = puzzle_content.catalogue_configurations(ctx, LEVELS, levels, "Game_Bookworm", "worms")
+    for design, entry, configuration in offered:
         worms = configuration.get("worms", [])
         if len(worms) < MIN_WORMS:
             ctx.problem(LEVELS, entry, f"has {len(worms)} worms, fewer than {MIN_WORMS}")

@@ -13,6 +13,7 @@ TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 for folder in ("wordgrid", "common"):
     sys.path.insert(0, os.path.abspath(os.path.join(TOOLS, folder)))
 
+import puzzle_content  # noqa: E402
 import readable_words  # noqa: E402
 import wordgrid_paths as paths  # noqa: E402
 
@@ -92,16 +93,8 @@ def check(ctx):
     if levels is None:
         return
     lists = _Lists(ctx)
-    configurations = {}
-    for level in levels.get("levels", []) if isinstance(levels, dict) else []:
-        for configuration in level.get("configurations", []):
-            configurations.setdefault((level.get("theme"), configuration.get("difficulty", 1)), configuration)
-    for design, difficulty in ctx.game_configurations("Game_WordGrid"):
-        configuration = configurations.get((design, difficulty))
-        entry = f"{design} difficulty {difficulty}"
-        if configuration is None:
-            ctx.problem(LEVELS, entry, "has no puzzles")
-            continue
+    offered = puzzle_content.catalogue_configurations(ctx, LEVELS, levels, "Game_WordGrid", "puzzles")
+    for _, entry, configuration in offered:
         grids = configuration.get("grids", [])
         if len(grids) < MIN_PUZZLES:
             ctx.problem(LEVELS, entry, f"has {len(grids)} puzzles, fewer than {MIN_PUZZLES}")
@@ -110,10 +103,7 @@ def check(ctx):
             words = puzzle.get("wordsToFind", [])
             label = f"{entry} puzzle {index} ({', '.join(words)})"
             for word in words:
-                if "ß" in word:
-                    ctx.problem(LEVELS, label, f"{word} has ß, which the grids leave out")
-                elif not ctx.speller.correct(word):
-                    ctx.problem(LEVELS, label, f"misspelled word \"{word}\"")
+                puzzle_content.check_spelling(ctx, LEVELS, label, word, "grids")
             variations = puzzle.get("gridVariations", [])
             if len(variations) < MIN_VARIATIONS:
                 ctx.problem(LEVELS, label, f"has {len(variations)} layouts, fewer than {MIN_VARIATIONS}")
