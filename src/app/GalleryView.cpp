@@ -1,9 +1,9 @@
 #include "app/GalleryView.h"
 
+#include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "ui/speech/AudioCues.h"
 
 namespace Quillet::App {
 
@@ -17,7 +17,7 @@ void GalleryView::OnNameEntered(const std::string& name) {
 }
 
 void GalleryView::Answer(const std::string& text) {
-    if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play(Quillet::UI::AudioCues::SWITCH);
+    if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play(Quillet::AudioCues::SWITCH);
     if (Engine::Text* status = _status.Get()) status->SetText(text);
 }
 

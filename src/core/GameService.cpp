@@ -1,6 +1,7 @@
 #include "core/GameService.h"
 
 #include "core/AppInfoService.h"
+#include "core/AudioCues.h"
 #include "core/DialogService.h"
 #include "core/INavigationService.h"
 #include "core/ISceneService.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "ui/speech/AudioCues.h"
 
 #include <cmath>
 #include <limits>
@@ -21,7 +21,7 @@ namespace Quillet::Services {
 
 namespace {
 
-namespace Cues = UI::AudioCues;
+namespace Cues = AudioCues;
 
 // Games that play their motivation when a set is complete, not at multiples of five.
 bool PlaysOwnMotivation(const std::shared_ptr<GameInfo>& info) {

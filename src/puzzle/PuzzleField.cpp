@@ -245,7 +245,7 @@ void PuzzleField::FinishIfSolved(bool celebrate) {
         }
     }
     if (celebrate)
-        if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play(UI::AudioCues::RESULTS_ANIM);
+        if (Engine::AudioManager* audio = Engine::AudioManager::Main()) audio->Play(AudioCues::RESULTS_ANIM);
     if (_parts.shuffleButton) _parts.shuffleButton->gameObject().SetActive(true);
     StopRoutine(_hiding);
     _hiding = StartRoutine(HidePieces());

@@ -80,8 +80,8 @@ void PuzzleSelector::GoToPuzzle(std::int32_t puzzleId) {
     UI::PlaySwitch(audio);
     if (_puzzles->IsLocked(puzzleId)) {
         if (audio) {
-            audio->StopCategory(UI::AudioCues::SPEECH);
-            audio->Play(UI::AudioCues::PUZZLE_LOCKED);
+            audio->StopCategory(AudioCues::SPEECH);
+            audio->Play(AudioCues::PUZZLE_LOCKED);
         }
         return;
     }

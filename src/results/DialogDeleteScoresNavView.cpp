@@ -1,12 +1,12 @@
 #include "results/DialogDeleteScoresNavView.h"
 
 #include "core/AppInfoService.h"
+#include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
 #include "navigation/Panel.h"
 #include "results/ResultRewards.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/speech/AudioCues.h"
 
 namespace Quillet::Results {
 
@@ -22,8 +22,8 @@ void DialogDeleteScoresNavView::Construct(Services::AppInfoService& appInfo, Puz
 void DialogDeleteScoresNavView::ShowDialog() {
     if (panel) panel->Show(true, NavigationDirection::Forward);
     if (!_audio) return;
-    _audio->StopCategory(UI::AudioCues::SPEECH);
-    _prompt = _audio->Play(UI::AudioCues::DELETE_ALL);
+    _audio->StopCategory(AudioCues::SPEECH);
+    _prompt = _audio->Play(AudioCues::DELETE_ALL);
 }
 
 void DialogDeleteScoresNavView::OnDeleteAll() {

@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "core/AndroidBackButtonService.h"
+#include "core/AudioCues.h"
 #include "core/DialogService.h"
 #include "core/GameService.h"
 #include "engine/audio/AudioManager.h"
@@ -19,7 +20,6 @@
 #include "ui/menus/HelpNavView.h"
 #include "ui/menus/MainMenuFooterButtons.h"
 #include "ui/menus/MenuButtonView.h"
-#include "ui/speech/AudioCues.h"
 #include "util/carousel/Pager.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 
@@ -190,7 +190,7 @@ TEST_F(Menus, HelpFromARunShowsThatRunsGameWithoutButtonsAndTheNextDialogShowsTh
 TEST_F(Menus, TheFirstVisitTutorialCountsAsHeardAfterFiveSecondsOnly) {
     Engine::AudioManager& audio = session.Audio();
     ToGames(Theme::Underwater);
-    EXPECT_TRUE(audio.IsPlaying(Quillet::UI::AudioCues::GAME_SELECTION_TUTORIAL));
+    EXPECT_TRUE(audio.IsPlaying(Quillet::AudioCues::GAME_SELECTION_TUTORIAL));
     EXPECT_FALSE(audio.IsPlaying("gradeSelection")) << "the tutorial stops the speech first";
     // Stopped after a second: not heard.
     Seconds(1.0);
@@ -203,7 +203,7 @@ TEST_F(Menus, TheFirstVisitTutorialCountsAsHeardAfterFiveSecondsOnly) {
     Seconds(1.0);
     Footer()->OnHome();
     Seconds(1.0);
-    EXPECT_FALSE(audio.IsPlaying(Quillet::UI::AudioCues::GAME_SELECTION_TUTORIAL));
+    EXPECT_FALSE(audio.IsPlaying(Quillet::AudioCues::GAME_SELECTION_TUTORIAL));
 }
 
 TEST_F(Menus, TheFirstVisitTutorialHeardForFiveSecondsIsNotPlayedAgain) {

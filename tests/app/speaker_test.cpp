@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "core/AndroidBackButtonService.h"
+#include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Button.h"
 #include "ui/menus/DialogDifficultyNavView.h"
@@ -10,7 +11,6 @@
 #include "ui/menus/HelpNavView.h"
 #include "ui/menus/MainMenuFooterButtons.h"
 #include "ui/menus/MenuButtonView.h"
-#include "ui/speech/AudioCues.h"
 #include "ui/speech/MainMenuAudioButton.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 
@@ -21,7 +21,7 @@ namespace {
 using Quillet::Theme;
 using Quillet::UI::ButtonState;
 using namespace Quillet::UI;
-namespace Cues = Quillet::UI::AudioCues;
+namespace Cues = Quillet::AudioCues;
 
 // The footer's speaker and the help in the menu the app builds, heard through the app's audio manager and
 // the delivered audio configuration.

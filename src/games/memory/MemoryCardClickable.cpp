@@ -1,5 +1,6 @@
 #include "games/memory/MemoryCardClickable.h"
 
+#include "core/AudioCues.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/memory/MemoryController.h"
-#include "ui/speech/AudioCues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,7 +130,7 @@ void MemoryCardClickable::ShowContent() {
     if (_face) _face->SetSprite(_imageFront);
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     if (audio && !_contents.audioFilename.empty()) {
-        audio->StopCategory(UI::AudioCues::SPEECH);
+        audio->StopCategory(AudioCues::SPEECH);
         audio->PlayClip(audio->ResolveClipPath("LoadableAssets/Audios/" + _contents.audioFilename), "Speech");
     }
 }
@@ -144,7 +144,7 @@ void MemoryCardClickable::DestroyClickable(float speed, float delayBeforeDestroy
 
 void MemoryCardClickable::OnClickableClicked() {
     if (!IsClickable() || _turned || _busy) return;
-    if (auto* audio = Engine::AudioManager::Main()) audio->Play(UI::AudioCues::SWITCH);
+    if (auto* audio = Engine::AudioManager::Main()) audio->Play(AudioCues::SWITCH);
     if (_controller) _controller->OnClickableClicked();
     Show(true);
 }

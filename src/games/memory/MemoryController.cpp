@@ -1,5 +1,6 @@
 #include "games/memory/MemoryController.h"
 
+#include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "games/memory/MemoryCardClickable.h"
 #include "games/memory/MemoryCardLayout.h"
 #include "games/memory/MemoryDesign.h"
-#include "ui/speech/AudioCues.h"
 
 #include <algorithm>
 
@@ -175,7 +175,7 @@ void MemoryController::CompareCards() {
         return;
     }
     // A mismatch costs nothing: the game says so and the cards turn back.
-    if (auto* audio = Engine::AudioManager::Main()) audio->Play(UI::AudioCues::WRONG, 0.6f);
+    if (auto* audio = Engine::AudioManager::Main()) audio->Play(AudioCues::WRONG, 0.6f);
     first->Hide(true);
     second->Hide(true);
 }

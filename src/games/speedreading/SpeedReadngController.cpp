@@ -1,5 +1,6 @@
 #include "games/speedreading/SpeedReadngController.h"
 
+#include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "games/speedreading/SpeedReadingClickable.h"
 #include "games/speedreading/SpeedReadingClickableInkblot.h"
 #include "games/speedreading/SpeedReadingDesign.h"
-#include "ui/speech/AudioCues.h"
 
 #include <algorithm>
 #include <numeric>
@@ -106,12 +106,12 @@ void SpeedReadngController::PlayTarget(double delay) {
     if (!audio || task < 0) return;
     const std::string& clip = _contents[static_cast<std::size_t>(task)].audioFilename;
     if (clip.empty()) return;
-    audio->StopCategory(UI::AudioCues::SPEECH);
+    audio->StopCategory(AudioCues::SPEECH);
     _speaker = audio->PlayClip(audio->ResolveClipPath("LoadableAssets/Audios/" + clip), "Speech", 1.0f, false, delay);
 }
 
 void SpeedReadngController::RepeatAudio() {
-    if (auto* audio = Engine::AudioManager::Main()) audio->Play(UI::AudioCues::SWITCH);
+    if (auto* audio = Engine::AudioManager::Main()) audio->Play(AudioCues::SWITCH);
     const int task = CurrentTask();
     if (task >= 0 && _contents[static_cast<std::size_t>(task)].hintText.empty()) PlayTarget(0.0);
 }

@@ -1,5 +1,6 @@
 #include "games/wordgrid/WordGridGame.h"
 
+#include "core/AudioCues.h"
 #include "core/DesignLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
@@ -17,7 +18,6 @@
 #include "games/wordgrid/WordGridCell.h"
 #include "games/wordgrid/WordGridGraphicTheme.h"
 #include "navigation/Panel.h"
-#include "ui/speech/AudioCues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -343,7 +343,7 @@ void WordGridGame::SpeakWord(const std::string& word) {
     Engine::AudioManager* audio = Engine::AudioManager::Main();
     const WordEntry* entry = _media.Find(word);
     if (!audio || !entry || entry->audio.empty()) return;
-    audio->StopCategory(UI::AudioCues::SPEECH);
+    audio->StopCategory(AudioCues::SPEECH);
     audio->PlayClip(audio->ResolveClipPath(entry->audio), "Speech", 1.0f, false, WORD_CLIP_DELAY);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/game/GameOverlayHelper.h"
 
+#include "core/AudioCues.h"
 #include "core/GameService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +8,6 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Text.h"
 #include "ui/game/PointsFloater.h"
-#include "ui/speech/AudioCues.h"
 
 #include <cmath>
 #include <string>

@@ -1,10 +1,10 @@
 #include "ui/game/PauseMenuNavView.h"
 
+#include "core/AudioCues.h"
 #include "core/GameService.h"
 #include "engine/audio/AudioManager.h"
 #include "navigation/Panel.h"
 #include "ui/navigation/NavigationService.h"
-#include "ui/speech/AudioCues.h"
 
 namespace Quillet::UI {
 

@@ -2,6 +2,7 @@
 
 #include "core/AndroidBackButtonService.h"
 #include "core/AppInfoService.h"
+#include "core/AudioCues.h"
 #include "core/DialogService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
 #include "ui/navigation/NavigationService.h"
-#include "ui/speech/AudioCues.h"
 #include "ui/speech/MainMenuAudioButton.h"
 #include "ui/widgets/MenuArt.h"
 

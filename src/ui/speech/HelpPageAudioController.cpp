@@ -1,7 +1,7 @@
 #include "ui/speech/HelpPageAudioController.h"
 
+#include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
-#include "ui/speech/AudioCues.h"
 
 namespace Quillet::UI {
 

@@ -1,10 +1,10 @@
 #include "ui/speech/MainMenuAudioButton.h"
 
 #include "core/AppInfoService.h"
+#include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/navigation/NavigationService.h"
-#include "ui/speech/AudioCues.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 
 #include <cstdio>

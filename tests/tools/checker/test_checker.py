@@ -102,7 +102,7 @@ class CheckerRules(unittest.TestCase):
         os.makedirs(os.path.join(self.source, "src", "ui"))
         with open(os.path.join(self.source, "src", "ui", "Cues.cpp"), "w") as f:
             f.write(CODE)
-        self.write_source("src/ui/speech/AudioCues.h", CUES)
+        self.write_source("src/core/AudioCues.h", CUES)
 
     def write_source(self, relative, text):
         path = os.path.join(self.source, relative)
@@ -504,9 +504,9 @@ class CheckerRules(unittest.TestCase):
              "src/ui/Cues.cpp:8: id \"fanfare\": is played by the code but Audio/AudioItems.json lacks it"),
             ("id prefix the code builds", lambda: code('void Intro(Engine::AudioManager* audio) { audio->Play("Game_Intro_" + n); }\n'),
              "src/ui/Cues.cpp:8: id \"Game_Intro_…\": is played by the code but no item id"),
-            ("cue constant", lambda: self.write_source("src/ui/speech/AudioCues.h",
+            ("cue constant", lambda: self.write_source("src/core/AudioCues.h",
                                                 'inline constexpr const char* FANFARE = "fanfare";\n'),
-             "src/ui/speech/AudioCues.h:1: cue FANFARE \"fanfare\": Audio/AudioItems.json has no item or category"),
+             "src/core/AudioCues.h:1: cue FANFARE \"fanfare\": Audio/AudioItems.json has no item or category"),
             ("category the code stops", lambda: code('void Hush(Engine::AudioManager* audio) { audio->StopCategory("Speech"); }\n'),
              "src/ui/Cues.cpp:8: category \"Speech\": is stopped or counted in the code"),
             ("picture named by a content file", remove("LoadableAssets/Images/Koala.png"),

@@ -1,10 +1,10 @@
 #include "ui/navigation/AppFixture.h"
 
+#include "core/AudioCues.h"
 #include "core/GameCatalogue.h"
 #include "engine/audio/AudioItem.h"
 #include "ui/menus/InfoPages.h"
 #include "ui/menus/MenuButtonView.h"
-#include "ui/speech/AudioCues.h"
 #include "ui/speech/HelpPageAudioController.h"
 #include "ui/speech/MainMenuAudioButton.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
@@ -17,7 +17,7 @@ using Quillet::Theme;
 using Quillet::UI::ButtonState;
 using Quillet::UI::HelpPageAudioController;
 using Quillet::UI::MainMenuAudioButton;
-namespace Cues = Quillet::UI::AudioCues;
+namespace Cues = Quillet::AudioCues;
 
 bool LoadBuiltItems(Engine::AudioManager& audio) {
     const std::filesystem::path built = Engine::Assets::DefaultRoot();

@@ -11,7 +11,7 @@ SOUND = {".ogg", ".wav", ".mp3"}
 RECEIVER = r"(?:\b\w*audio\w*(?:\(\))?|AudioManager::Main\(\))\s*(?:\.|->)\s*"
 ID_CALL = re.compile(RECEIVER + r"(Play|StopById|IsPlaying)\s*\(\s*\"([^\"]*)\"\s*(\+)?", re.IGNORECASE)
 CATEGORY_CALL = re.compile(RECEIVER + r"(StopCategory|CountPlaying|PlayClip)\s*\(\s*\"([^\"]*)\"", re.IGNORECASE)
-CUES = os.path.join("src", "ui", "speech", "AudioCues.h")
+CUES = os.path.join("src", "core", "AudioCues.h")
 CUE_CONSTANT = re.compile(r"constexpr\s+const\s+char\s*\*\s*(\w+)\s*=\s*\"([^\"]*)\"")
 
 

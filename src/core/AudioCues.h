@@ -3,7 +3,7 @@
 #include <string>
 
 // Constants only, so every layer that plays a cue (the game service included) can use them.
-namespace Quillet::UI::AudioCues {
+namespace Quillet::AudioCues {
 
 // Categories the app stops by name; the audio configuration puts every item in one of them.
 inline constexpr const char* SPEECH = "Speech";
