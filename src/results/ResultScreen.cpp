@@ -54,7 +54,7 @@ constexpr float ROW_HEIGHT = 72.0f;
 constexpr float NEW_ROW_HEIGHT = 110.0f;
 constexpr float ROW_GAP = 8.0f;
 constexpr Vec2 BUTTON_SIZE{180.0f, 180.0f};
-constexpr float BUTTONS_Y = -330.0f;
+constexpr float BUTTONS_Y = -300.0f;
 // The keyboard covers the lower part of the screen; the name field rises to just above it.
 constexpr float KEYBOARD_HEIGHT = 470.0f;
 constexpr float NAME_ABOVE_KEYBOARD_Y = KEYBOARD_HEIGHT - 1080.0f / 2.0f + NEW_ROW_HEIGHT / 2.0f + 30.0f;
