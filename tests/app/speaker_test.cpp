@@ -103,6 +103,14 @@ TEST_F(Speaker, GradeThreeHearsTheHelpAndLeavingTheScreenEndsAnIntroduction) {
     EXPECT_EQ(Audio().CountPlaying(Cues::GAME_INTROS), 0);
 }
 
+TEST_F(Speaker, HelpOpenedBeforeTheGreetingIsHeardWithoutTheGreetingOverIt) {
+    ASSERT_FALSE(Audio().IsPlaying(Cues::GRADE_SELECTION)) << "the greeting waits a moment after start-up";
+    Footer()->OnHelp();
+    Seconds(1.5);
+    EXPECT_TRUE(Audio().IsPlaying("H_Help_Menu"));
+    EXPECT_FALSE(Audio().IsPlaying(Cues::GRADE_SELECTION));
+}
+
 TEST_F(Speaker, TheHelpPagesSpeakTheirTextFromTheStartEachTimeAndFallSilentWhenClosed) {
     for (const char* page : {"H_Help_Menu", "H_Help_Game"}) EXPECT_FALSE(Audio().IsPlaying(page)) << page;
     ASSERT_TRUE(app.RunUntil([this] { return Audio().IsPlaying(Cues::GRADE_SELECTION); }, 10.0));

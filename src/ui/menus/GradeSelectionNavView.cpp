@@ -92,7 +92,8 @@ void GradeSelectionNavView::CheckSavedTheme() {
 
 Engine::Routine GradeSelectionNavView::GreetLater() {
     co_await Engine::WaitRealSeconds(GREETING_DELAY);
-    if (_audio && _navService &&
+    // A prompt the child asked for in the meantime (help, the speaker) is not talked over.
+    if (_audio && _navService && _audio->CountPlaying(AudioCues::SPEECH) == 0 &&
         _navService->CurrentNavigationState() == Services::NavigationService::NavigationState::GradeSelection)
         _greeting = _audio->Play(AudioCues::GRADE_SELECTION);
 }
