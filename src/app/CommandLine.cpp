@@ -164,7 +164,8 @@ std::string Usage() {
            "  --renderer KIND      software or gl (default: gl unless it would run on the processor)\n"
            "  --frames N           run N frames, then end\n"
            "  --screenshot FILE    save the last frame as PNG (after --frames N, default 1)\n"
-           "  --data-dir DIR       where the player's data is kept\n"
+           "  --data-dir DIR       where the player's data is kept (the demo and --autoplay keep theirs\n"
+           "                       in memory unless given one)\n"
            "  --assets DIR         the packed assets (default: " QUILLET_INSTALLED_ASSETS
            " beside the program)\n"
            "  --seed N             seed of the random numbers\n"

@@ -71,7 +71,12 @@ int RunProgram(const ProgramOptions& options) {
 
     SessionOptions sessionOptions;
     sessionOptions.assetsDir = *assetsFolder.folder;
-    sessionOptions.storeFile = (Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string();
+    // A machine playing (the demo, an autoplayed run) leaves the child's scores and puzzle pieces alone: it keeps
+    // its own in memory unless it is given a data folder.
+    const bool machinePlays = options.demo || options.autoplay;
+    if (!machinePlays || !options.dataDir.empty())
+        sessionOptions.storeFile =
+            (Engine::ResolveDataFolder(options.dataDir) / Engine::KeyValueStore::FILE_NAME).string();
     sessionOptions.soundDevice = !headless;
     // A recording writes down what plays, to mix it into the clips.
     auto sound = recording ? std::make_shared<Recorder::SoundTrack>() : nullptr;

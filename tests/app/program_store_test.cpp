@@ -94,9 +94,10 @@ TEST(ResultKill, AScoreThatEarnedAPieceSurvivesTheAppBeingKilled) {
         ScoreData::AddScore(store, record.get(), {"Ben", 1, {}}, Theme::Underwater);
     }
 
-    const Child child = Start({QUILLET_BINARY, "--play", GAME, "--grade", "1", "--difficulty", std::to_string(DIFFICULTY),
-                               "--autoplay", "--headless", "--seed", "7", "--fps", "15", "--window", "480x270",
-                               "--data-dir", (folder / "data").string(), "--assets", QUILLET_ASSETS_DIR});
+    const Child child =
+        Start({QUILLET_BINARY, "--play", GAME, "--grade", "1", "--difficulty", std::to_string(DIFFICULTY), "--autoplay",
+               "--headless", "--seed", "7", "--fps", "15", "--window", "480x270", "--data-dir",
+               (folder / "data").string(), "--assets", QUILLET_ASSETS_DIR});
     ASSERT_GT(child.pid, 0);
     const std::string output = ReadUntil(child, GRANTED, 600.0);
     kill(child.pid, SIGKILL);
@@ -117,6 +118,29 @@ TEST(ResultKill, AScoreThatEarnedAPieceSurvivesTheAppBeingKilled) {
     EXPECT_EQ(table[1].name, "Ben");
     EXPECT_TRUE(puzzles.HasNewPiece(Theme::Underwater));
     std::filesystem::remove_all(folder);
+}
+
+// A machine playing leaves the child's data alone: an autoplayed run without a data folder of its own opens
+// no store in the player's data folder (it used to, and its scores and pieces landed among the child's).
+TEST(MachinePlay, AnAutoplayedRunWithoutADataFolderLeavesThePlayersStoreAlone) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("quillet_machine_play_" + std::to_string(getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const Child child =
+        Start({QUILLET_BINARY, "--play", GAME, "--autoplay", "--headless", "--seconds", "1", "--fps", "15", "--window",
+               "480x270", "--out", (home / "shots").string(), "--assets", QUILLET_ASSETS_DIR});
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_GT(child.pid, 0);
+    const std::string output = ReadUntil(child, "score:", 120.0);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    close(child.output);
+    EXPECT_NE(output.find("score:"), std::string::npos) << output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_FALSE(std::filesystem::exists(home / "quillet" / Engine::KeyValueStore::FILE_NAME));
+    std::filesystem::remove_all(home);
 }
 
 }
