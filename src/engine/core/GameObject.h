@@ -119,7 +119,8 @@ template <class T, class Visit>
 bool GameObject::VisitComponents(const GameObject& object, Visit&& visit) {
     for (const auto& c : object._components) {
         if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
-            if (typeid(*c) != typeid(T)) continue;
+            const Component& component = *c;
+            if (typeid(component) != typeid(T)) continue;
             if (visit(static_cast<T*>(c.get()))) return true;
         } else if (T* t = dynamic_cast<T*>(c.get())) {
             if (visit(t)) return true;
