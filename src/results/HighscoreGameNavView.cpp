@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "navigation/NavigationParameters.h"
 #include "navigation/ParameterKeys.h"
-#include "results/HighscoreListScroller.h"
 #include "ui/navigation/NavigationService.h"
+#include "ui/score/ScoreListScroller.h"
 #include "ui/score/ScoreRows.h"
 
 namespace Quillet::Results {

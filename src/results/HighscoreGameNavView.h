@@ -19,15 +19,16 @@ class AppInfoService;
 class NavigationService;
 }
 
-namespace Quillet::Results {
+namespace Quillet::UI {
+class ScoreListScroller;
+}
 
-class HighscoreListScroller;
+namespace Quillet::Results {
 
 // One game's highscore table of the current grade at the difficulty the overview showed, opened with the
 // record as "gameinfo". Opened without one it shows an empty table.
-class HighscoreGameNavView
-    : public Brambly::Library::Navigation::NavigationViewBase<UI::GameInfoViewModel>,
-      public Services::IHighscoreGameNavView {
+class HighscoreGameNavView : public Brambly::Library::Navigation::NavigationViewBase<UI::GameInfoViewModel>,
+                             public Services::IHighscoreGameNavView {
 public:
     void Construct(Services::AppInfoService& appInfo, Services::NavigationService& navService,
                    Engine::KeyValueStore& store);
@@ -40,7 +41,7 @@ public:
     Engine::Ref<Engine::Image> iconImage;
     Engine::Ref<Engine::GameObject> noEntries;
     // Shows the top of the table each time it is filled.
-    Engine::Ref<HighscoreListScroller> scroller;
+    Engine::Ref<UI::ScoreListScroller> scroller;
 
     void OnNavigatedTo(Brambly::Library::Navigation::NavigationBag parameters) override;
     void OnBackPressed() override;

@@ -2,22 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "navigation/Panel.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "results/DialogDeleteScoresNavView.h"
 #include "results/HighscoreGameNavView.h"
-#include "results/HighscoreListScroller.h"
 #include "results/HighscoreOverviewNavView.h"
 #include "results/HighscoreOverviewSelectorView.h"
 #include "ui/menus/MainMenuFooterButtons.h"
 #include "ui/menus/MenuBuild.h"
 #include "ui/menus/MenuButtonView.h"
+#include "ui/score/ScoreListScroller.h"
 #include "ui/score/ScoreRows.h"
 #include "ui/widgets/MenuArt.h"
 
@@ -134,8 +131,8 @@ void BuildOverview(UI::MenuBuild& build) {
 
     GameObject* table = MenuArt::Place("Table", *screen, TABLE_CENTER, TABLE_SIZE);
     MenuArt::Art(*table, "Textures/UI/Panel", MenuArt::CREAM);
-    GameObject* list = MenuArt::Place("Rows", *table, {0.0f, 0.0f}, {TABLE_SIZE.x - 2.0f * TABLE_PADDING,
-                                                                     TABLE_SIZE.y - 2.0f * TABLE_PADDING});
+    GameObject* list = MenuArt::Place("Rows", *table, {0.0f, 0.0f},
+                                      {TABLE_SIZE.x - 2.0f * TABLE_PADDING, TABLE_SIZE.y - 2.0f * TABLE_PADDING});
     auto* grid = list->AddComponent<Engine::GridLayoutGroup>();
     grid->SetCellSize(ROW);
     grid->SetSpacing(ROW_GAP);
@@ -171,30 +168,14 @@ void BuildGameTable(UI::MenuBuild& build) {
 
     // A long table moves under the finger; the rows keep their height however many there are.
     GameObject* viewport = MenuArt::Place("Rows", *card, {0.0f, -125.0f}, {SCORE_ROW.x, CARD_SIZE.y - 290.0f});
-    viewport->AddComponent<Engine::RectMask2D>();
-    MenuArt::Art(*viewport, "", Color(1, 1, 1, 0.0f));
-    GameObject* list = GameObject::Create("Content", *viewport);
-    list->transform().SetAnchorMin({0.0f, 1.0f});
-    list->transform().SetAnchorMax({1.0f, 1.0f});
-    list->transform().SetPivot({0.5f, 1.0f});
-    list->transform().SetSizeDelta({0.0f, 0.0f});
-    auto* layout = list->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetSpacing(6.0f);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    list->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroller = viewport->AddComponent<HighscoreListScroller>();
-    scroller->content = &list->transform();
+    UI::ScoreListScroller* scroller = UI::AddScrollingRows(*viewport, 6.0f);
     view->scroller = scroller;
-    view->contentList = &list->transform();
+    view->contentList = scroller->content;
     view->rowTemplate = UI::ScoreRowTemplate(SCORE_ROW, 50);
 
     GameObject* empty = MenuArt::Place("NoEntries", *card, {0.0f, -100.0f}, {1300.0f, 300.0f});
-    Engine::Text* placeholder =
-        MenuArt::Label(*empty, "Hier steht noch kein Name.\nSpiel eine Runde, dann kommst du auf die Liste!", 54,
-                       MenuArt::NIGHT);
+    Engine::Text* placeholder = MenuArt::Label(
+        *empty, "Hier steht noch kein Name.\nSpiel eine Runde, dann kommst du auf die Liste!", 54, MenuArt::NIGHT);
     placeholder->SetLineSpacing(1.2f);
     view->noEntries = empty;
 }

@@ -12,12 +12,12 @@
 #include "puzzle/PuzzleDataManager.h"
 #include "results/DialogDeleteScoresNavView.h"
 #include "results/HighscoreGameNavView.h"
-#include "results/HighscoreListScroller.h"
 #include "results/HighscoreOverviewNavView.h"
 #include "results/HighscoreOverviewSelectorView.h"
 #include "ui/menus/MainMenuFooterButtons.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/score/ScoreEntryView.h"
+#include "ui/score/ScoreListScroller.h"
 
 #include <functional>
 
@@ -89,8 +89,7 @@ protected:
     Strings TableLines() {
         Strings lines;
         for (auto* entry : Table()->contentList->gameObject().GetComponentsInChildren<Quillet::UI::ScoreEntryView>())
-            lines.push_back(entry->placeText->text() + " " + entry->nameText->text() + " " +
-                            entry->pointsText->text());
+            lines.push_back(entry->placeText->text() + " " + entry->nameText->text() + " " + entry->pointsText->text());
         return lines;
     }
     bool Selected(const Engine::Ref<Quillet::UI::MenuButtonView>& button) {
@@ -177,7 +176,7 @@ TEST_F(HighscoreScreens, ALongTableKeepsItsRowsReadableAndMovesUnderTheFingerUpT
     EXPECT_EQ(list.GetChild(13).rect().height, rowHeight);
     EXPECT_GE(rowHeight, 90.0f) << "rows are not squeezed to fit";
 
-    Quillet::Results::HighscoreListScroller& scroller = *Table()->scroller;
+    Quillet::UI::ScoreListScroller& scroller = *Table()->scroller;
     Engine::PointerEventData finger;
     finger.delta = {0.0f, 5000.0f};
     scroller.OnDrag(finger);

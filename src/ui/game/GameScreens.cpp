@@ -11,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "navigation/PanelFadeAlpha.h"
 #include "navigation/PanelScale.h"
 #include "navigation/controller/NavigationController.h"
@@ -21,6 +20,7 @@
 #include "ui/game/HighscoreInPauseNavView.h"
 #include "ui/game/PauseMenuNavView.h"
 #include "ui/menus/MenuBuild.h"
+#include "ui/score/ScoreListScroller.h"
 #include "ui/score/ScoreRows.h"
 
 #include <filesystem>
@@ -150,7 +150,6 @@ Engine::PrefabPtr CountdownTemplate() {
         false);
 }
 
-
 void BuildInGameScreen(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<GameNavView>("Game", canvas, views);
     GameObject& screen = view->gameObject();
@@ -219,14 +218,10 @@ void BuildHighscorePanel(GameObject& canvas, std::vector<Engine::Ref<Engine::Com
                             Engine::TextAnchor::MiddleLeft);
     view->difficultyText = Label(*Place("Difficulty", *card, {0.0f, 1.0f}, {580.0f, -150.0f}, {760.0f, 60.0f}), 44, INK,
                                  Engine::TextAnchor::MiddleLeft);
-    GameObject* list = Place("Rows", *card, {0.5f, 1.0f}, {0.0f, -540.0f}, {1080.0f, 640.0f});
-    auto* layout = list->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetSpacing(8.0f);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    view->contentList = &list->transform();
+    // A long table moves under the finger; over the result it opens at the new entry.
+    GameObject* viewport = Place("Rows", *card, {0.5f, 1.0f}, {0.0f, -540.0f}, {1080.0f, 640.0f});
+    view->scroller = AddScrollingRows(*viewport, 8.0f);
+    view->contentList = view->scroller->content;
     view->rowTemplate = ScoreRowTemplate({1080.0f, 80.0f}, 44);
     GameObject* empty = Place("NoEntries", *card, {0.5f, 0.5f}, {0.0f, -40.0f}, {1000.0f, 120.0f});
     Label(*empty, 56, INK)->SetText("Noch keine Einträge");

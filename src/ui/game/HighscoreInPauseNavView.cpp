@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "navigation/Panel.h"
+#include "ui/score/ScoreListScroller.h"
 #include "ui/score/ScoreRows.h"
 
 #include <algorithm>
@@ -53,11 +54,18 @@ void HighscoreInPauseNavView::RebuildRows() {
     }
     if (_newScore) {
         rows.push_back({*_newScore, true});
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const ScoreRow& a, const ScoreRow& b) { return a.entry.scorePoints > b.entry.scorePoints; });
+        std::stable_sort(rows.begin(), rows.end(), [](const ScoreRow& a, const ScoreRow& b) {
+            return a.entry.scorePoints > b.entry.scorePoints;
+        });
     }
     ShowScoreRows(contentList.Get(), rowTemplate, rows);
     if (noEntries) noEntries->SetActive(rows.empty());
+    if (!scroller) return;
+    const auto marked = std::ranges::find_if(rows, &ScoreRow::isNew);
+    if (marked == rows.end())
+        scroller->ScrollToTop();
+    else
+        scroller->ScrollToChild(static_cast<int>(marked - rows.begin()));
 }
 
 }

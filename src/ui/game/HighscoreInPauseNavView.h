@@ -24,6 +24,8 @@ class Panel;
 
 namespace Quillet::UI {
 
+class ScoreListScroller;
+
 // A game's highscore table over the pause menu, or over the result screen with the new result (not stored
 // yet) in its place and marked.
 class HighscoreInPauseNavView
@@ -46,6 +48,7 @@ public:
     // A row object carrying a ScoreEntryView.
     Engine::PrefabPtr rowTemplate;
     Engine::Ref<Engine::RectTransform> contentList;
+    Engine::Ref<ScoreListScroller> scroller;
     Engine::Ref<Engine::Text> titleText;
     Engine::Ref<Engine::Text> difficultyText;
     Engine::Ref<Engine::Image> iconImage;

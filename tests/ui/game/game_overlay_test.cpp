@@ -10,6 +10,7 @@
 #include "ui/game/HighscoreInPauseNavView.h"
 #include "ui/game/PauseMenuNavView.h"
 #include "ui/score/ScoreEntryView.h"
+#include "ui/score/ScoreListScroller.h"
 
 #include <random>
 
@@ -272,6 +273,34 @@ TEST_F(GameOverlayTest, HighscoreRowsMarkTheNewEntryByIdentity) {
     EXPECT_EQ(rows(), (Strings{"Mia even", "Mia* odd", "<i>Tom</i> even"}));
     EXPECT_TRUE(highscores->fader->activeSelf());
     EXPECT_EQ(ScoreData::GetScoreList(store, record.get(), Quillet::Theme::Jungle).size(), 2u);
+}
+
+// A table longer than the panel: over the result it opens with the new entry in view; from the pause menu at
+// its first row. The viewport's rect and the row's are compared in world space.
+TEST_F(GameOverlayTest, ALongTableOverTheResultOpensAtTheNewEntry) {
+    for (int points = 40; points > 0; points -= 2)
+        ScoreData::AddScore(store, record.get(), {"Kind", points, Engine::DateTime::Now()}, Quillet::Theme::Jungle);
+    const auto inView = [this](int index) {
+        Engine::RectTransform& viewport = highscores->scroller->transform();
+        Engine::RectTransform& row = highscores->contentList->GetChild(index);
+        const float viewTop = viewport.TransformPoint({0.0f, viewport.rect().yMax(), 0.0f}).y;
+        const float viewBottom = viewport.TransformPoint({0.0f, viewport.rect().yMin(), 0.0f}).y;
+        const float rowTop = row.TransformPoint({0.0f, row.rect().yMax(), 0.0f}).y;
+        const float rowBottom = row.TransformPoint({0.0f, row.rect().yMin(), 0.0f}).y;
+        return std::min(rowTop, rowBottom) >= std::min(viewTop, viewBottom) - 0.5f &&
+               std::max(rowTop, rowBottom) <= std::max(viewTop, viewBottom) + 0.5f;
+    };
+    highscores->ShowHighscoresInResults(record, {"Mia", 5, Engine::DateTime::Now()});
+    ASSERT_EQ(highscores->contentList->childCount(), 21);
+    const int mia = 18;  // after the eighteen entries of 6 points or more, before 4 and 2
+    EXPECT_TRUE(
+        highscores->contentList->GetChild(mia).gameObject().GetComponent<ScoreEntryView>()->indicator->activeSelf());
+    EXPECT_TRUE(inView(mia));
+    EXPECT_FALSE(inView(0));
+
+    highscores->ShowHighscores(record);
+    EXPECT_TRUE(inView(0));
+    EXPECT_FALSE(inView(19));
 }
 
 // Pause, continue, restart, home and the end of the run in a seeded random order; after each, once
