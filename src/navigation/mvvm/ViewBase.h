@@ -39,8 +39,9 @@ public:
     void SetIViewModel(std::shared_ptr<ViewModelBase> viewModel) override {
         std::shared_ptr<VM> typed = std::dynamic_pointer_cast<VM>(viewModel);
         if (viewModel && !typed) {
-            throw InvalidCastError("Unable to cast a view model of type " + Engine::TypeName(typeid(*viewModel)) +
-                                   " to " + Engine::TypeName<VM>() + ".");
+            const ViewModelBase& given = *viewModel;
+            throw InvalidCastError("Unable to cast a view model of type " + Engine::TypeName(typeid(given)) + " to " +
+                                   Engine::TypeName<VM>() + ".");
         }
         SetViewModel(std::move(typed));
     }
