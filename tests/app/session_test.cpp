@@ -35,6 +35,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -60,11 +61,16 @@ PlayRequest AutoplayedMinute(const std::string& gameId, int grade, int difficult
     return request;
 }
 
-// A minute of game time played by the word grid's autoplayer through the session, the game service and
-// the real input path, with the games taken from the registry as the program takes them: on the straight
-// words of grade 1 and on the diagonals, bends and backwards words of the later grades.
-TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry) {
-    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{4, 2}}) {
+using Level = std::pair<int, int>;
+
+// A minute of `gameId` played by its autoplayer at each grade and difficulty, through the session, the game
+// service and the real input path, with the games taken from the registry as the program takes them. The run
+// starts and scores; `check(result, difficulty)` looks at it while its scene is still up; the log never holds
+// `complaint`.
+template <class Check>
+void PlayAutoplayedMinutes(const std::string& gameId, std::initializer_list<Level> levels, const std::string& complaint,
+                           Check check) {
+    for (const auto& [grade, difficulty] : levels) {
         SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
         Engine::Application app{Engine::ApplicationOptions::Headless()};
         Engine::InputSystem input{app};
@@ -73,12 +79,24 @@ TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry) {
             Session session(app, TestSession());
             ASSERT_TRUE(session.Ready());
             session.RegisterGames(Games::GameRegistry::BuiltIn());
-            const PlayRequest request = AutoplayedMinute("Game_WordGrid", grade, difficulty);
-            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+            const PlayResult result =
+                PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), AutoplayedMinute(gameId, grade, difficulty));
             EXPECT_EQ(result.error, "");
             EXPECT_TRUE(result.started);
-            EXPECT_GE(result.gameSeconds, 60.0);
             EXPECT_GT(result.score, 0);
+            check(result, difficulty);
+        }
+        EXPECT_FALSE(log.Contains(complaint));
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+// The word grid on the straight words of grade 1 and on the diagonals, bends and backwards words of the
+// later grades.
+TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry) {
+    PlayAutoplayedMinutes(
+        "Game_WordGrid", {{1, 1}, {2, 1}, {4, 2}}, "No WordGrids to play !!!", [](const PlayResult& result, int) {
+            EXPECT_GE(result.gameSeconds, 60.0);
             const auto* game = Engine::Object::FindObjectOfType<Games::WordGrid::WordGridGame>();
             ASSERT_NE(game, nullptr);
             EXPECT_GE(game->GridsStarted(), 2) << "at least one grid was completed and replaced";
@@ -86,28 +104,15 @@ TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry) {
             ASSERT_NE(player, nullptr);
             EXPECT_GT(player->drags(), player->misses());
             EXPECT_EQ(player->misread(), 0) << "a finger pressed off a cell's centre and dragged along a word finds it";
-        }
-        EXPECT_FALSE(log.Contains("No WordGrids to play !!!"));
-        Engine::Time::SetTimeScale(1.0f);
-    }
+        });
 }
 
-// A minute of the bookworm played by its autoplayer through the session and the real input path, on every
-// grade: the short words of grade 1 and the sentences, found in order, of the later grades.
+// The bookworm on every grade: the short words of grade 1 and the sentences, found in order, of the later
+// grades.
 TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade) {
-    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 1}, std::pair{4, 2}}) {
-        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
-        Engine::Application app{Engine::ApplicationOptions::Headless()};
-        Engine::InputSystem input{app};
-        Engine::LogCapture log;
-        {
-            Session session(app, TestSession());
-            ASSERT_TRUE(session.Ready());
-            session.RegisterGames(Games::GameRegistry::BuiltIn());
-            const PlayRequest request = AutoplayedMinute("Game_Bookworm", grade, difficulty);
-            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-            EXPECT_EQ(result.error, "");
-            EXPECT_GT(result.score, 0);
+    PlayAutoplayedMinutes(
+        "Game_Bookworm", {{1, 1}, {2, 2}, {3, 1}, {4, 2}}, "Bookworm: no clean fillers for a worm",
+        [](const PlayResult&, int) {
             const auto* game = Engine::Object::FindObjectOfType<Games::Bookworm::BookwormGame>();
             ASSERT_NE(game, nullptr);
             EXPECT_GE(game->PathChain()->WormsBuilt(), 2) << "at least one worm was completed and replaced";
@@ -115,57 +120,26 @@ TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade) {
             ASSERT_NE(player, nullptr);
             EXPECT_GT(player->drags(), player->misses());
             EXPECT_LE(player->misread(), 1) << "a finger dragged along a word on the moving worm finds it";
-        }
-        EXPECT_FALSE(log.Contains("Bookworm: no clean fillers for a worm"));
-        Engine::Time::SetTimeScale(1.0f);
-    }
+        });
 }
 
-// The syllable bridge's autoplayer through the session: the two-tile tasks of grade 1 and the four-tile
-// tasks with five-syllable words of grade 3.
+// The syllable bridge: the two-tile tasks of grade 1 and the four-tile tasks with five-syllable words of
+// grade 3.
 TEST(Session, PlaysAnAutoplayedSyllableBridgeRunOfTheRegistry) {
-    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{3, 2}}) {
-        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
-        Engine::Application app{Engine::ApplicationOptions::Headless()};
-        Engine::InputSystem input{app};
-        Engine::LogCapture log;
-        {
-            Session session(app, TestSession());
-            ASSERT_TRUE(session.Ready());
-            session.RegisterGames(Games::GameRegistry::BuiltIn());
-            const PlayRequest request = AutoplayedMinute("Game_SyllableBridge", grade, difficulty);
-            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-            EXPECT_EQ(result.error, "");
-            EXPECT_TRUE(result.started);
-            EXPECT_GT(result.score, 0);
-            const auto* game = Engine::Object::FindObjectOfType<Games::SyllableBridge::SyllableBridgeController>();
-            ASSERT_NE(game, nullptr);
-            EXPECT_GE(game->TasksEnded(), 8) << "a word every few seconds";
-            const auto* player = Engine::Object::FindObjectOfType<Games::SyllableBridge::SyllableBridgeAutoPlayer>();
-            ASSERT_NE(player, nullptr);
-            EXPECT_GT(player->drags(), player->wrongDrags() + player->misses());
-        }
-        EXPECT_FALSE(log.Contains("SyllableBridge:"));
-        Engine::Time::SetTimeScale(1.0f);
-    }
+    PlayAutoplayedMinutes("Game_SyllableBridge", {{1, 1}, {3, 2}}, "SyllableBridge:", [](const PlayResult&, int) {
+        const auto* game = Engine::Object::FindObjectOfType<Games::SyllableBridge::SyllableBridgeController>();
+        ASSERT_NE(game, nullptr);
+        EXPECT_GE(game->TasksEnded(), 8) << "a word every few seconds";
+        const auto* player = Engine::Object::FindObjectOfType<Games::SyllableBridge::SyllableBridgeAutoPlayer>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_GT(player->drags(), player->wrongDrags() + player->misses());
+    });
 }
 
-// A minute of memory played by its autoplayer through the session and the real input path: picture cards
-// in grade 1, word pairs on sixteen cards in grade 4.
+// Memory: picture cards in grade 1, word pairs on sixteen cards in grade 4.
 TEST(Session, PlaysAnAutoplayedMemoryRun) {
-    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{4, 2}}) {
-        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
-        Engine::Application app{Engine::ApplicationOptions::Headless()};
-        Engine::InputSystem input{app};
-        Engine::LogCapture log;
-        {
-            Session session(app, TestSession());
-            ASSERT_TRUE(session.Ready());
-            session.RegisterGames(Games::GameRegistry::BuiltIn());
-            const PlayRequest request = AutoplayedMinute("Game_Memory", grade, difficulty);
-            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-            EXPECT_EQ(result.error, "");
-            EXPECT_GT(result.score, 0);
+    PlayAutoplayedMinutes(
+        "Game_Memory", {{1, 1}, {4, 2}}, "no card sets", [](const PlayResult& result, int difficulty) {
             const auto* game = Engine::Object::FindObjectOfType<Games::Memory::MemoryController>();
             ASSERT_NE(game, nullptr);
             // The time may run out while a new set is being dealt card by card: then no pair is found yet.
@@ -177,36 +151,18 @@ TEST(Session, PlaysAnAutoplayedMemoryRun) {
             const auto* player = Engine::Object::FindObjectOfType<Games::Memory::MemoryAutoPlayer>();
             ASSERT_NE(player, nullptr);
             EXPECT_GT(player->taps(), 2 * result.score) << "a child turns some cards that do not match";
-        }
-        EXPECT_FALSE(log.Contains("no card sets"));
-        Engine::Time::SetTimeScale(1.0f);
-    }
+        });
 }
 
-// A minute of speed reading played by its autoplayer: fish in grade 1, reused chests on five answers in
-// grade 2, saucers in grade 4.
+// Speed reading: fish in grade 1, reused chests on five answers in grade 2, saucers in grade 4.
 TEST(Session, PlaysAnAutoplayedSpeedReadingRun) {
-    for (const auto& [grade, difficulty] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 1}}) {
-        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
-        Engine::Application app{Engine::ApplicationOptions::Headless()};
-        Engine::InputSystem input{app};
-        Engine::LogCapture log;
-        {
-            Session session(app, TestSession());
-            ASSERT_TRUE(session.Ready());
-            session.RegisterGames(Games::GameRegistry::BuiltIn());
-            const PlayRequest request = AutoplayedMinute("Game_SpeedReading", grade, difficulty);
-            const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-            EXPECT_EQ(result.error, "");
-            EXPECT_GT(result.score, 0);
+    PlayAutoplayedMinutes(
+        "Game_SpeedReading", {{1, 1}, {2, 2}, {4, 1}}, "SpeedReading: no", [](const PlayResult&, int) {
             const auto* player = Engine::Object::FindObjectOfType<Games::SpeedReading::SpeedReadingAutoPlayer>();
             ASSERT_NE(player, nullptr);
             EXPECT_GT(player->taps(), 5);
             EXPECT_GT(player->taps(), player->misses());
-        }
-        EXPECT_FALSE(log.Contains("SpeedReading: no"));
-        Engine::Time::SetTimeScale(1.0f);
-    }
+        });
 }
 
 // The packed assets as links, with the word grid's level file left out or cut in half.
