@@ -13,6 +13,7 @@
 #include "games/bookworm/FollowPathChain.h"
 #include "games/bookworm/WormCharacter.h"
 #include "games/shared/CoverBackground.h"
+#include "games/shared/Stretch.h"
 #include "util/animation/CustomSpriteAnimation.h"
 
 #include <cmath>
@@ -68,11 +69,7 @@ const ThemeLook THEMES[] = {
     {"Bookworm_Space", "Space", Rgb(0xB4, 0xF2, 0xDE), Rgb(0x10, 0x16, 0x36, 0xD8)},
 };
 
-void Stretch(RectTransform& t) {
-    t.SetAnchorMin({0.0f, 0.0f});
-    t.SetAnchorMax({1.0f, 1.0f});
-    t.SetSizeDelta({0.0f, 0.0f});
-}
+using Shared::Stretch;
 
 GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
     GameObject* child = GameObject::Create(name, parent);
@@ -101,7 +98,9 @@ void Arc(std::vector<Vec2>& points, Vec2 centre, float radius, float fromDegrees
         const float t = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / ARC_STEPS) *
                         std::numbers::pi_v<float> / 180.0f;
         // Quarter turns land exactly, so the lanes after them lie level.
-        const auto exact = [](float v) { return std::fabs(v) < 1e-5f ? 0.0f : std::fabs(v) > 1.0f - 1e-5f ? std::copysign(1.0f, v) : v; };
+        const auto exact = [](float v) {
+            return std::fabs(v) < 1e-5f ? 0.0f : std::fabs(v) > 1.0f - 1e-5f ? std::copysign(1.0f, v) : v;
+        };
         points.push_back(centre + Vec2{exact(std::cos(t)), exact(std::sin(t))} * radius);
     }
 }
@@ -114,12 +113,10 @@ Engine::PrefabPtr TileTemplate(const DesignStyle& style) {
         // The theme's fin, legs, spike or feet, behind the ring and untinted.
         GameObject* back = Child(*body, "Back", {0.0f, 0.0f}, Vec2{TILE_SIZE, TILE_SIZE} * SEGMENT_BACK_SCALE);
         Picture(*back, Sprite(style, "Segment_Back"));
-        GameObject* ringObject = GameObject::Create("Ring", *body);
-        Stretch(ringObject->transform());
+        GameObject* ringObject = Shared::StretchedObject("Ring", *body);
         Engine::Image* ring =
             Picture(*ringObject, Engine::Assets::Main().LoadSprite("Textures/Bookworm/Segment"), style.tile);
-        GameObject* letter = GameObject::Create("Letter", *body);
-        Stretch(letter->transform());
+        GameObject* letter = Shared::StretchedObject("Letter", *body);
         auto* text = letter->AddComponent<Engine::Text>();
         text->SetFontSize(LETTER_FONT_SIZE);
         text->SetBold(true);
@@ -164,8 +161,7 @@ GameObject* BuildHead(GameObject& parent, const DesignStyle& style, BookWormHead
     GameObject* head = Child(parent, "Head", {0.0f, 0.0f}, {HEAD_SIZE, HEAD_SIZE});
     chooser = head->AddComponent<BookWormHeadDirectionChooser>();
     auto face = [&](const char* name, const char* sprite) {
-        GameObject* graphic = GameObject::Create(name, *head);
-        Stretch(graphic->transform());
+        GameObject* graphic = Shared::StretchedObject(name, *head);
         Picture(*graphic, Sprite(style, sprite));
         return graphic;
     };
@@ -268,8 +264,7 @@ DesignStyle FallbackStyle() {
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
     Shared::CreateCoverBackground(root, style.plainBackground, style.background);
-    GameObject* trail = GameObject::Create("Trail", root);
-    Stretch(trail->transform());
+    GameObject* trail = Shared::StretchedObject("Trail", root);
 
     GameObject* plate = Child(root, "TaskPlate", {0.0f, -TASK_PLATE_TOP - TASK_PLATE_SIZE.y * 0.5f}, TASK_PLATE_SIZE);
     plate->transform().SetAnchorMin({0.5f, 1.0f});
@@ -286,12 +281,9 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
     task->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
     task->SetRaycastTarget(false);
 
-    GameObject* wormObject = GameObject::Create("Worm", root);
-    Stretch(wormObject->transform());
-    GameObject* garbage = GameObject::Create("Garbage", *wormObject);
-    Stretch(garbage->transform());
-    GameObject* body = GameObject::Create("Body", *wormObject);
-    Stretch(body->transform());
+    GameObject* wormObject = Shared::StretchedObject("Worm", root);
+    GameObject* garbage = Shared::StretchedObject("Garbage", *wormObject);
+    GameObject* body = Shared::StretchedObject("Body", *wormObject);
     BookWormHeadDirectionChooser* chooser = nullptr;
     GameObject* head = BuildHead(*wormObject, style, chooser);
     auto* chain = wormObject->AddComponent<FollowPathChain>();

@@ -14,15 +14,10 @@ namespace Quillet::Games::Bookworm {
 
 namespace {
 
-using Shared::Stretch;
-
 void BuildScene(Engine::Scene& scene) {
-    Engine::GameObject* root = Engine::GameObject::Create("BookWormGameController", scene);
-    Stretch(root->transform());
-    Engine::GameObject* holder = Engine::GameObject::Create("LevelDesignHolder", *root);
-    Stretch(holder->transform());
-    Engine::GameObject* fallback = Engine::GameObject::Create("Design_Fallback", *holder);
-    Stretch(fallback->transform());
+    Engine::GameObject* root = Shared::StretchedObject("BookWormGameController", scene);
+    Engine::GameObject* holder = Shared::StretchedObject("LevelDesignHolder", *root);
+    Engine::GameObject* fallback = Shared::StretchedObject("Design_Fallback", *holder);
     BuildDesign(*fallback, FallbackStyle());
 
     auto* game = root->AddComponent<BookwormGame>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "games/memory/MemoryCardClickable.h"
 #include "games/memory/MemoryDesign.h"
+#include "games/shared/Stretch.h"
 
 #include <memory>
 
@@ -23,17 +24,10 @@ const Engine::Color INK = Engine::Color::FromBytes(0x2B, 0x21, 0x40);
 // Share of a card's face the word or picture may fill.
 constexpr float CONTENT_SHARE = 0.8f;
 
-void Stretch(Engine::RectTransform& t, float inset = 0.0f) {
-    t.SetAnchorMin({0.0f, 0.0f});
-    t.SetAnchorMax({1.0f, 1.0f});
-    t.SetSizeDelta({-inset, -inset});
-}
-
 Engine::PrefabPtr CardTemplate(const std::string& folder) {
     return std::make_shared<Engine::Prefab>("Card", [folder](GameObject& root) {
         Engine::Assets& assets = Engine::Assets::Main();
-        GameObject* faceObject = GameObject::Create("Face", root);
-        Stretch(faceObject->transform());
+        GameObject* faceObject = Shared::StretchedObject("Face", root);
         auto* face = faceObject->AddComponent<Engine::Image>();
         auto* button = faceObject->AddComponent<Engine::Button>();
         button->SetTargetGraphic(face);
@@ -54,7 +48,7 @@ Engine::PrefabPtr CardTemplate(const std::string& folder) {
         picture->SetRaycastTarget(false);
 
         GameObject* textObject = GameObject::Create("Word", *faceObject);
-        Stretch(textObject->transform(), 16.0f);
+        Shared::Stretch(textObject->transform(), 16.0f);
         auto* text = textObject->AddComponent<Engine::Text>();
         text->SetAlignment(Engine::TextAnchor::MiddleCenter);
         text->SetBold(true);

@@ -14,18 +14,13 @@ namespace Quillet::Games::Memory {
 
 namespace {
 
-using Shared::Stretch;
-
 void BuildScene(Engine::Scene& scene) {
-    Engine::GameObject* root = Engine::GameObject::Create("MemoryController", scene);
-    Stretch(root->transform());
+    Engine::GameObject* root = Shared::StretchedObject("MemoryController", scene);
     Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
-    Engine::GameObject* designs = Engine::GameObject::Create("Designs", *root);
-    Stretch(designs->transform());
+    Engine::GameObject* designs = Shared::StretchedObject("Designs", *root);
     Engine::GameObject* fallback = Engine::GameObject::Create("Design_Fallback", *designs);
     BuildDesign(*fallback, "");
-    Engine::GameObject* cards = Engine::GameObject::Create("Cards", *root);
-    Stretch(cards->transform());
+    Engine::GameObject* cards = Shared::StretchedObject("Cards", *root);
     // Below the run's clock and points.
     cards->transform().SetAnchoredPosition({0.0f, -40.0f});
 

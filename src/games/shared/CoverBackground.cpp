@@ -35,8 +35,7 @@ void CoverBackground::LateUpdate() {
 }
 
 Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour, const std::string& picturePath) {
-    Engine::GameObject* background = Engine::GameObject::Create("Background", parent);
-    Stretch(background->transform());
+    Engine::GameObject* background = Shared::StretchedObject("Background", parent);
     auto* picture = background->AddComponent<Engine::Image>();
     picture->SetRaycastTarget(false);
     if (Engine::SpritePtr sprite = picturePath.empty() ? nullptr : Engine::Assets::Main().LoadSprite(picturePath))

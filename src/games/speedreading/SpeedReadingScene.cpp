@@ -16,8 +16,6 @@ namespace Quillet::Games::SpeedReading {
 
 namespace {
 
-using Shared::Stretch;
-
 // The board the target flashes on, high in the middle; the answers below it.
 constexpr Engine::Vec2 BOARD_AT{0.0f, 230.0f};
 constexpr Engine::Vec2 BOARD_SIZE{520.0f, 220.0f};
@@ -38,15 +36,12 @@ ObjectPositions FallbackPositions() {
 }
 
 void BuildScene(Engine::Scene& scene) {
-    Engine::GameObject* root = Engine::GameObject::Create("SpeedReadingController", scene);
-    Stretch(root->transform());
+    Engine::GameObject* root = Shared::StretchedObject("SpeedReadingController", scene);
     Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
-    Engine::GameObject* designs = Engine::GameObject::Create("Designs", *root);
-    Stretch(designs->transform());
+    Engine::GameObject* designs = Shared::StretchedObject("Designs", *root);
     BuildDesign(*Engine::GameObject::Create("Design_Fallback", *designs), "");
     Engine::GameObject* foreground = Placed("Foreground", *root, INK_POT_AT, {220.0f, 260.0f});
-    Engine::GameObject* objects = Engine::GameObject::Create("Answers", *root);
-    Stretch(objects->transform());
+    Engine::GameObject* objects = Shared::StretchedObject("Answers", *root);
 
     Engine::GameObject* board = Placed("Preview", *root, BOARD_AT, BOARD_SIZE);
     board->AddComponent<Engine::Image>()->SetSprite(Engine::Assets::Main().LoadSprite("Textures/SpeedReading/Board"));

@@ -23,8 +23,6 @@ namespace Quillet::Games::SyllableBridge {
 
 namespace {
 
-using Shared::Stretch;
-
 using Engine::GameObject;
 using Engine::Vec2;
 
@@ -43,12 +41,6 @@ constexpr float SPAWN_XS[] = {-680.0f, -340.0f, 0.0f, 340.0f, 680.0f};
 constexpr float MUSIC_VOLUME = 0.35f;
 const Engine::Color PLAIN_BACKGROUND = Engine::Color::FromBytes(0x3A, 0x8F, 0xC4);
 
-GameObject* Layer(GameObject& parent, const char* name) {
-    GameObject* layer = GameObject::Create(name, parent);
-    Stretch(layer->transform());
-    return layer;
-}
-
 GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
     GameObject* child = GameObject::Create(name, parent);
     child->transform().SetAnchoredPosition(position);
@@ -58,7 +50,7 @@ GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size
 
 void BuildTarget(GameObject& root, SyllableBridgeController& controller) {
     GameObject* object = Child(root, "DropTarget", TARGET_POSITION, FRAME_SIZE);
-    GameObject* frame = Layer(*object, "Frame");
+    GameObject* frame = Shared::StretchedObject("Frame", *object);
     auto* frameImage = frame->AddComponent<Engine::Image>();
     frameImage->SetColor(Engine::Color::FromBytes(0xFF, 0xFA, 0xF0));
     GameObject* picture = Child(*object, "Picture", {0.0f, 0.0f}, {PICTURE_SIZE, PICTURE_SIZE});
@@ -94,7 +86,7 @@ void BuildClaps(GameObject& root, SyllableBridgeController& controller) {
         plate->SetPixelsPerUnitMultiplier(160.0f / CLAPS_SIZE.y);
     }
     plate->SetColor(Engine::Color::FromBytes(0xFF, 0xF6, 0xE0, 0xF0));
-    GameObject* text = Layer(*object, "Text");
+    GameObject* text = Shared::StretchedObject("Text", *object);
     auto* label = text->AddComponent<Engine::Text>();
     label->SetFontSize(80);
     label->SetBold(true);
@@ -107,33 +99,32 @@ void BuildClaps(GameObject& root, SyllableBridgeController& controller) {
 }
 
 void BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create("SyllableBridgeController", scene);
-    Stretch(root->transform());
+    GameObject* root = Shared::StretchedObject("SyllableBridgeController", scene);
     auto* controller = root->AddComponent<SyllableBridgeController>();
     controller->_content = Engine::Assets::Main().LoadText(DATA_FILE).value_or("");
 
-    GameObject* background = Layer(*root, "Background");
+    GameObject* background = Shared::StretchedObject("Background", *root);
     auto* picture = background->AddComponent<Engine::RawImage>();
     picture->SetColor(PLAIN_BACKGROUND);
     picture->SetRaycastTarget(false);
     background->AddComponent<Shared::CoverBackground>();
     controller->_background = picture;
 
-    GameObject* designs = Layer(*root, "LevelDesignHolder");
-    GameObject* fallback = Layer(*designs, "Design_Fallback");
+    GameObject* designs = Shared::StretchedObject("LevelDesignHolder", *root);
+    GameObject* fallback = Shared::StretchedObject("Design_Fallback", *designs);
     BuildDesign(*fallback, "");
     controller->designsRoot = &designs->transform();
 
     BuildTarget(*root, *controller);
     BuildClaps(*root, *controller);
-    GameObject* defaultLayer = Layer(*root, "DefaultLayer");
+    GameObject* defaultLayer = Shared::StretchedObject("DefaultLayer", *root);
     for (float x : SPAWN_XS)
         controller->_spawnPoints.emplace_back(
             &Child(*defaultLayer, "SpawnPoint", {x, SPAWN_Y}, {10.0f, 10.0f})->transform());
     controller->_defaultLayer = &defaultLayer->transform();
-    controller->_snapLayer = &Layer(*root, "SnapLayer")->transform();
-    controller->_particleLayer = &Layer(*root, "ParticleLayer")->transform();
-    controller->_dragLayer = &Layer(*root, "DragLayer")->transform();
+    controller->_snapLayer = &Shared::StretchedObject("SnapLayer", *root)->transform();
+    controller->_particleLayer = &Shared::StretchedObject("ParticleLayer", *root)->transform();
+    controller->_dragLayer = &Shared::StretchedObject("DragLayer", *root)->transform();
 
     auto* music = root->AddComponent<Engine::AudioSource>();
     music->category = "Music";

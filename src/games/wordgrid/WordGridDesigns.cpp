@@ -31,8 +31,6 @@ namespace {
 using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vec2;
-using Shared::Stretch;
-
 // Screen layout in canvas units (1920 x 1080, origin in the middle): the grid on the left of the light in
 // the middle of the background, the shield with the words on the right.
 constexpr Vec2 GRID_CENTRE{-300.0f, -30.0f};
@@ -165,8 +163,7 @@ void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, Wor
     panel->SetOverrideTweenTime(true);
     panel->SetTweenTimeOverride(GRID_SLIDE_TIME);
 
-    GameObject* backdrop = GameObject::Create("Backdrop", *panelObject);
-    Stretch(backdrop->transform());
+    GameObject* backdrop = Shared::StretchedObject("Backdrop", *panelObject);
     Picture(*backdrop, style, "Board", style.board, true);
 
     const float cell = GRID_AREA_SIZE / static_cast<float>(size);
@@ -212,11 +209,9 @@ Engine::AudioSource* ItemSource(GameObject& object, const std::string& id, bool 
 
 void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
     // The shield's bubbles rise behind it, so they never cover the words.
-    GameObject* particleLayer = GameObject::Create("ParticleLayer", designRoot);
-    Stretch(particleLayer->transform());
+    GameObject* particleLayer = Shared::StretchedObject("ParticleLayer", designRoot);
     GameObject* shieldObject = Child(designRoot, "Shield", {SHIELD_X, SHIELD_SHOW_Y}, SHIELD_SIZE);
-    GameObject* plate = GameObject::Create("Plate", *shieldObject);
-    Stretch(plate->transform());
+    GameObject* plate = Shared::StretchedObject("Plate", *shieldObject);
     Picture(*plate, style, "Shield", style.shield);
 
     GameObject* title = Child(*shieldObject, "Title", {0.0f, 250.0f}, {520.0f, 90.0f});

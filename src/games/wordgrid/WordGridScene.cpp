@@ -13,15 +13,10 @@ namespace Quillet::Games::WordGrid {
 
 namespace {
 
-using Shared::Stretch;
-
 void BuildScene(Engine::Scene& scene) {
-    Engine::GameObject* root = Engine::GameObject::Create("WordGridGameController", scene);
-    Stretch(root->transform());
-    Engine::GameObject* holder = Engine::GameObject::Create("LevelDesignHolder", *root);
-    Stretch(holder->transform());
-    Engine::GameObject* fallback = Engine::GameObject::Create("Design_Fallback", *holder);
-    Stretch(fallback->transform());
+    Engine::GameObject* root = Shared::StretchedObject("WordGridGameController", scene);
+    Engine::GameObject* holder = Shared::StretchedObject("LevelDesignHolder", *root);
+    Engine::GameObject* fallback = Shared::StretchedObject("Design_Fallback", *holder);
     BuildDesign(*fallback, FallbackStyle());
 
     auto* game = root->AddComponent<WordGridGame>();
