@@ -2,7 +2,6 @@
 
 #include "core/Controller.h"
 #include "core/GameService.h"
-#include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
@@ -22,8 +21,8 @@
 #include "ui/menus/MenuBuild.h"
 #include "ui/score/ScoreListScroller.h"
 #include "ui/score/ScoreRows.h"
+#include "ui/widgets/MenuArt.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace Quillet::UI {
@@ -59,24 +58,9 @@ GameObject* Place(const char* name, GameObject& parent, Vec2 anchor, Vec2 positi
     return object;
 }
 
-GameObject* Stretched(const char* name, GameObject& parent) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform().SetAnchorMin({0.0f, 0.0f});
-    object->transform().SetAnchorMax({1.0f, 1.0f});
-    object->transform().SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
-// Only pictures that exist are asked for, so a build without rendered art logs nothing.
-Engine::SpritePtr PackedSprite(const std::string& path) {
-    Engine::Assets& assets = Engine::Assets::Main();
-    if (!std::filesystem::exists(assets.Root() / (path + ".png"))) return nullptr;
-    return assets.LoadSprite(path);
-}
-
 Engine::Image* Picture(GameObject& object, const std::string& path, Color tint, bool sliced = false) {
     auto* image = object.AddComponent<Engine::Image>();
-    if (Engine::SpritePtr sprite = PackedSprite(path)) {
+    if (Engine::SpritePtr sprite = MenuArt::PackedSprite(path)) {
         image->SetSprite(std::move(sprite));
         image->SetType(sliced ? Engine::Image::Type::Sliced : Engine::Image::Type::Simple);
         image->SetPreserveAspect(!sliced);
@@ -102,7 +86,7 @@ Engine::Text* Label(GameObject& object, int size, Color color,
 // A screen of the navigation: fades, starts hidden, and is found by its view.
 template <class View>
 View* Screen(const char* name, GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
-    GameObject* object = Stretched(name, canvas);
+    GameObject* object = MenuArt::Stretched(name, &canvas);
     object->AddComponent<Engine::CanvasGroup>();
     object->AddComponent<Brambly::Library::Navigation::PanelFadeAlpha>();
     object->AddComponent<NavigationScreen>();
@@ -133,7 +117,7 @@ Engine::PrefabPtr FloaterTemplate(const char* name, Vec2 size, int fontSize, Vec
             root.transform().SetAnchoredPosition(offset);
             root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
             Picture(root, "Textures/UI/Panel_Dark", INK.WithAlpha(0.8f), true);
-            Label(*Stretched("Text", root), fontSize, CREAM);
+            Label(*MenuArt::Stretched("Text", &root), fontSize, CREAM);
         },
         false);
 }
@@ -144,7 +128,7 @@ Engine::PrefabPtr CountdownTemplate() {
         [](GameObject& root) {
             root.transform().SetSizeDelta({420.0f, 420.0f});
             root.AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
-            Picture(*Stretched("Plate", root), "Textures/UI/Panel_Dark", Color::WHITE, true);
+            Picture(*MenuArt::Stretched("Plate", &root), "Textures/UI/Panel_Dark", Color::WHITE, true);
             Label(*Place("Number", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 600.0f}), 280, SUN);
         },
         false);
@@ -153,7 +137,7 @@ Engine::PrefabPtr CountdownTemplate() {
 void BuildInGameScreen(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<GameNavView>("Game", canvas, views);
     GameObject& screen = view->gameObject();
-    view->transientContainer = &Stretched("Transient", screen)->transform();
+    view->transientContainer = &MenuArt::Stretched("Transient", &screen)->transform();
     view->achievedPointsTemplate = FloaterTemplate("AchievedPoints", {200.0f, 110.0f}, 76);
     view->countdownNumberTemplate = CountdownTemplate();
     GameObject* pause = Place("PauseButton", screen, {0.0f, 1.0f}, {110.0f, -95.0f}, PAUSE_BUTTON_SIZE);
@@ -188,7 +172,7 @@ void BuildPauseMenu(GameObject& canvas, std::vector<Engine::Ref<Engine::Componen
     auto* view = Screen<PauseMenuNavView>("PauseMenu", canvas, views);
     GameObject& screen = view->gameObject();
     view->panel = screen.GetComponent<Brambly::Library::Navigation::Panel>();
-    GameObject* dim = Stretched("Dim", screen);
+    GameObject* dim = MenuArt::Stretched("Dim", &screen);
     dim->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.6f));
     Label(*Place("Title", screen, {0.5f, 0.5f}, {0.0f, 300.0f}, {900.0f, 160.0f}), 130, CREAM)->SetText("Pause");
     const float step = MENU_BUTTON_SIZE.x + MENU_BUTTON_GAP;
@@ -207,7 +191,7 @@ void BuildHighscorePanel(GameObject& canvas, std::vector<Engine::Ref<Engine::Com
     auto* view = Screen<HighscoreInPauseNavView>("HighscoreInPause", canvas, views);
     GameObject& screen = view->gameObject();
     view->panel = screen.GetComponent<Brambly::Library::Navigation::Panel>();
-    GameObject* fader = Stretched("Fader", screen);
+    GameObject* fader = MenuArt::Stretched("Fader", &screen);
     fader->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.5f));
     view->fader = fader;
     GameObject* card = Place("Card", screen, {0.5f, 0.5f}, {0.0f, -20.0f}, {1200.0f, 900.0f});

@@ -1,7 +1,6 @@
 #include "ui/scenes/LoadingScene.h"
 
 #include "core/AppInfoService.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -13,8 +12,7 @@
 #include "navigation/scenes/SceneLoader.h"
 #include "ui/scenes/LoadingDots.h"
 #include "ui/scenes/LoadingPanel.h"
-
-#include <filesystem>
+#include "ui/widgets/MenuArt.h"
 
 namespace Quillet::UI {
 
@@ -38,24 +36,9 @@ GameObject* Place(const char* name, GameObject& parent, Vec2 offset, Vec2 size) 
     return object;
 }
 
-GameObject* Stretched(const char* name, GameObject* parent) {
-    GameObject* object = parent ? GameObject::Create(name, *parent) : GameObject::Create(name);
-    object->transform().SetAnchorMin({0.0f, 0.0f});
-    object->transform().SetAnchorMax({1.0f, 1.0f});
-    object->transform().SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
-// Only pictures that exist are asked for, so a build without rendered art logs nothing.
-Engine::SpritePtr PackedSprite(const std::string& path) {
-    Engine::Assets& assets = Engine::Assets::Main();
-    if (!std::filesystem::exists(assets.Root() / (path + ".png"))) return nullptr;
-    return assets.LoadSprite(path);
-}
-
 Engine::Image* Picture(GameObject& object, const std::string& path, Color fallback) {
     Engine::Image* image = object.AddComponent<Engine::Image>();
-    Engine::SpritePtr sprite = PackedSprite(path);
+    Engine::SpritePtr sprite = MenuArt::PackedSprite(path);
     image->SetColor(sprite ? Color::WHITE : fallback);
     if (sprite && !sprite->border.IsZero()) image->SetType(Engine::Image::Type::Sliced);
     image->SetSprite(std::move(sprite));
@@ -100,17 +83,17 @@ std::string LoadingPicturePath(Theme theme) {
 }
 
 void BuildLoadingScene(Engine::Scene&) {
-    GameObject* root = Stretched("LoadingScreen", nullptr);
+    GameObject* root = MenuArt::Stretched("LoadingScreen", nullptr);
     root->AddComponent<Engine::Canvas>()->SetSortingOrder(LOADING_SORTING_ORDER);
     auto* loader = root->AddComponent<Brambly::Library::SceneManagement::SceneLoader>();
 
     // The panel is a child: hiding it deactivates its object, and the loader's routines must go on.
-    GameObject* panelObject = Stretched("LoadingPanel", root);
+    GameObject* panelObject = MenuArt::Stretched("LoadingPanel", root);
     panelObject->AddComponent<Engine::CanvasGroup>();
     auto* panel = panelObject->AddComponent<LoadingPanel>();
 
     // The picture covers the screen and takes every touch while loading.
-    GameObject* picture = Stretched("Picture", panelObject);
+    GameObject* picture = MenuArt::Stretched("Picture", panelObject);
     Picture(*picture, LoadingPicturePath(CurrentTheme()), NIGHT);
     BuildDots(*panelObject);
     GameObject* caption = BuildCaption(*panelObject);
