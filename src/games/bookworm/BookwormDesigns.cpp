@@ -13,6 +13,7 @@
 #include "games/bookworm/FollowPathChain.h"
 #include "games/bookworm/WormCharacter.h"
 #include "games/shared/CoverBackground.h"
+#include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
 #include "util/animation/CustomSpriteAnimation.h"
 
@@ -198,18 +199,6 @@ void LayTrail(GameObject& trail, const std::vector<Vec2>& route) {
     }
 }
 
-Engine::AudioSource* MusicSource(GameObject& object, const std::string& id) {
-    Engine::AudioManager* audio = Engine::AudioManager::Main();
-    const Engine::AudioItem* item = audio && !id.empty() ? audio->FindItem(id) : nullptr;
-    if (!item) return nullptr;
-    auto* source = object.AddComponent<Engine::AudioSource>();
-    source->clip = item->clip;
-    source->category = item->category;
-    source->volume = item->volume;
-    source->loop = true;
-    return source;
-}
-
 }
 
 std::vector<Vec2> WormRoute(Vec2 area) {
@@ -309,7 +298,7 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
     auto* theme = root.AddComponent<BookWormGraphicTheme>();
     theme->pathChain = chain;
     theme->taskTextfield = task;
-    theme->music = MusicSource(root, style.music);
+    theme->music = Shared::AddItemSource(root, style.music, true);
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {

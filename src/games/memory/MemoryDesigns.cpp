@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "games/memory/MemoryCardClickable.h"
 #include "games/memory/MemoryDesign.h"
+#include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
 
 #include <memory>
@@ -68,17 +69,6 @@ Engine::PrefabPtr CardTemplate(const std::string& folder) {
     });
 }
 
-void AddMusic(GameObject& root, const std::string& id) {
-    Engine::AudioManager* audio = Engine::AudioManager::Main();
-    const Engine::AudioItem* item = audio ? audio->FindItem(id) : nullptr;
-    if (!item) return;
-    auto* source = root.AddComponent<Engine::AudioSource>();
-    source->clip = item->clip;
-    source->category = item->category;
-    source->volume = item->volume;
-    source->loop = true;
-}
-
 }
 
 void BuildDesign(GameObject& root, const std::string& designId) {
@@ -92,7 +82,7 @@ void BuildDesign(GameObject& root, const std::string& designId) {
     if (folder.empty()) return;
     design->backgroundSprite = Engine::Assets::Main().LoadSprite("Textures/Backgrounds/Game_" + folder);
     design->music = "Music_" + folder;
-    AddMusic(root, design->music);
+    Shared::AddItemSource(root, design->music, true);
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/shared/ItemSource.h"
 #include "games/speedreading/SpeedReadingClickable.h"
 #include "games/speedreading/SpeedReadingClickableChest.h"
 #include "games/speedreading/SpeedReadingClickableInkblot.h"
@@ -134,17 +135,6 @@ Engine::PrefabPtr InkPot() {
     });
 }
 
-void AddMusic(GameObject& root, const std::string& id) {
-    Engine::AudioManager* audio = Engine::AudioManager::Main();
-    const Engine::AudioItem* item = audio ? audio->FindItem(id) : nullptr;
-    if (!item) return;
-    auto* source = root.AddComponent<Engine::AudioSource>();
-    source->clip = item->clip;
-    source->category = item->category;
-    source->volume = item->volume;
-    source->loop = true;
-}
-
 }
 
 void BuildDesign(GameObject& root, const std::string& designId) {
@@ -164,7 +154,7 @@ void BuildDesign(GameObject& root, const std::string& designId) {
     design->backgroundSprite =
         Engine::Assets::Main().LoadSprite(std::string("Textures/Backgrounds/Game_") + look->theme);
     design->music = std::string("Music_") + look->theme;
-    AddMusic(root, design->music);
+    Shared::AddItemSource(root, design->music, true);
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {

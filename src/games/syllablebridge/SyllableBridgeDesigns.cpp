@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/shared/ItemSource.h"
 #include "games/syllablebridge/BridgeCrossing.h"
 #include "games/syllablebridge/SyllableBridgeDesign.h"
 #include "games/syllablebridge/SyllableBridgeDragObject.h"
@@ -77,17 +78,6 @@ Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Col
     return image;
 }
 
-Engine::AudioSource* ItemSource(GameObject& object, const char* id) {
-    Engine::AudioManager* audio = Engine::AudioManager::Main();
-    const Engine::AudioItem* item = audio ? audio->FindItem(id) : nullptr;
-    if (!item) return nullptr;
-    auto* source = object.AddComponent<Engine::AudioSource>();
-    source->clip = item->clip;
-    source->category = item->category;
-    source->volume = item->volume;
-    return source;
-}
-
 Engine::PrefabPtr BubbleTemplate(const ThemeLook* look) {
     return std::make_shared<Engine::Prefab>("Bubble", [look](GameObject& root) {
         root.transform().SetSizeDelta({52.0f, 52.0f});
@@ -142,7 +132,7 @@ Engine::PrefabPtr TileTemplate(const ThemeLook* look) {
         body->SetDrag(TILE_DRAG);
         body->SetFreezeRotation(true);
         auto* emitter = Bubbles(root, look);
-        Engine::AudioSource* pickUp = ItemSource(root, "pop");
+        Engine::AudioSource* pickUp = Shared::AddItemSource(root, "pop", false);
 
         auto* tile = root.AddComponent<SyllableBridgeDragObject>();
         tile->_image = root.GetComponent<Engine::Image>();

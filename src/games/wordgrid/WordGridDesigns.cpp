@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/shared/CoverBackground.h"
+#include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
 #include "games/wordgrid/FoundWordBands.h"
 #include "games/wordgrid/GridCelebration.h"
@@ -193,20 +194,6 @@ void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, Wor
     }
 }
 
-// An audio source that plays the item `id` as the audio list sets it up (clip, category, volume); none
-// when the list lacks it or no audio manager runs.
-Engine::AudioSource* ItemSource(GameObject& object, const std::string& id, bool loop) {
-    Engine::AudioManager* audio = Engine::AudioManager::Main();
-    const Engine::AudioItem* item = audio && !id.empty() ? audio->FindItem(id) : nullptr;
-    if (!item) return nullptr;
-    auto* source = object.AddComponent<Engine::AudioSource>();
-    source->clip = item->clip;
-    source->category = item->category;
-    source->volume = item->volume;
-    source->loop = loop;
-    return source;
-}
-
 void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
     // The shield's bubbles rise behind it, so they never cover the words.
     GameObject* particleLayer = Shared::StretchedObject("ParticleLayer", designRoot);
@@ -247,7 +234,7 @@ void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraph
     auto* shield = shieldObject->AddComponent<ShieldController>();
     shield->_showPosY = SHIELD_SHOW_Y;
     shield->_hidePosY = SHIELD_HIDE_Y;
-    shield->audioBubbles = ItemSource(*shieldObject, "bubbles", false);
+    shield->audioBubbles = Shared::AddItemSource(*shieldObject, "bubbles", false);
     shield->particleEmitter = emitter;
     theme._shieldController = shield;
     theme._textfieldWordToFind = wordToFind;
@@ -338,7 +325,7 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
     theme->foundColours = style.foundColours;
     theme->wordsInCapitals = style.wordsInCapitals;
     theme->wordPictures = style.wordPictures;
-    theme->music = ItemSource(root, style.music, true);
+    theme->music = Shared::AddItemSource(root, style.music, true);
     BuildLayout(root, style, 5, *theme);
     BuildLayout(root, style, 6, *theme);
     BuildShield(root, style, *theme);
