@@ -1,16 +1,17 @@
 #include "games/bookworm/BookWormGameController.h"
 
+#include "games/bookworm/BookwormDesigns.h"
 #include "games/bookworm/BookwormGame.h"
+#include "games/shared/ThemeScenery.h"
 
 namespace Quillet::Games::Bookworm {
 
 void BookWormGameController::InitGame(std::shared_ptr<GameInfo> info) {
+    const bool playable = EnsureDifficulty(info.get());
     BasicGameController::InitGame(info);
-    if (!info) return;
-    if (!info->SelectedDifficulty) info->SelectedDifficulty = GameDifficulty{1, "", DEFAULT_TIME_LIMIT};
-    currentTime = info->SelectedDifficulty->timeLimit;
-    if (!_bookWormGame) return;
+    if (!playable || !_bookWormGame) return;
     const std::string designId = info->SelectedGraphicDesign ? info->SelectedGraphicDesign->id : std::string();
+    if (_scenery) _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, designId));
     _bookWormGame->initialized.Add(this, &BookWormGameController::ReportReady);
     _bookWormGame->pointsEarned.Add(this, &BookWormGameController::OnPointsEarned);
     _bookWormGame->InitGame(designId, info->SelectedDifficulty->id);

@@ -3,6 +3,10 @@
 #include "core/BasicGameController.h"
 #include "engine/core/Ref.h"
 
+namespace Quillet::Games::Shared {
+class ThemeScenery;
+}
+
 namespace Quillet::Games::Bookworm {
 
 class BookwormGame;
@@ -10,11 +14,10 @@ class BookwormGame;
 // The bookworm's side of the mini-game contract: sets the clock and forwards to the bookworm game.
 class BookWormGameController : public BasicGameController {
 public:
-    static constexpr float DEFAULT_TIME_LIMIT = 60.0f;
-
     Engine::Ref<BookwormGame> _bookWormGame;
+    Engine::Ref<Shared::ThemeScenery> _scenery;
 
-    // Without a selected difficulty the record gets difficulty 1 with a minute of play.
+    // Sets the clock and the game up for the record's difficulty (the base's fallback without one).
     void InitGame(std::shared_ptr<GameInfo> info) override;
     void StartGame() override;
     void PauseGame() override;

@@ -2,8 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,15 +10,15 @@
 #include "games/bookworm/ChainSegment.h"
 #include "games/bookworm/FollowPathChain.h"
 #include "games/bookworm/WormCharacter.h"
-#include "games/shared/CoverBackground.h"
-#include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemedDesigns.h"
 #include "util/animation/CustomSpriteAnimation.h"
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 namespace Quillet::Games::Bookworm {
 
@@ -52,8 +50,7 @@ constexpr int TASK_FONT_SIZE = 44;
 constexpr int LETTER_FONT_SIZE = 58;
 
 struct ThemeLook {
-    const char* id;
-    const char* folder;
+    Theme theme;
     Engine::Color tile;
     Engine::Color plate;
 };
@@ -63,11 +60,11 @@ Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a
 }
 
 // Each worm's rings in its own colour, light enough for dark letters.
-const ThemeLook THEMES[] = {
-    {"Bookworm_Underwater", "Underwater", Rgb(0x9C, 0xE6, 0xF2), Rgb(0x08, 0x33, 0x52, 0xD0)},
-    {"Bookworm_Jungle", "Jungle", Rgb(0xC6, 0xEE, 0x8E), Rgb(0x24, 0x3E, 0x16, 0xD0)},
-    {"Bookworm_Fantasy", "Fantasy", Rgb(0xE2, 0xC4, 0xFF), Rgb(0x33, 0x1A, 0x52, 0xD0)},
-    {"Bookworm_Space", "Space", Rgb(0xB4, 0xF2, 0xDE), Rgb(0x10, 0x16, 0x36, 0xD8)},
+const ThemeLook LOOKS[] = {
+    {Theme::Underwater, Rgb(0x9C, 0xE6, 0xF2), Rgb(0x08, 0x33, 0x52, 0xD0)},
+    {Theme::Jungle, Rgb(0xC6, 0xEE, 0x8E), Rgb(0x24, 0x3E, 0x16, 0xD0)},
+    {Theme::Fantasy, Rgb(0xE2, 0xC4, 0xFF), Rgb(0x33, 0x1A, 0x52, 0xD0)},
+    {Theme::Space, Rgb(0xB4, 0xF2, 0xDE), Rgb(0x10, 0x16, 0x36, 0xD8)},
 };
 
 using Shared::Stretch;
@@ -231,18 +228,17 @@ std::vector<Vec2> WormRoute(Vec2 area) {
 }
 
 DesignStyle StyleFor(const std::string& designId) {
-    for (const ThemeLook& t : THEMES) {
-        if (designId != t.id) continue;
-        DesignStyle style;
-        style.id = t.id;
-        style.artFolder = t.folder;
-        style.background = std::string("Textures/Backgrounds/Game_") + t.folder;
-        style.tile = t.tile;
-        style.taskPlate = t.plate;
-        style.music = std::string("Music_") + t.folder;
-        return style;
-    }
-    return FallbackStyle();
+    const std::optional<Shared::ThemedDesign> design = Shared::FindThemedDesign(DESIGN_GAME, designId);
+    if (!design) return FallbackStyle();
+    DesignStyle style;
+    style.id = design->id;
+    style.artFolder = design->folder;
+    for (const ThemeLook& look : LOOKS)
+        if (look.theme == design->theme) {
+            style.tile = look.tile;
+            style.taskPlate = look.plate;
+        }
+    return style;
 }
 
 DesignStyle FallbackStyle() {
@@ -252,7 +248,6 @@ DesignStyle FallbackStyle() {
 }
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
-    Shared::CreateCoverBackground(root, style.plainBackground, style.background);
     GameObject* trail = Shared::StretchedObject("Trail", root);
 
     GameObject* plate = Child(root, "TaskPlate", {0.0f, -TASK_PLATE_TOP - TASK_PLATE_SIZE.y * 0.5f}, TASK_PLATE_SIZE);
@@ -298,14 +293,12 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
     auto* theme = root.AddComponent<BookWormGraphicTheme>();
     theme->pathChain = chain;
     theme->taskTextfield = task;
-    theme->music = Shared::AddItemSource(root, style.music, true);
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
-    for (const ThemeLook& t : THEMES) {
-        const std::string id = t.id;
-        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, StyleFor(id)); });
-    }
+    Shared::RegisterThemedDesigns(prefabs, DESIGN_GAME, [](GameObject& root, const Shared::ThemedDesign& design) {
+        BuildDesign(root, StyleFor(design.id));
+    });
 }
 
 }

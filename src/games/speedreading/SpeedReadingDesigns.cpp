@@ -1,14 +1,11 @@
 #include "games/speedreading/SpeedReadingDesigns.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/ItemSource.h"
 #include "games/speedreading/SpeedReadingClickable.h"
 #include "games/speedreading/SpeedReadingClickableChest.h"
 #include "games/speedreading/SpeedReadingClickableInkblot.h"
@@ -26,7 +23,7 @@ using Engine::GameObject;
 enum class Answer { Pop, Fly, Chest, Inkblot };
 
 struct ThemeLook {
-    const char* theme;
+    Theme theme;
     Answer answer;
     const char* body;
     // A second frame the body swaps with while it is shown, or none.
@@ -39,11 +36,11 @@ struct ThemeLook {
 };
 
 // The target shows for less time the higher the grade. Chests and saucers stay for the next task.
-const ThemeLook THEMES[] = {
-    {"Underwater", Answer::Fly, "Fish", "Fish_2", 1.6f, 1.2f, true, false, "bubbles"},
-    {"Jungle", Answer::Chest, "ChestBody", nullptr, 1.3f, 1.0f, false, false, "whoosh"},
-    {"Fantasy", Answer::Inkblot, "Inkblot", nullptr, 1.0f, 0.8f, true, false, "pop"},
-    {"Space", Answer::Fly, "Saucer", "Saucer_2", 0.8f, 0.6f, false, true, "whoosh"},
+const ThemeLook LOOKS[] = {
+    {Theme::Underwater, Answer::Fly, "Fish", "Fish_2", 1.6f, 1.2f, true, false, "bubbles"},
+    {Theme::Jungle, Answer::Chest, "ChestBody", nullptr, 1.3f, 1.0f, false, false, "whoosh"},
+    {Theme::Fantasy, Answer::Inkblot, "Inkblot", nullptr, 1.0f, 0.8f, true, false, "pop"},
+    {Theme::Space, Answer::Fly, "Saucer", "Saucer_2", 0.8f, 0.6f, false, true, "whoosh"},
 };
 constexpr Engine::Vec2 ANSWER_SIZE{360.0f, 220.0f};
 constexpr Engine::Vec2 LID_SIZE{360.0f, 120.0f};
@@ -137,10 +134,10 @@ Engine::PrefabPtr InkPot() {
 
 }
 
-void BuildDesign(GameObject& root, const std::string& designId) {
+void BuildDesign(GameObject& root, const std::optional<Shared::ThemedDesign>& themed) {
     const ThemeLook* look = nullptr;
-    for (const ThemeLook& t : THEMES)
-        if (designId == std::string("SpeedReading_") + t.theme) look = &t;
+    for (const ThemeLook& t : LOOKS)
+        if (themed && themed->theme == t.theme) look = &t;
     auto* design = root.AddComponent<SpeedReadingDesign>();
     design->isFallback = look == nullptr;
     design->answerTemplates = {AnswerTemplate(look)};
@@ -151,17 +148,12 @@ void BuildDesign(GameObject& root, const std::string& designId) {
     design->delayFlyout = look->delayFlyout;
     design->isInkblotGame = look->answer == Answer::Inkblot;
     if (design->isInkblotGame) design->foregroundDecoration = InkPot();
-    design->backgroundSprite =
-        Engine::Assets::Main().LoadSprite(std::string("Textures/Backgrounds/Game_") + look->theme);
-    design->music = std::string("Music_") + look->theme;
-    Shared::AddItemSource(root, design->music, true);
+    design->theme = look->theme;
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
-    for (const ThemeLook& t : THEMES) {
-        const std::string id = std::string("SpeedReading_") + t.theme;
-        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, id); });
-    }
+    Shared::RegisterThemedDesigns(prefabs, DESIGN_GAME,
+                                  [](GameObject& root, const Shared::ThemedDesign& design) { BuildDesign(root, design); });
 }
 
 }

@@ -3,12 +3,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
+#include "games/shared/AutoPlayer.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemeScenery.h"
+#include "games/speedreading/SpeedReadingAutoPlayer.h"
 #include "games/speedreading/SpeedReadingDesigns.h"
 #include "games/speedreading/SpeedReadngController.h"
 
@@ -37,9 +38,9 @@ ObjectPositions FallbackPositions() {
 
 void BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Shared::StretchedObject("SpeedReadingController", scene);
-    Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
+    Shared::ThemeScenery& scenery = Shared::AddThemeScenery(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
     Engine::GameObject* designs = Shared::StretchedObject("Designs", *root);
-    BuildDesign(*Engine::GameObject::Create("Design_Fallback", *designs), "");
+    BuildDesign(*Engine::GameObject::Create("Design_Fallback", *designs), std::nullopt);
     Engine::GameObject* foreground = Placed("Foreground", *root, INK_POT_AT, {220.0f, 260.0f});
     Engine::GameObject* objects = Shared::StretchedObject("Answers", *root);
 
@@ -67,7 +68,7 @@ void BuildScene(Engine::Scene& scene) {
 
     auto* controller = root->AddComponent<SpeedReadngController>();
     controller->designsRoot = &designs->transform();
-    controller->_background = picture;
+    controller->_scenery = &scenery;
     controller->_objectsRoot = &objects->transform();
     controller->_foregroundAnchor = &foreground->transform();
     controller->_previewAnchor = &board->transform();
@@ -80,9 +81,13 @@ void BuildScene(Engine::Scene& scene) {
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
-    RegisterDesigns(assets.Prefabs());
-    scenes.RegisterScene(SCENE_NAME, BuildScene);
+GameEntry Entry() {
+    return {.id = SCENE_NAME,
+            .buildScene = BuildScene,
+            .registerDesigns = RegisterDesigns,
+            .addAutoPlayer = Shared::AddAutoPlayer<SpeedReadingAutoPlayer>,
+            .contentFile = CONTENT_PATH,
+            .recordsTutorial = true};
 }
 
 }

@@ -4,15 +4,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
+#include "games/shared/AutoPlayer.h"
 #include "games/shared/DropTarget.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemeScenery.h"
+#include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeContent.h"
 #include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/syllablebridge/SyllableBridgeDesigns.h"
@@ -37,8 +37,6 @@ constexpr Vec2 CLAPS_POSITION{0.0f, -162.0f};
 constexpr Vec2 CLAPS_SIZE{720.0f, 112.0f};
 constexpr float SPAWN_Y = -335.0f;
 constexpr float SPAWN_XS[] = {-680.0f, -340.0f, 0.0f, 340.0f, 680.0f};
-// Under the spoken word, as the theme music plays in every game.
-constexpr float MUSIC_VOLUME = 0.35f;
 const Engine::Color PLAIN_BACKGROUND = Engine::Color::FromBytes(0x3A, 0x8F, 0xC4);
 
 GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
@@ -102,17 +100,11 @@ void BuildScene(Engine::Scene& scene) {
     GameObject* root = Shared::StretchedObject("SyllableBridgeController", scene);
     auto* controller = root->AddComponent<SyllableBridgeController>();
     controller->_content = Engine::Assets::Main().LoadText(DATA_FILE).value_or("");
-
-    GameObject* background = Shared::StretchedObject("Background", *root);
-    auto* picture = background->AddComponent<Engine::RawImage>();
-    picture->SetColor(PLAIN_BACKGROUND);
-    picture->SetRaycastTarget(false);
-    background->AddComponent<Shared::CoverBackground>();
-    controller->_background = picture;
+    controller->_scenery = &Shared::AddThemeScenery(*root, PLAIN_BACKGROUND);
 
     GameObject* designs = Shared::StretchedObject("LevelDesignHolder", *root);
     GameObject* fallback = Shared::StretchedObject("Design_Fallback", *designs);
-    BuildDesign(*fallback, "");
+    BuildDesign(*fallback, std::nullopt);
     controller->designsRoot = &designs->transform();
 
     BuildTarget(*root, *controller);
@@ -125,19 +117,17 @@ void BuildScene(Engine::Scene& scene) {
     controller->_snapLayer = &Shared::StretchedObject("SnapLayer", *root)->transform();
     controller->_particleLayer = &Shared::StretchedObject("ParticleLayer", *root)->transform();
     controller->_dragLayer = &Shared::StretchedObject("DragLayer", *root)->transform();
-
-    auto* music = root->AddComponent<Engine::AudioSource>();
-    music->category = "Music";
-    music->loop = true;
-    music->volume = MUSIC_VOLUME;
-    controller->_bgm = music;
 }
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
-    RegisterDesigns(assets.Prefabs());
-    scenes.RegisterScene(SCENE_NAME, BuildScene);
+GameEntry Entry() {
+    return {.id = SCENE_NAME,
+            .buildScene = BuildScene,
+            .registerDesigns = RegisterDesigns,
+            .addAutoPlayer = Shared::AddAutoPlayer<SyllableBridgeAutoPlayer>,
+            .contentFile = DATA_FILE,
+            .recordsTutorial = true};
 }
 
 }

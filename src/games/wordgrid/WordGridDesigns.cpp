@@ -2,16 +2,15 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
 #include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemedDesigns.h"
 #include "games/wordgrid/FoundWordBands.h"
 #include "games/wordgrid/GridCelebration.h"
 #include "games/wordgrid/ShieldController.h"
@@ -24,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Quillet::Games::WordGrid {
 
@@ -48,9 +48,7 @@ constexpr float SHIELD_HIDE_Y = 1500.0f;
 constexpr float TILE_FILL = 0.92f;
 
 struct ThemeLook {
-    const char* id;
-    const char* folder;
-    int grade;
+    Theme theme;
     Engine::Color particle;
     std::vector<Engine::Color> found;
 };
@@ -58,25 +56,17 @@ struct ThemeLook {
 Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Engine::Color::FromBytes(r, g, b); }
 
 // Each theme's band colours stand out from its tiles and carry dark letters well.
-const ThemeLook THEMES[] = {
-    {"WordGrid_Underwater",
-     "Underwater",
-     1,
+const ThemeLook LOOKS[] = {
+    {Theme::Underwater,
      Engine::Color(1, 1, 1, 0.9f),
      {Rgb(0xFF, 0xC8, 0x3D), Rgb(0x8B, 0xE0, 0x5A), Rgb(0xF9, 0xA8, 0xE0), Rgb(0x6F, 0xF0, 0xE0)}},
-    {"WordGrid_Jungle",
-     "Jungle",
-     2,
+    {Theme::Jungle,
      Engine::Color(1, 1, 1, 1),
      {Rgb(0xFF, 0xD1, 0x4A), Rgb(0x7F, 0xD4, 0xFF), Rgb(0xD0, 0xA8, 0xFF), Rgb(0xFF, 0xB3, 0x47)}},
-    {"WordGrid_Fantasy",
-     "Fantasy",
-     3,
+    {Theme::Fantasy,
      Engine::Color(1, 1, 1, 1),
      {Rgb(0xFF, 0xD5, 0x4F), Rgb(0x6F, 0xE3, 0xF0), Rgb(0x9C, 0xE0, 0x8A), Rgb(0xFF, 0xA6, 0xDE)}},
-    {"WordGrid_Space",
-     "Space",
-     4,
+    {Theme::Space,
      Engine::Color(1, 1, 1, 1),
      {Rgb(0x3D, 0xE0, 0xB8), Rgb(0xFF, 0xD1, 0x66), Rgb(0x8F, 0xD8, 0xFF), Rgb(0xD4, 0xB8, 0xFF)}},
 };
@@ -295,20 +285,19 @@ void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGrid
 }
 
 DesignStyle StyleFor(const std::string& designId) {
-    for (const ThemeLook& t : THEMES) {
-        if (designId != t.id) continue;
-        DesignStyle style;
-        style.id = t.id;
-        style.artFolder = t.folder;
-        style.background = std::string("Textures/Backgrounds/Game_") + t.folder;
-        style.particle = t.particle;
-        style.foundColours = t.found;
-        style.music = std::string("Music_") + t.folder;
-        style.wordsInCapitals = t.grade <= LAST_EARLY_GRADE;
-        style.wordPictures = t.grade <= LAST_EARLY_GRADE;
-        return style;
-    }
-    return FallbackStyle();
+    const std::optional<Shared::ThemedDesign> design = Shared::FindThemedDesign(DESIGN_GAME, designId);
+    if (!design) return FallbackStyle();
+    DesignStyle style;
+    style.id = design->id;
+    style.artFolder = design->folder;
+    for (const ThemeLook& look : LOOKS)
+        if (look.theme == design->theme) {
+            style.particle = look.particle;
+            style.foundColours = look.found;
+        }
+    style.wordsInCapitals = design->Grade() <= LAST_EARLY_GRADE;
+    style.wordPictures = design->Grade() <= LAST_EARLY_GRADE;
+    return style;
 }
 
 DesignStyle FallbackStyle() {
@@ -318,14 +307,11 @@ DesignStyle FallbackStyle() {
 }
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
-    Shared::CreateCoverBackground(root, style.plainBackground, style.background);
-
     auto* theme = root.AddComponent<WordGridGraphicTheme>();
     theme->cellTemplate = CellTemplate(style);
     theme->foundColours = style.foundColours;
     theme->wordsInCapitals = style.wordsInCapitals;
     theme->wordPictures = style.wordPictures;
-    theme->music = Shared::AddItemSource(root, style.music, true);
     BuildLayout(root, style, 5, *theme);
     BuildLayout(root, style, 6, *theme);
     BuildShield(root, style, *theme);
@@ -333,10 +319,9 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
-    for (const ThemeLook& t : THEMES) {
-        const std::string id = t.id;
-        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, StyleFor(id)); });
-    }
+    Shared::RegisterThemedDesigns(prefabs, DESIGN_GAME, [](GameObject& root, const Shared::ThemedDesign& design) {
+        BuildDesign(root, StyleFor(design.id));
+    });
 }
 
 }

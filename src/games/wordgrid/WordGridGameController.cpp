@@ -1,16 +1,17 @@
 #include "games/wordgrid/WordGridGameController.h"
 
+#include "games/shared/ThemeScenery.h"
+#include "games/wordgrid/WordGridDesigns.h"
 #include "games/wordgrid/WordGridGame.h"
 
 namespace Quillet::Games::WordGrid {
 
 void WordGridGameController::InitGame(std::shared_ptr<GameInfo> info) {
+    const bool playable = EnsureDifficulty(info.get());
     BasicGameController::InitGame(info);
-    if (!info) return;
-    if (!info->SelectedDifficulty) info->SelectedDifficulty = GameDifficulty{1, "", DEFAULT_TIME_LIMIT};
-    currentTime = info->SelectedDifficulty->timeLimit;
-    if (!_wordGridGame) return;
+    if (!playable || !_wordGridGame) return;
     const std::string designId = info->SelectedGraphicDesign ? info->SelectedGraphicDesign->id : std::string();
+    if (_scenery) _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, designId));
     _wordGridGame->initialized.Add(this, &WordGridGameController::ReportReady);
     _wordGridGame->pointsEarned.Add(this, &WordGridGameController::OnPointsEarned);
     _wordGridGame->InitGame(designId, info->SelectedDifficulty->id);
