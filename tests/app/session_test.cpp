@@ -79,6 +79,8 @@ struct AutoplayedRun {
     std::string game;
     int grade = 1;
     int difficulty = 1;
+    // The clock of the game's record.
+    double timeLimit = 0.0;
 };
 
 // Every game of the registry with an autoplayer on every grade the catalogue offers it in: difficulty 1
@@ -91,15 +93,18 @@ std::vector<AutoplayedRun> RegistryRuns() {
     std::vector<AutoplayedRun> runs;
     for (const Games::GameEntry& entry : Games::GameRegistry::BuiltIn().Entries()) {
         if (!entry.addAutoPlayer) continue;
-        std::vector<int> grades;
+        std::vector<std::pair<int, std::shared_ptr<GameInfo>>> grades;
         for (Theme theme : ALL_THEMES)
-            if (theme != Theme::None &&
-                std::ranges::any_of(catalogue.games, [&](const auto& info) {
-                    return info->id == entry.id && info->IsOfferedIn(theme);
-                }))
-                grades.push_back(static_cast<int>(theme));
-        for (int grade : grades)
-            runs.push_back({entry.id, grade, grade % 2 == 0 || grade == grades.back() ? 2 : 1});
+            for (const std::shared_ptr<GameInfo>& info : catalogue.games)
+                if (theme != Theme::None && info->id == entry.id && info->IsOfferedIn(theme)) {
+                    grades.emplace_back(static_cast<int>(theme), info);
+                    break;
+                }
+        for (const auto& [grade, record] : grades) {
+            const int difficulty = grade % 2 == 0 || grade == grades.back().first ? 2 : 1;
+            const auto limit = record->GetGameDifficultyById(difficulty);
+            runs.push_back({entry.id, grade, difficulty, limit ? limit->timeLimit : 0.0});
+        }
     }
     return runs;
 }
@@ -144,10 +149,10 @@ const std::map<std::string, RunCheck>& GameChecks() {
              EXPECT_GE(game->TasksEnded(), Scaled(8, seconds)) << "a word every few seconds";
              const auto* player = Find<Games::SyllableBridge::SyllableBridgeAutoPlayer>();
              ASSERT_NE(player, nullptr);
-             EXPECT_GT(player->moves(), player->wrongDrags() + player->misses());
+             EXPECT_GE(player->moves() - player->wrongDrags() - player->misses(), Scaled(3, seconds));
          }},
         {"Game_Memory",
-         [](const PlayResult& result, const AutoplayedRun& run, double) {
+         [](const PlayResult& result, const AutoplayedRun& run, double seconds) {
              const auto* game = Find<Games::Memory::MemoryController>();
              ASSERT_NE(game, nullptr);
              // The time may run out while a new set is being dealt card by card: then no pair is found yet.
@@ -158,7 +163,8 @@ const std::map<std::string, RunCheck>& GameChecks() {
              }
              const auto* player = Find<Games::Memory::MemoryAutoPlayer>();
              ASSERT_NE(player, nullptr);
-             EXPECT_GT(player->moves(), 2 * result.score) << "a child turns some cards that do not match";
+             // Two taps a pair, and now and then two that do not match.
+             EXPECT_GE(player->moves(), 2 * result.score + Scaled(2, seconds));
          }},
         {"Game_SpeedReading",
          [](const PlayResult&, const AutoplayedRun&, double seconds) {
@@ -177,7 +183,8 @@ class AutoplayedSession : public ::testing::TestWithParam<AutoplayedRun> {};
 // scores, its player's moves are mostly meant, and the game warns of nothing.
 TEST_P(AutoplayedSession, PlaysTheGameOnTheGradeAndDifficulty) {
     const AutoplayedRun& run = GetParam();
-    const double seconds = RunSeconds();
+    // Never to the end of the game's clock, so the scene is still up to be looked at.
+    const double seconds = std::min(RunSeconds(), run.timeLimit - 1.0);
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::InputSystem input{app};
     Engine::LogCapture log;
@@ -198,7 +205,8 @@ TEST_P(AutoplayedSession, PlaysTheGameOnTheGradeAndDifficulty) {
         EXPECT_GE(result.score, Scaled(1, seconds));
         const auto* player = Find<Games::Shared::AutoPlayer>();
         ASSERT_NE(player, nullptr);
-        EXPECT_GT(player->moves(), player->misses());
+        EXPECT_GE(player->moves(), 1);
+        EXPECT_GE(player->moves() - player->misses(), Scaled(3, seconds)) << "most moves are meant";
         if (const auto check = GameChecks().find(run.game); check != GameChecks().end())
             check->second(result, run, seconds);
     }

@@ -11,7 +11,3 @@ THEMES = tuple(_LIST["themes"])
 THEME_GRADES = {theme: grade for grade, theme in enumerate(THEMES, start=1)}
 # Game names without the "Game_" of their catalogue ids.
 GAMES = tuple(game["name"] for game in _LIST["games"])
-# The games the program plays, by name: the packed content each plays from (an asset path without its
-# extension) and whether its tutorial is recorded from an autoplayed run.
-BUILT = {game["name"]: {"content": game.get("content", ""), "recorded": game.get("recorded", False)}
-         for game in _LIST["games"] if "content" in game or game.get("recorded")}
