@@ -229,15 +229,13 @@ std::vector<Vec2> WormRoute(Vec2 area) {
 
 DesignStyle StyleFor(const std::string& designId) {
     const std::optional<Shared::ThemedDesign> design = Shared::FindThemedDesign(DESIGN_GAME, designId);
-    if (!design) return FallbackStyle();
+    const ThemeLook* look = design ? Shared::LookFor(LOOKS, design->theme) : nullptr;
+    if (!look) return FallbackStyle();
     DesignStyle style;
     style.id = design->id;
     style.artFolder = design->folder;
-    for (const ThemeLook& look : LOOKS)
-        if (look.theme == design->theme) {
-            style.tile = look.tile;
-            style.taskPlate = look.plate;
-        }
+    style.tile = look->tile;
+    style.taskPlate = look->plate;
     return style;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Theme.h"
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -36,6 +37,14 @@ std::vector<ThemedDesign> ThemedDesigns(std::string_view game, std::initializer_
 // The themed design with this id, none for any other id (the fallback's, a test's).
 std::optional<ThemedDesign> FindThemedDesign(std::string_view game, std::string_view designId,
                                              std::initializer_list<Theme> only = {});
+
+// The row of a game's own table of looks (rows with a `theme`) for `theme`; none when it has no row.
+template <class Look, std::size_t N>
+const Look* LookFor(const Look (&looks)[N], Theme theme) {
+    for (const Look& look : looks)
+        if (look.theme == theme) return &look;
+    return nullptr;
+}
 
 // Registers the design asset "Designs/<id>" of each themed design; `build` fills the copy's root.
 void RegisterThemedDesigns(Engine::PrefabRegistry& prefabs, std::string_view game,

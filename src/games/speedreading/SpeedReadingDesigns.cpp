@@ -135,9 +135,7 @@ Engine::PrefabPtr InkPot() {
 }
 
 void BuildDesign(GameObject& root, const std::optional<Shared::ThemedDesign>& themed) {
-    const ThemeLook* look = nullptr;
-    for (const ThemeLook& t : LOOKS)
-        if (themed && themed->theme == t.theme) look = &t;
+    const ThemeLook* look = themed ? Shared::LookFor(LOOKS, themed->theme) : nullptr;
     auto* design = root.AddComponent<SpeedReadingDesign>();
     design->isFallback = look == nullptr;
     design->answerTemplates = {AnswerTemplate(look)};

@@ -286,17 +286,14 @@ void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGrid
 
 DesignStyle StyleFor(const std::string& designId) {
     const std::optional<Shared::ThemedDesign> design = Shared::FindThemedDesign(DESIGN_GAME, designId);
-    if (!design) return FallbackStyle();
+    const ThemeLook* look = design ? Shared::LookFor(LOOKS, design->theme) : nullptr;
+    if (!look) return FallbackStyle();
     DesignStyle style;
     style.id = design->id;
     style.artFolder = design->folder;
-    for (const ThemeLook& look : LOOKS)
-        if (look.theme == design->theme) {
-            style.particle = look.particle;
-            style.foundColours = look.found;
-        }
-    style.wordsInCapitals = design->Grade() <= LAST_EARLY_GRADE;
-    style.wordPictures = design->Grade() <= LAST_EARLY_GRADE;
+    style.particle = look->particle;
+    style.foundColours = look->found;
+    style.wordsInCapitals = style.wordPictures = design->Grade() <= LAST_EARLY_GRADE;
     return style;
 }
 
