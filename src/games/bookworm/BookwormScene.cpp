@@ -28,7 +28,7 @@ void BuildScene(Engine::Scene& scene) {
     game->_gameConfig = Engine::Assets::Main().LoadText(LEVEL_DATA_PATH).value_or("");
     game->_hiddenWords = Engine::Assets::Main().LoadText(HiddenWords::PATH).value_or("");
     auto* controller = root->AddComponent<BookWormGameController>();
-    controller->_bookWormGame = game;
+    controller->_play = game;
     controller->_scenery = &scenery;
 }
 

@@ -1,30 +1,15 @@
 #pragma once
 
-#include "core/BasicGameController.h"
-#include "engine/core/Ref.h"
-
-namespace Quillet::Games::Shared {
-class ThemeScenery;
-}
+#include "games/shared/PlayGameController.h"
+#include "games/wordgrid/WordGridDesigns.h"
+#include "games/wordgrid/WordGridGame.h"
 
 namespace Quillet::Games::WordGrid {
 
-class WordGridGame;
-
 // The word grid's side of the mini-game contract: sets the clock and forwards to the grid game.
-class WordGridGameController : public BasicGameController {
+class WordGridGameController : public Shared::PlayGameController<WordGridGame> {
 public:
-    Engine::Ref<WordGridGame> _wordGridGame;
-    Engine::Ref<Shared::ThemeScenery> _scenery;
-
-    // Sets the clock and the game up for the record's difficulty (the base's fallback without one).
-    void InitGame(std::shared_ptr<GameInfo> info) override;
-    void StartGame() override;
-    void PauseGame() override;
-    void ResumeGame() override;
-
-private:
-    void OnPointsEarned(int points, Engine::Vec3 position);
+    WordGridGameController() : PlayGameController(DESIGN_GAME) {}
 };
 
 }

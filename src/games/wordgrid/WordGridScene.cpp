@@ -26,7 +26,7 @@ void BuildScene(Engine::Scene& scene) {
     game->_levelDesignHolder = &holder->transform();
     game->_gameConfig = Engine::Assets::Main().LoadText(LEVEL_DATA_PATH).value_or("");
     auto* controller = root->AddComponent<WordGridGameController>();
-    controller->_wordGridGame = game;
+    controller->_play = game;
     controller->_scenery = &scenery;
 }
 
