@@ -10,6 +10,10 @@ void GraphicalGameController::InitGame(std::shared_ptr<GameInfo> info) {
     SetTheme(gameInfo->CurrentTheme);
 }
 
+std::string GraphicalGameController::SelectedDesignId() const {
+    return gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : std::string();
+}
+
 void GraphicalGameController::SetDifficulty(std::int32_t difficultyId) {
     if (!gameInfo) return;
     if (auto difficulty = gameInfo->GetGameDifficultyById(difficultyId)) currentDifficulty = std::move(difficulty);

@@ -32,9 +32,8 @@ constexpr int SPARKLES = 5;
 
 void MemoryController::SetTheme(Theme) {
     _currentDesign = LoadGraphicDesign<MemoryDesign>();
-    const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
     if (_scenery) {
-        _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, designId));
+        _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, SelectedDesignId()));
         if (_currentDesign && _currentDesign->backgroundDecoration && _scenery->background)
             _currentDesign->backgroundDecoration->Instantiate(_scenery->background->transform());
     }
@@ -43,7 +42,7 @@ void MemoryController::SetTheme(Theme) {
 }
 
 void MemoryController::LoadMemoryDataSet() {
-    const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
+    const std::string designId = SelectedDesignId();
     const std::int32_t difficulty = currentDifficulty ? currentDifficulty->id : 1;
     _validSets = LoadValidSets(_gameConfig, designId, difficulty);
     ShuffleList(_validSets);

@@ -31,7 +31,7 @@ constexpr float FIVE_ANSWER_SCALE = 0.85f;
 
 void SpeedReadngController::SetTheme(Theme) {
     _currentDesign = LoadGraphicDesign<SpeedReadingDesign>();
-    const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
+    const std::string designId = SelectedDesignId();
     const std::int32_t difficulty = currentDifficulty ? currentDifficulty->id : 1;
     if (_scenery) _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, designId));
     if (_currentDesign) {

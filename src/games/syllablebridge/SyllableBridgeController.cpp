@@ -46,8 +46,7 @@ void SyllableBridgeController::SetTheme(Theme) {
         Engine::Log::Error("SyllableBridge: no design to build the game with");
         return;
     }
-    const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
-    if (_scenery) _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, designId, DESIGN_THEMES));
+    if (_scenery) _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, SelectedDesignId(), DESIGN_THEMES));
     if (_targetFrame && _currentDesign->targetFrame) _targetFrame->SetSprite(_currentDesign->targetFrame);
     Engine::Image* background = _scenery ? _scenery->background.Get() : nullptr;
     if (background && _currentDesign->decorationTemplate) {
@@ -84,7 +83,7 @@ void SyllableBridgeController::SetTilesActive(bool active) {
 }
 
 void SyllableBridgeController::LoadDataSet() {
-    const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
+    const std::string designId = SelectedDesignId();
     const int difficulty = currentDifficulty ? currentDifficulty->id : 1;
     std::optional<SyllableBridgeDataSet> dataSet = FindDataSet(_content, designId, difficulty);
     if (!dataSet) return;
