@@ -69,12 +69,6 @@ const ThemeLook LOOKS[] = {
 
 using Shared::Stretch;
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetAnchoredPosition(position);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
 
 Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name) {
     const std::string folder = style.artFolder.empty() ? "Underwater" : style.artFolder;
@@ -107,9 +101,9 @@ Engine::PrefabPtr TileTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("WormSegment", [style](GameObject& root) {
         root.transform().SetSizeDelta({TILE_SIZE, TILE_SIZE});
         auto* group = root.AddComponent<Engine::CanvasGroup>();
-        GameObject* body = Child(root, "Body", {0.0f, 0.0f}, {TILE_SIZE, TILE_SIZE});
+        GameObject* body = Shared::PlacedObject("Body", root, {0.0f, 0.0f}, {TILE_SIZE, TILE_SIZE});
         // The theme's fin, legs, spike or feet, behind the ring and untinted.
-        GameObject* back = Child(*body, "Back", {0.0f, 0.0f}, Vec2{TILE_SIZE, TILE_SIZE} * SEGMENT_BACK_SCALE);
+        GameObject* back = Shared::PlacedObject("Back", *body, {0.0f, 0.0f}, Vec2{TILE_SIZE, TILE_SIZE} * SEGMENT_BACK_SCALE);
         Picture(*back, Sprite(style, "Segment_Back"));
         GameObject* ringObject = Shared::StretchedObject("Ring", *body);
         Engine::Image* ring =
@@ -148,7 +142,7 @@ Engine::PrefabPtr TailTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("WormTail", [style](GameObject& root) {
         root.transform().SetSizeDelta({TAIL_SIZE, TAIL_SIZE});
         // The tail's root sits on its follower; the picture's wide end reaches under the last ring.
-        GameObject* picture = Child(root, "Picture", {-TAIL_SIZE * 0.25f, 0.0f}, {TAIL_SIZE, TAIL_SIZE});
+        GameObject* picture = Shared::PlacedObject("Picture", root, {-TAIL_SIZE * 0.25f, 0.0f}, {TAIL_SIZE, TAIL_SIZE});
         Engine::Image* image = Picture(*picture, Sprite(style, "Tail_0"));
         auto* tail = root.AddComponent<WormTailSpriteAnims>();
         tail->spriteAnim = Frames(*picture, style, "Tail", image, 0.08f);
@@ -156,7 +150,7 @@ Engine::PrefabPtr TailTemplate(const DesignStyle& style) {
 }
 
 GameObject* BuildHead(GameObject& parent, const DesignStyle& style, BookWormHeadDirectionChooser*& chooser) {
-    GameObject* head = Child(parent, "Head", {0.0f, 0.0f}, {HEAD_SIZE, HEAD_SIZE});
+    GameObject* head = Shared::PlacedObject("Head", parent, {0.0f, 0.0f}, {HEAD_SIZE, HEAD_SIZE});
     chooser = head->AddComponent<BookWormHeadDirectionChooser>();
     auto face = [&](const char* name, const char* sprite) {
         GameObject* graphic = Shared::StretchedObject(name, *head);
@@ -189,7 +183,7 @@ void LayTrail(GameObject& trail, const std::vector<Vec2>& route) {
         const float length = Vec2::Distance(a, b);
         if (length <= 0.0f) continue;
         for (; next <= travelled + length; next += TRAIL_STEP) {
-            GameObject* d = Child(trail, "Dot", Vec2::Lerp(a, b, (next - travelled) / length), {22.0f, 22.0f});
+            GameObject* d = Shared::PlacedObject("Dot", trail, Vec2::Lerp(a, b, (next - travelled) / length), {22.0f, 22.0f});
             Picture(*d, dot, Engine::Color(1.0f, 1.0f, 1.0f, 0.28f));
         }
         travelled += length;
@@ -248,12 +242,12 @@ DesignStyle FallbackStyle() {
 void BuildDesign(GameObject& root, const DesignStyle& style) {
     GameObject* trail = Shared::StretchedObject("Trail", root);
 
-    GameObject* plate = Child(root, "TaskPlate", {0.0f, -TASK_PLATE_TOP - TASK_PLATE_SIZE.y * 0.5f}, TASK_PLATE_SIZE);
+    GameObject* plate = Shared::PlacedObject("TaskPlate", root, {0.0f, -TASK_PLATE_TOP - TASK_PLATE_SIZE.y * 0.5f}, TASK_PLATE_SIZE);
     plate->transform().SetAnchorMin({0.5f, 1.0f});
     plate->transform().SetAnchorMax({0.5f, 1.0f});
     auto* plateImage = Picture(*plate, Engine::Assets::Main().LoadSprite("Textures/WordGrid/Band"), style.taskPlate);
     plateImage->SetType(Engine::Image::Type::Sliced);
-    GameObject* taskObject = Child(*plate, "Task", {0.0f, 0.0f}, TASK_PLATE_SIZE - Vec2{80.0f, 20.0f});
+    GameObject* taskObject = Shared::PlacedObject("Task", *plate, {0.0f, 0.0f}, TASK_PLATE_SIZE - Vec2{80.0f, 20.0f});
     auto* task = taskObject->AddComponent<Engine::Text>();
     task->SetFontSize(TASK_FONT_SIZE);
     task->SetBold(true);

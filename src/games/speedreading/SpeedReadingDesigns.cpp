@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/shared/Stretch.h"
 #include "games/speedreading/SpeedReadingClickable.h"
 #include "games/speedreading/SpeedReadingClickableChest.h"
 #include "games/speedreading/SpeedReadingClickableInkblot.h"
@@ -50,12 +51,6 @@ Engine::SpritePtr Art(const std::string& name) {
     return Engine::Assets::Main().LoadSprite("Textures/SpeedReading/" + name);
 }
 
-GameObject* Child(GameObject& parent, const char* name, Engine::Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
-
 SpeedReadingClickable* AddClickable(GameObject& root, Answer answer) {
     switch (answer) {
         case Answer::Chest:
@@ -71,8 +66,8 @@ Engine::PrefabPtr AnswerTemplate(const ThemeLook* look) {
     return std::make_shared<Engine::Prefab>("Answer", [look](GameObject& root) {
         root.transform().SetSizeDelta(ANSWER_SIZE);
         auto* group = root.AddComponent<Engine::CanvasGroup>();
-        GameObject* mover = Child(root, "Mover", ANSWER_SIZE);
-        GameObject* body = Child(*mover, "Body", ANSWER_SIZE);
+        GameObject* mover = Shared::PlacedObject("Mover", root, {0.0f, 0.0f}, ANSWER_SIZE);
+        GameObject* body = Shared::PlacedObject("Body", *mover, {0.0f, 0.0f}, ANSWER_SIZE);
         auto* picture = body->AddComponent<Engine::Image>();
         if (Engine::SpritePtr sprite = look ? Art(look->body) : nullptr)
             picture->SetSprite(std::move(sprite));
@@ -92,7 +87,7 @@ Engine::PrefabPtr AnswerTemplate(const ThemeLook* look) {
         colours.highlightedColor = colours.disabledColor = Engine::Color::WHITE;
         colours.pressedColor = Engine::Color(0.92f, 0.92f, 0.92f, 1.0f);
         button->SetColors(colours);
-        GameObject* word = Child(*mover, "Word", {230.0f, 96.0f});
+        GameObject* word = Shared::PlacedObject("Word", *mover, {0.0f, 0.0f}, {230.0f, 96.0f});
         auto* text = word->AddComponent<Engine::Text>();
         text->SetAlignment(Engine::TextAnchor::MiddleCenter);
         text->SetBold(true);
@@ -110,7 +105,7 @@ Engine::PrefabPtr AnswerTemplate(const ThemeLook* look) {
         answer->_flipRandomly = kind == Answer::Fly;
         if (look) answer->_leaveSound = look->leaveSound;
         if (kind == Answer::Chest) {
-            GameObject* lid = Child(*mover, "Lid", LID_SIZE);
+            GameObject* lid = Shared::PlacedObject("Lid", *mover, {0.0f, 0.0f}, LID_SIZE);
             auto* lidPicture = lid->AddComponent<Engine::Image>();
             lidPicture->SetSprite(Art("ChestLid"));
             lidPicture->SetRaycastTarget(false);

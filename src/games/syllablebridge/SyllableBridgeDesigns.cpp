@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/shared/ItemSource.h"
+#include "games/shared/Stretch.h"
 #include "games/syllablebridge/BridgeCrossing.h"
 #include "games/syllablebridge/SyllableBridgeDesign.h"
 #include "games/syllablebridge/SyllableBridgeDragObject.h"
@@ -47,12 +48,6 @@ Engine::SpritePtr Art(const Look& look, const std::string& name) {
     return Engine::Assets::Main().LoadSprite("Textures/SyllableBridge/" + look->folder + "/" + name);
 }
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetAnchoredPosition(position);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
 
 Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Color plain, bool raycast = false) {
     auto* image = object.AddComponent<Engine::Image>();
@@ -74,7 +69,7 @@ Engine::PrefabPtr BubbleTemplate(const Look& look) {
 
 // A short burst of bubbles (leaves, sparks) rising from a right tile.
 Brambly::Systems::Particles::CustomParticleEmitterController* Bubbles(GameObject& tile, const Look& look) {
-    GameObject* object = Child(tile, "Bubbles", {0.0f, 0.0f}, {10.0f, 10.0f});
+    GameObject* object = Shared::PlacedObject("Bubbles", tile, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto* emitter = object->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
     emitter->particleTemplate = BubbleTemplate(look);
     emitter->emitterLifeTime = 0.8f;
@@ -100,11 +95,11 @@ Engine::PrefabPtr TileTemplate(const Look& look) {
         // The whole card takes the finger, its rim included.
         Picture(root, Art(look, "Tile"), Engine::Color::FromBytes(0xFF, 0xF6, 0xE0), true);
         auto* group = root.AddComponent<Engine::CanvasGroup>();
-        GameObject* symbol = Child(root, "Symbol", {0.0f, 0.0f}, SYMBOL_SIZE);
+        GameObject* symbol = Shared::PlacedObject("Symbol", root, {0.0f, 0.0f}, SYMBOL_SIZE);
         Engine::Image* symbolImage = Picture(*symbol, nullptr, Engine::Color::WHITE);
         symbolImage->SetPreserveAspect(true);
         // The count itself, shown only where a design has no symbol for it.
-        GameObject* count = Child(root, "Count", {0.0f, 0.0f}, TILE_SIZE);
+        GameObject* count = Shared::PlacedObject("Count", root, {0.0f, 0.0f}, TILE_SIZE);
         auto* label = count->AddComponent<Engine::Text>();
         label->SetFontSize(110);
         label->SetBold(true);
@@ -136,7 +131,7 @@ Engine::PrefabPtr DecorationTemplate(const Look& look) {
         root.transform().SetAnchoredPosition(BRIDGE_POSITION);
         root.transform().SetSizeDelta(BRIDGE_SIZE);
         Picture(root, Art(look, "Bridge"), Engine::Color::CLEAR);
-        GameObject* character = Child(root, "Character", {0.0f, 0.0f}, CHARACTER_SIZE);
+        GameObject* character = Shared::PlacedObject("Character", root, {0.0f, 0.0f}, CHARACTER_SIZE);
         Picture(*character, Art(look, "Character"), Engine::Color::CLEAR);
         auto* crossing = root.AddComponent<BridgeCrossing>();
         crossing->character = &character->transform();

@@ -39,19 +39,13 @@ constexpr float SPAWN_Y = -335.0f;
 constexpr float SPAWN_XS[] = {-680.0f, -340.0f, 0.0f, 340.0f, 680.0f};
 const Engine::Color PLAIN_BACKGROUND = Engine::Color::FromBytes(0x3A, 0x8F, 0xC4);
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetAnchoredPosition(position);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
 
 void BuildTarget(GameObject& root, SyllableBridgeController& controller) {
-    GameObject* object = Child(root, "DropTarget", TARGET_POSITION, FRAME_SIZE);
+    GameObject* object = Shared::PlacedObject("DropTarget", root, TARGET_POSITION, FRAME_SIZE);
     GameObject* frame = Shared::StretchedObject("Frame", *object);
     auto* frameImage = frame->AddComponent<Engine::Image>();
     frameImage->SetColor(Engine::Color::FromBytes(0xFF, 0xFA, 0xF0));
-    GameObject* picture = Child(*object, "Picture", {0.0f, 0.0f}, {PICTURE_SIZE, PICTURE_SIZE});
+    GameObject* picture = Shared::PlacedObject("Picture", *object, {0.0f, 0.0f}, {PICTURE_SIZE, PICTURE_SIZE});
     auto* pictureImage = picture->AddComponent<Engine::Image>();
     pictureImage->SetRaycastTarget(false);
     pictureImage->SetPreserveAspect(true);
@@ -73,7 +67,7 @@ void BuildTarget(GameObject& root, SyllableBridgeController& controller) {
 }
 
 void BuildClaps(GameObject& root, SyllableBridgeController& controller) {
-    GameObject* object = Child(root, "Syllables", CLAPS_POSITION, CLAPS_SIZE);
+    GameObject* object = Shared::PlacedObject("Syllables", root, CLAPS_POSITION, CLAPS_SIZE);
     auto* group = object->AddComponent<Engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     auto* plate = object->AddComponent<Engine::Image>();
@@ -112,7 +106,7 @@ void BuildScene(Engine::Scene& scene) {
     GameObject* defaultLayer = Shared::StretchedObject("DefaultLayer", *root);
     for (float x : SPAWN_XS)
         controller->_spawnPoints.emplace_back(
-            &Child(*defaultLayer, "SpawnPoint", {x, SPAWN_Y}, {10.0f, 10.0f})->transform());
+            &Shared::PlacedObject("SpawnPoint", *defaultLayer, {x, SPAWN_Y}, {10.0f, 10.0f})->transform());
     controller->_defaultLayer = &defaultLayer->transform();
     controller->_snapLayer = &Shared::StretchedObject("SnapLayer", *root)->transform();
     controller->_particleLayer = &Shared::StretchedObject("ParticleLayer", *root)->transform();

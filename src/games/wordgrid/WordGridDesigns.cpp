@@ -83,12 +83,6 @@ Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name) {
     return Engine::Assets::Main().LoadSprite(Art(style, name));
 }
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetAnchoredPosition(position);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
 
 // A picture, or (without art) its plain colour; the art carries its own colours, so it is not tinted.
 Engine::Image* Picture(GameObject& object, const DesignStyle& style, const std::string& name, Engine::Color plain,
@@ -144,8 +138,8 @@ Engine::PrefabPtr ParticleTemplate(const DesignStyle& style) {
 // area the board of cells is laid out on.
 void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, WordGridGraphicTheme& theme) {
     const std::string name = size == 6 ? "Grid_6x6" : "Grid_5x5";
-    GameObject* holder = Child(designRoot, name.c_str(), GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
-    GameObject* panelObject = Child(*holder, "GridPanel", {0.0f, 0.0f}, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
+    GameObject* holder = Shared::PlacedObject(name.c_str(), designRoot, GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
+    GameObject* panelObject = Shared::PlacedObject("GridPanel", *holder, {0.0f, 0.0f}, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
     panelObject->AddComponent<Engine::CanvasGroup>();
     auto* panel = panelObject->AddComponent<Brambly::Library::Navigation::PanelSlideIn>();
     panel->showPosition = {0.0f, 0.0f};
@@ -158,18 +152,18 @@ void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, Wor
     Picture(*backdrop, style, "Board", style.board, true);
 
     const float cell = GRID_AREA_SIZE / static_cast<float>(size);
-    GameObject* slots = Child(*panelObject, "Tiles", {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
+    GameObject* slots = Shared::PlacedObject("Tiles", *panelObject, {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
             const Vec2 at{cell * c + (cell - cell * size) * 0.5f, (cell * size - cell) * 0.5f - cell * r};
-            GameObject* tile = Child(*slots, "Tile", at, {cell * TILE_FILL, cell * TILE_FILL});
+            GameObject* tile = Shared::PlacedObject("Tile", *slots, at, {cell * TILE_FILL, cell * TILE_FILL});
             Picture(*tile, style, "Tile", style.tile);
         }
     }
     // Found words' bands lie on the tiles, under the letters.
-    GameObject* bands = Child(*panelObject, "Bands", {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
+    GameObject* bands = Shared::PlacedObject("Bands", *panelObject, {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
     auto* foundBands = bands->AddComponent<FoundWordBands>();
-    GameObject* area = Child(*panelObject, "GridArea", {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
+    GameObject* area = Shared::PlacedObject("GridArea", *panelObject, {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
 
     if (size == 6) {
         theme._gridHolder_6x6 = &holder->transform();
@@ -187,20 +181,20 @@ void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, Wor
 void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
     // The shield's bubbles rise behind it, so they never cover the words.
     GameObject* particleLayer = Shared::StretchedObject("ParticleLayer", designRoot);
-    GameObject* shieldObject = Child(designRoot, "Shield", {SHIELD_X, SHIELD_SHOW_Y}, SHIELD_SIZE);
+    GameObject* shieldObject = Shared::PlacedObject("Shield", designRoot, {SHIELD_X, SHIELD_SHOW_Y}, SHIELD_SIZE);
     GameObject* plate = Shared::StretchedObject("Plate", *shieldObject);
     Picture(*plate, style, "Shield", style.shield);
 
-    GameObject* title = Child(*shieldObject, "Title", {0.0f, 250.0f}, {520.0f, 90.0f});
+    GameObject* title = Shared::PlacedObject("Title", *shieldObject, {0.0f, 250.0f}, {520.0f, 90.0f});
     Label(*title, "Finde die Wörter!", 52)->SetBold(true);
     // Shows "?" only for a puzzle without words; the rows below list the words.
-    GameObject* marker = Child(*shieldObject, "WordToFind", {0.0f, -60.0f}, {540.0f, 520.0f});
+    GameObject* marker = Shared::PlacedObject("WordToFind", *shieldObject, {0.0f, -60.0f}, {540.0f, 520.0f});
     Engine::Text* wordToFind = Label(*marker, "?", 66);
-    GameObject* words = Child(*shieldObject, "WordList", {0.0f, -60.0f}, {520.0f, 520.0f});
+    GameObject* words = Shared::PlacedObject("WordList", *shieldObject, {0.0f, -60.0f}, {520.0f, 520.0f});
     auto* list = words->AddComponent<ShieldWordList>();
     list->fontSize = style.wordsInCapitals ? 58 : 62;
 
-    GameObject* emitterObject = Child(*shieldObject, "Particles", {0.0f, -SHIELD_SIZE.y * 0.45f}, {10.0f, 10.0f});
+    GameObject* emitterObject = Shared::PlacedObject("Particles", *shieldObject, {0.0f, -SHIELD_SIZE.y * 0.45f}, {10.0f, 10.0f});
     auto* emitter = emitterObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
     // A short, lively burst while the shield moves: rising, wobbling, fading out before the top.
     emitter->particleTemplate = ParticleTemplate(style);
@@ -247,8 +241,8 @@ Engine::PrefabPtr ConfettiTemplate(const DesignStyle& style) {
 
 // Over everything, centred on the grid: the word and the burst of a completed grid.
 void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
-    GameObject* layer = Child(designRoot, "Celebration", GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
-    GameObject* burstObject = Child(*layer, "Burst", {0.0f, 0.0f}, {10.0f, 10.0f});
+    GameObject* layer = Shared::PlacedObject("Celebration", designRoot, GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
+    GameObject* burstObject = Shared::PlacedObject("Burst", *layer, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto* burst = burstObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
     burst->particleTemplate = ConfettiTemplate(style);
     burst->particlesHolder = &layer->transform();
@@ -264,14 +258,14 @@ void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGrid
     burst->forceRotation = {-6.0f, 6.0f};
     burst->fadeOutTime = 0.4f;
 
-    GameObject* word = Child(*layer, "Geschafft", {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
+    GameObject* word = Shared::PlacedObject("Geschafft", *layer, {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
     auto* plate = word->AddComponent<Engine::Image>();
     plate->SetRaycastTarget(false);
     plate->SetSprite(Engine::Assets::Main().LoadSprite("Textures/WordGrid/Band"));
     plate->SetType(Engine::Image::Type::Sliced);
     plate->SetPixelsPerUnitMultiplier(2.0f * FoundWordBands::END_PIXELS / 220.0f);
     plate->SetColor(Engine::Color::FromBytes(0x3D, 0x2C, 0x4F, 0xE6));
-    GameObject* text = Child(*word, "Text", {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
+    GameObject* text = Shared::PlacedObject("Text", *word, {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
     Engine::Text* label = Label(*text, GridCelebration::TEXT, 120);
     label->SetBold(true);
     label->SetColor(style.foundColours.empty() ? Engine::Color::WHITE : style.foundColours.front());
