@@ -21,8 +21,7 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     # The record keys clips by path; the folder may hold clips of others, which stay.
     clips = {os.path.join(args.out, w.word + ".ogg"): w.speech for w in words}
-    spoken = speak_changed(VOICE, clips, os.path.join(args.work, "spoken-clips.json"),
-                           os.path.join(args.work, "batch.tsv"))
+    spoken = speak_changed(VOICE, clips, os.path.join(args.work, "spoken-clips.json"))
     print(f"clips.py: {len(clips)} word clips, {spoken} spoken now")
 
 
