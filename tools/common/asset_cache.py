@@ -46,7 +46,7 @@ def identity(*texts, files=()):
     return digest.hexdigest()
 
 
-def _copy(source, target):
+def copy(source, target):
     """Copies beside the target and renames, so neither a reader of the target nor a parallel build ever
     sees half a file."""
     directory = os.path.dirname(target) or "."
@@ -76,13 +76,13 @@ class Cache:
         stored = self.path(entry, os.path.splitext(out)[1])
         if not os.path.exists(stored):
             return False
-        _copy(stored, out)
+        copy(stored, out)
         return True
 
     def store(self, entry, made):
         """Keeps a copy of the file `made` under `entry`; a cache folder that cannot be written (a read-only
         home in a packager's build) only costs the reuse."""
         try:
-            _copy(made, self.path(entry, os.path.splitext(made)[1]))
+            copy(made, self.path(entry, os.path.splitext(made)[1]))
         except OSError as error:
             print(f"asset cache: {error}; going on without keeping {os.path.basename(made)}")

@@ -85,6 +85,12 @@ def check_sounds(words, sentences, pronunciation, word_speech, checked_path):
     return [(w, p) for w, p in sound_checks.problems(spoken, known) if w not in checked]
 
 
+def shared_first(clips, word_texts):
+    """The clips whose text the word tool speaks too come first: it speaks them last, so the two steps, side
+    by side, find each other's clips in the cache instead of both speaking them."""
+    return dict(sorted(clips.items(), key=lambda clip: clip[1] not in word_texts))
+
+
 def letter_records(letters):
     """Two records per letter row (capital and small form) and the sound and name clips."""
     records, clips = [], {}
@@ -137,6 +143,8 @@ def main():
         sys.exit(1)
 
     word_speech = sources.read_word_speech(args.words_list)
+    with open(args.words_list, encoding="utf-8") as f:
+        word_texts = {line.split("\t")[4] for line in f if line.count("\t") >= 4}
     with open(os.path.join(args.content, "speech", "pronunciation.json"), encoding="utf-8") as f:
         pronunciation = json.load(f)
     sentence_data, whole, slow, forms = sentence_records(sentences, pronunciation, word_speech)
@@ -161,7 +169,7 @@ def main():
     write_json(os.path.join(args.work, "speech-sentences.json"),
                [batch("sentences", VOICE, whole), batch("sentences-slow", SLOW_VOICE, slow)])
     write_json(os.path.join(args.work, "speech-words.json"),
-               [batch("sentence-words", VOICE, forms),
+               [batch("sentence-words", VOICE, shared_first(forms, word_texts)),
                 batch("letters", VOICE, letter_clips, shortest=MIN_LETTER_SECONDS,
                       hint="hold the sound longer in letters.tsv")])
 

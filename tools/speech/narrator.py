@@ -2,8 +2,10 @@
 
 Every build step that speaks runs one synthesis at a time: the build tool counts a step as one job, so
 speaking runs beside compiles and other steps without taking more cores than it was given. A text the
-cache already holds for the same voice and tools is copied, not spoken (a word spoken by one tool and read
-out in a sentence's word list by another is spoken once). Importers run with -B, so no bytecode lands in
+cache already holds for the same voice and tools is copied, not spoken. Two steps speaking some of the same
+texts side by side (a word of the word lists is also read out in a sentence's word list) look into the cache
+again before each few clips and take the shared texts in opposite orders (one first, the other last), so
+each is spoken once without one step waiting for the other. Importers run with -B, so no bytecode lands in
 the sources.
 """
 import json
@@ -21,6 +23,8 @@ import asset_cache  # noqa: E402
 
 # A warm female voice; one narrator reads the prompts, the introductions and every word.
 VOICE = ["-v", "de+f3", "-p", "60", "-s", "130"]
+# Clips spoken between two looks into the cache.
+CHUNK = 16
 # The files of espeak-ng's data that a German clip is made from, besides the program itself.
 ESPEAK_DATA = ("de_dict", "phondata", "phonindex", "phontab", "intonations", "lang/gmw/de", "voices/!v/f3")
 
@@ -66,23 +70,28 @@ def speak_changed(voice, clips, record_path, cache=None):
         if os.path.exists(out):
             os.remove(out)
     stale = [out for out, made in wanted.items() if record.get(out) != made or not os.path.exists(out)]
-    missing = [out for out in stale if not cache.fetch(wanted[out]["key"], out)]
-    # One clip per distinct text: two paths with the same text are spoken once, the second is a copy.
-    first_of = {}
-    for out in missing:
-        first_of.setdefault(wanted[out]["key"], out)
-    if first_of:
-        with tempfile.TemporaryDirectory() as scratch:
-            speak_batch([(out, clips[out]) for out in first_of.values()], voice, os.path.join(scratch, "batch.tsv"))
-        for entry, out in first_of.items():
-            cache.store(entry, out)
-        for out in missing:
-            if out not in first_of.values():
-                cache.fetch(wanted[out]["key"], out)
+    # One clip per distinct text, in the order given: two paths with the same text are spoken once.
+    by_key = {}
+    for out in stale:
+        by_key.setdefault(wanted[out]["key"], []).append(out)
+    spoken = 0
+    with tempfile.TemporaryDirectory() as scratch:
+        pending = list(by_key.items())
+        while pending:
+            chunk, pending = pending[:CHUNK], pending[CHUNK:]
+            todo = [(entry, outs) for entry, outs in chunk if not cache.fetch(entry, outs[0])]
+            if todo:
+                speak_batch([(outs[0], clips[outs[0]]) for _, outs in todo], voice, os.path.join(scratch, "batch.tsv"))
+                for entry, outs in todo:
+                    cache.store(entry, outs[0])
+                spoken += len(todo)
+            for _, outs in chunk:
+                for out in outs[1:]:
+                    asset_cache.copy(outs[0], out)
     os.makedirs(os.path.dirname(record_path), exist_ok=True)
     with open(record_path, "w", encoding="utf-8") as f:
         json.dump(wanted, f, ensure_ascii=False, indent=0)
-    return len(first_of)
+    return spoken
 
 
 def clip_seconds(path):
