@@ -19,8 +19,8 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     theme, out, wav = sys.argv[1:]
-    sox = subprocess.run(["sox", "--version"], capture_output=True, text=True, check=True).stdout
-    entry = asset_cache.key("music", asset_cache.identity(sox, files=[COMPOSER, os.path.abspath(__file__)]), theme)
+    tool = asset_cache.identity(asset_cache.sox_identity(), files=[COMPOSER, os.path.abspath(__file__)])
+    entry = asset_cache.key("music", tool, theme)
     cache = asset_cache.Cache("music")
     if cache.fetch(entry, out):
         return

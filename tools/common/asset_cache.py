@@ -9,10 +9,13 @@ with tools/common on sys.path.
 The folder is $QUILLET_ASSET_CACHE (the build sets it from its cache variable of that name), else
 $XDG_CACHE_HOME/quillet, else ~/.cache/quillet.
 """
+import glob
 import hashlib
 import json
 import os
+import re
 import shutil
+import subprocess
 import tempfile
 
 
@@ -44,6 +47,29 @@ def identity(*texts, files=()):
         with open(path, "rb") as f:
             digest.update(hashlib.sha256(f.read()).digest())
     return digest.hexdigest()
+
+
+def program_identity(name, modules=()):
+    """A program, the plug-ins it loads (`modules`) and the shared libraries of both, by path, size and
+    modification time: a package update that keeps the version text (a patched library) still makes
+    another identity."""
+    path = shutil.which(name)
+    if path is None:
+        raise FileNotFoundError(f"{name} is not installed")
+    files = [path, *modules]
+    linked = subprocess.run(["ldd", *files], capture_output=True, text=True).stdout
+    files += re.findall(r"(/\S+) \(0x", linked)
+    return "".join(f"{f} {os.stat(f).st_size} {os.stat(f).st_mtime_ns}\n" for f in sorted(set(files)))
+
+
+def sox_identity():
+    """sox, the clips' and the music's encoder: its version text and the program with its format plug-ins
+    (the OGG Vorbis one among them), which lie in a sox/ folder beside its library."""
+    version = subprocess.run(["sox", "--version"], capture_output=True, text=True, check=True).stdout
+    linked = subprocess.run(["ldd", shutil.which("sox") or "sox"], capture_output=True, text=True).stdout
+    library = re.search(r"(/\S*/libsox\.so\S*) \(0x", linked)
+    modules = sorted(glob.glob(os.path.join(os.path.dirname(library.group(1)), "sox", "*.so"))) if library else []
+    return version + program_identity("sox", modules)
 
 
 def copy(source, target):

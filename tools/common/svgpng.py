@@ -23,9 +23,10 @@ def output_of(command):
 
 
 def tool_identity(with_fonts):
-    """The renderer's version and this script; the font files and their versions too when text is drawn."""
+    """The renderer's version and libraries and this script; the font files and their versions too when
+    text is drawn."""
     if with_fonts not in _tools:
-        texts = [output_of(["rsvg-convert", "--version"])]
+        texts = [output_of(["rsvg-convert", "--version"]), asset_cache.program_identity("rsvg-convert")]
         if with_fonts:
             fonts = output_of(["fc-list", "--format", "%{file} %{fontversion} %{style}\n"])
             texts.append("".join(sorted(fonts.splitlines(keepends=True))))

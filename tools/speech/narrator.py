@@ -32,14 +32,15 @@ _tool = None
 
 
 def tool_identity():
-    """What the clips are made with: espeak-ng and its German data, sox, and speak.sh."""
+    """What the clips are made with: espeak-ng and its German data, sox (with the libraries both load), and
+    speak.sh."""
     global _tool
     if _tool is None:
         espeak = subprocess.run(["espeak-ng", "--version"], capture_output=True, text=True, check=True).stdout
-        sox = subprocess.run(["sox", "--version"], capture_output=True, text=True, check=True).stdout
         data = re.search(r"Data at:\s*(\S+)", espeak)
         files = [SPEAK] + ([os.path.join(data.group(1), name) for name in ESPEAK_DATA] if data else [])
-        _tool = asset_cache.identity(espeak, sox, files=[f for f in files if os.path.exists(f)])
+        _tool = asset_cache.identity(espeak, asset_cache.program_identity("espeak-ng"), asset_cache.sox_identity(),
+                                     files=[f for f in files if os.path.exists(f)])
     return _tool
 
 

@@ -52,6 +52,18 @@ class Keys(unittest.TestCase):
                 f.write("sox -R in out\n")
             self.assertNotEqual(before, asset_cache.identity("espeak-ng 1.51", files=[script]))
 
+    def test_a_program_updated_in_place_is_another_program(self):
+        with tempfile.TemporaryDirectory() as work:
+            program = os.path.join(work, "render")
+            with open(program, "w", encoding="utf-8") as f:
+                f.write("#!/bin/sh\n")
+            os.chmod(program, 0o755)
+            with mock.patch.dict(os.environ, {"PATH": work + os.pathsep + os.environ["PATH"]}):
+                before = asset_cache.program_identity("render")
+                os.utime(program, ns=(0, 10**18))
+                self.assertNotEqual(before, asset_cache.program_identity("render"))
+        self.assertIn("libvorbisenc", asset_cache.sox_identity())
+
     def test_the_folder_is_the_configured_one_else_the_users_cache(self):
         with mock.patch.dict(os.environ, {"QUILLET_ASSET_CACHE": "/c/q", "XDG_CACHE_HOME": "/x"}):
             self.assertEqual(asset_cache.folder(), "/c/q")
