@@ -23,6 +23,7 @@ set(QUILLET_ASSET_CACHE "${quillet_default_cache}" CACHE PATH
   "Folder of the clips and pictures the asset tools made, shared by the builds on this machine")
 set(QUILLET_TOOL_ENV "${CMAKE_COMMAND}" -E env "QUILLET_ASSET_CACHE=${QUILLET_ASSET_CACHE}")
 # What every cached clip or picture depends on besides its inputs.
-set(QUILLET_PICTURE_TOOL "${PROJECT_SOURCE_DIR}/tools/common/svgpng.py" "${PROJECT_SOURCE_DIR}/tools/common/asset_cache.py")
+set(QUILLET_PICTURE_TOOL "${PROJECT_SOURCE_DIR}/tools/common/svgpng.py"
+  "${PROJECT_SOURCE_DIR}/tools/common/asset_cache.py")
 set(QUILLET_SPEECH_TOOL "${PROJECT_SOURCE_DIR}/tools/speech/narrator.py" "${PROJECT_SOURCE_DIR}/tools/speech/speak.sh"
   "${PROJECT_SOURCE_DIR}/tools/common/asset_cache.py")

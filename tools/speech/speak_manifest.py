@@ -15,6 +15,12 @@ import sys
 from narrator import clip_seconds, speak_changed
 
 
+def too_short(clips, shortest):
+    """(clip, seconds) of the clips that last less than `shortest` seconds: a quiet sound the silence trim cut
+    away (mmm, nnn)."""
+    return [(clip, seconds) for clip in clips if (seconds := clip_seconds(clip)) < shortest]
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -26,8 +32,8 @@ def main():
         spoken = speak_changed(batch["voice"], batch["clips"], os.path.join(work, f"spoken-{batch['name']}.json"))
         print(f"speak_manifest.py: {batch['name']}: {len(batch['clips'])} clips, {spoken} spoken now")
         if "shortest" in batch:
-            short += [(clip, seconds, batch.get("hint", "")) for clip in batch["clips"]
-                      if (seconds := clip_seconds(clip)) < batch["shortest"]]
+            hint = batch.get("hint", "")
+            short += [(clip, seconds, hint) for clip, seconds in too_short(batch["clips"], batch["shortest"])]
     for clip, seconds, hint in short:
         print(f"speak_manifest.py: {clip} lasts {seconds:.2f} s; {hint}", file=sys.stderr)
     if short:
