@@ -93,6 +93,7 @@ class Cache:
 
     def __init__(self, kind, root=None):
         self.root = os.path.join(root or folder(), kind)
+        self.unwritable = False
 
     def path(self, entry, suffix):
         return os.path.join(self.root, entry[:2], entry + suffix)
@@ -111,4 +112,6 @@ class Cache:
         try:
             copy(made, self.path(entry, os.path.splitext(made)[1]))
         except OSError as error:
-            print(f"asset cache: {error}; going on without keeping {os.path.basename(made)}")
+            if not self.unwritable:
+                print(f"asset cache: {error}; going on without keeping what this step makes")
+            self.unwritable = True

@@ -16,6 +16,8 @@ import asset_cache
 
 REFERENCE = re.compile(rb'(?:xlink:)?href="([^"#:]+)"')
 _tools = {}
+# The cache of this process's pictures, made at the first.
+_pictures = None
 
 
 def output_of(command):
@@ -50,7 +52,10 @@ def picture_key(svg, width, height):
 
 def render(svg, png, width=None, height=None, cache=None):
     """Renders the SVG file `svg` into `png`, at the drawing's own size or at width x height; returns png."""
-    cache = cache or asset_cache.Cache("pictures")
+    global _pictures
+    if cache is None:
+        _pictures = _pictures or asset_cache.Cache("pictures")
+        cache = _pictures
     entry = picture_key(svg, width, height)
     if entry is not None and cache.fetch(entry, png):
         return png
