@@ -1,8 +1,8 @@
 #include "core/DialogService.h"
 
-#include "core/Container.h"
 #include "core/DialogViews.h"
 #include "engine/core/GameObject.h"
+#include "library/ioc/Container.h"
 
 namespace Quillet::Services {
 

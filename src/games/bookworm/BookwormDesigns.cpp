@@ -6,13 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverBackground.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/bookworm/BookWormGraphicTheme.h"
 #include "games/bookworm/ChainSegment.h"
 #include "games/bookworm/FollowPathChain.h"
 #include "games/bookworm/WormCharacter.h"
-#include "games/shared/CoverBackground.h"
 #include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
 #include "util/animation/CustomSpriteAnimation.h"
@@ -252,7 +252,7 @@ DesignStyle FallbackStyle() {
 }
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
-    Shared::CreateCoverBackground(root, style.plainBackground, style.background);
+    Engine::CreateCoverBackground(root, style.plainBackground, style.background);
     GameObject* trail = Shared::StretchedObject("Trail", root);
 
     GameObject* plate = Child(root, "TaskPlate", {0.0f, -TASK_PLATE_TOP - TASK_PLATE_SIZE.y * 0.5f}, TASK_PLATE_SIZE);

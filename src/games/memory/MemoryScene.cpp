@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/CoverBackground.h"
 #include "engine/ui/Image.h"
 #include "games/memory/MemoryController.h"
 #include "games/memory/MemoryDesigns.h"
-#include "games/shared/CoverBackground.h"
 #include "games/shared/Stretch.h"
 
 namespace Quillet::Games::Memory {
@@ -16,7 +16,7 @@ namespace {
 
 void BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Shared::StretchedObject("MemoryController", scene);
-    Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
+    Engine::Image* picture = Engine::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
     Engine::GameObject* designs = Shared::StretchedObject("Designs", *root);
     Engine::GameObject* fallback = Engine::GameObject::Create("Design_Fallback", *designs);
     BuildDesign(*fallback, "");

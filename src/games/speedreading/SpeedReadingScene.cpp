@@ -5,9 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CoverBackground.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
 #include "games/shared/Stretch.h"
 #include "games/speedreading/SpeedReadingDesigns.h"
 #include "games/speedreading/SpeedReadngController.h"
@@ -37,7 +37,7 @@ ObjectPositions FallbackPositions() {
 
 void BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Shared::StretchedObject("SpeedReadingController", scene);
-    Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
+    Engine::Image* picture = Engine::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
     Engine::GameObject* designs = Shared::StretchedObject("Designs", *root);
     BuildDesign(*Engine::GameObject::Create("Design_Fallback", *designs), "");
     Engine::GameObject* foreground = Placed("Foreground", *root, INK_POT_AT, {220.0f, 260.0f});

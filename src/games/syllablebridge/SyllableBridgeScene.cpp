@@ -7,10 +7,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverBackground.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
 #include "games/shared/DropTarget.h"
 #include "games/shared/Stretch.h"
 #include "games/syllablebridge/SyllableBridgeContent.h"
@@ -107,7 +107,7 @@ void BuildScene(Engine::Scene& scene) {
     auto* picture = background->AddComponent<Engine::RawImage>();
     picture->SetColor(PLAIN_BACKGROUND);
     picture->SetRaycastTarget(false);
-    background->AddComponent<Shared::CoverBackground>();
+    background->AddComponent<Engine::CoverBackground>();
     controller->_background = picture;
 
     GameObject* designs = Shared::StretchedObject("LevelDesignHolder", *root);

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverBackground.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
 #include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
 #include "games/wordgrid/FoundWordBands.h"
@@ -318,7 +318,7 @@ DesignStyle FallbackStyle() {
 }
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
-    Shared::CreateCoverBackground(root, style.plainBackground, style.background);
+    Engine::CreateCoverBackground(root, style.plainBackground, style.background);
 
     auto* theme = root.AddComponent<WordGridGraphicTheme>();
     theme->cellTemplate = CellTemplate(style);

@@ -1,8 +1,8 @@
 #include "ui/intro/Intro.h"
 
+#include "core/SceneService.h"
 #include "engine/input/Input.h"
 #include "engine/routines/Waits.h"
-#include "ui/navigation/SceneService.h"
 
 namespace Quillet::UI {
 

@@ -1,6 +1,7 @@
 #include "ui/menus/GameSelectionNavView.h"
 
 #include "core/AppInfoService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -9,7 +10,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "ui/menus/GameSelectorView.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/navigation/NavigationService.h"
 #include "util/carousel/Pager.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 

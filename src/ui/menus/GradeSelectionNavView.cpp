@@ -2,6 +2,7 @@
 
 #include "core/AppInfoService.h"
 #include "core/DialogService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/navigation/NavigationService.h"
 
 namespace Quillet::UI {
 
