@@ -67,6 +67,14 @@ TEST(NavigationParameters, EngineObjectsAreTakenByWhatTheyAreAndReadEmptyOnceDes
     EXPECT_EQ(bag.GetValue<SpecialScreen*>("NavigationScreen"), special);
     EXPECT_THROW(bag.GetValue<Engine::RectTransform*>("NavigationScreen"), ParameterConversionError);
 
+    const SpecialScreen* readOnly = special;
+    bag.Add("Special", special);
+    bag.Add("ReadOnly", readOnly);
+    EXPECT_EQ(bag.GetValue<Screen*>("Special"), special);
+    EXPECT_EQ(bag.GetValue<Engine::Ref<Engine::Component>>("Special").Get(), special);
+    EXPECT_EQ(bag.GetValue<const Engine::Object*>("ReadOnly"), special);
+    EXPECT_THROW(bag.GetValue<Engine::RectTransform*>("Special"), ParameterConversionError);
+
     Engine::Object::DestroyImmediate(&special->gameObject());
     EXPECT_FALSE(bag.GetValue<Engine::Ref<Screen>>("NavigationScreen"));
 }
