@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "library/ioc/Container.h"
 #include "library/ioc/Singleton.h"
 

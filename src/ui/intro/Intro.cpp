@@ -2,6 +2,7 @@
 
 #include "core/SceneService.h"
 #include "engine/input/Input.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 
 namespace Quillet::UI {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/storage/KeyValueStore.h"
 #include "ui/menus/GameSelectorView.h"

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Button.h"
 #include "ui/menus/MenuButtonView.h"
