@@ -78,14 +78,9 @@ protected:
 private:
     friend class GameObject;
 
-    template <class, class U>
-    struct Deferred {
-        using type = U;
-    };
-    // The object, under a type that depends on T: the lookups above are checked where they are used, so
-    // only the files that use them need the whole GameObject.
+    // The object, under a type that depends on T (see detail::Deferred).
     template <class T>
-    const typename Deferred<T, GameObject>::type& Owner() const {
+    const typename detail::Deferred<T, GameObject>::type& Owner() const {
         return *_gameObject;
     }
 

@@ -194,5 +194,3 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
 }
 
 }  // namespace Engine
-
-#include "engine/core/ObjectQueries.h"

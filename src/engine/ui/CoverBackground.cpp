@@ -1,6 +1,8 @@
 #include "engine/ui/CoverBackground.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"

@@ -4,7 +4,6 @@
 #include "core/DialogService.h"
 #include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
