@@ -1,6 +1,8 @@
 #include "core/DialogService.h"
 
 #include "core/DialogViews.h"
+#include "core/GameInfo.h"
+#include "core/ScoreEntry.h"
 #include "engine/core/GameObject.h"
 #include "library/ioc/Container.h"
 
