@@ -6,6 +6,8 @@
 #include "core/DialogService.h"
 #include "core/GameService.h"
 #include "core/MainInstaller.h"
+#include "core/NavigationService.h"
+#include "core/SceneService.h"
 #include "core/Theme.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
@@ -27,11 +29,11 @@
 #include "ui/game/GameScreens.h"
 #include "ui/intro/IntroScene.h"
 #include "ui/menus/MainMenuScene.h"
-#include "ui/navigation/NavigationService.h"
-#include "ui/navigation/SceneService.h"
 #include "ui/scenes/LoadingScene.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace Quillet::App {
@@ -167,6 +169,10 @@ void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& setting
 
 void Session::RegisterGames(const Games::GameRegistry& registry) {
     registry.RegisterScenes(_app.Scenes(), _parts->assets);
+    std::set<std::string, std::less<>> ownMotivation;
+    for (const Games::GameEntry& entry : registry.Entries())
+        if (entry.playsOwnMotivation) ownMotivation.insert(entry.id);
+    _parts->gameService.SetGamesWithOwnMotivation(std::move(ownMotivation));
 }
 
 std::string Session::StartRun(const RunRequest& request) {

@@ -1,7 +1,6 @@
 #include "TestMiniGame.h"
 
 #include "core/AppInfoService.h"
-#include "core/Container.h"
 #include "core/DialogService.h"
 #include "core/DialogViews.h"
 #include "core/GameService.h"
@@ -18,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
+#include "library/ioc/Container.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +200,8 @@ TEST_F(GameServiceTest, ScoreNeverDropsBelowZeroAndCuesFollowNewMultiplesOfFive)
         {3, 3, false, "correct"}, {2, 5, true, "correct"},  {-3, 2, false, "wrong"}, {3, 5, false, "correct"},
         {5, 10, true, "correct"}, {-14, 0, false, "wrong"}, {0, 0, false, "wrong"},  {5, 5, false, "correct"},
     };
+    // The registry names the games that cheer their own sets.
+    gameService.SetGamesWithOwnMotivation({"Game_Packing", "Game_Ball"});
     for (const char* id : {"Game_Memory", "Game_Packing", "Game_Ball"}) {
         TestMiniGame* game = LoadRun(id, 60.0f);
         countdown();
