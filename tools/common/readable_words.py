@@ -3,9 +3,9 @@ hide by accident.
 
 A game that shows letters a child reads (a grid, a worm, a row of letters) lays its letters out on runs of
 cells: a path is a sequence of cell indices into the puzzle's letters, read in its order. Generators use
-`hits` and `shows_banned` to refuse a layout; the content checker uses the same to fail the build. A banned
-word may show only inside a task word read forwards (SAUBER, WAFFEL); a game that reads both ways shows no
-task word whose reverse holds one (REGEN). Import this with tools/common on sys.path.
+`hits`, `task_word_allowed` and `inside_word` to refuse a layout; the content checker uses the same to fail
+the build. A banned word may show only inside a task word read forwards (SAUBER, WAFFEL); a game that reads
+both ways shows no task word whose reverse holds one (REGEN). Import this with tools/common on sys.path.
 """
 import os
 import unicodedata
