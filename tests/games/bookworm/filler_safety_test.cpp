@@ -42,8 +42,8 @@ std::string Offence(const Lane& lane, const std::set<std::string>& banned, std::
             const bool inside = InsideOneWord(lane, start, end + 1);
             if (banned.contains(forwards) && !inside) return forwards;
             if (banned.contains(backwards) && !(inside && backwards == forwards)) return backwards;
-            if (end - start == 2 && lane.letters[static_cast<std::size_t>(start)] ==
-                                        lane.letters[static_cast<std::size_t>(start + 1)] &&
+            if (end - start == 2 &&
+                lane.letters[static_cast<std::size_t>(start)] == lane.letters[static_cast<std::size_t>(start + 1)] &&
                 lane.letters[static_cast<std::size_t>(start)] == lane.letters[static_cast<std::size_t>(end)] && !inside)
                 return forwards;
         }
@@ -88,14 +88,16 @@ TEST(WormFillers, NoDrawShowsABannedWordOrALetterThriceFreshOrAfterGapsClose) {
                     const Lane fresh{worm.letters, worm.wordSpans};
                     for (int i = 0; i < static_cast<int>(worm.letters.size()); ++i) {
                         if (InsideOneWord(fresh, i, i + 1)) continue;
-                        EXPECT_EQ(std::string("QXY").find(worm.letters[static_cast<std::size_t>(i)]), std::string::npos);
+                        EXPECT_EQ(std::string("QXY").find(worm.letters[static_cast<std::size_t>(i)]),
+                                  std::string::npos);
                     }
                     const unsigned states = 1u << worm.wordSpans.size();
                     for (unsigned found = 0; found < states; ++found)
                         for (const Lane& lane : Lanes(worm, found)) {
                             std::string text;
                             for (const std::string& letter : lane.letters) text += letter;
-                            ASSERT_EQ(Offence(lane, banned, longest), "") << level.theme << " seed " << seed << ": " << text;
+                            ASSERT_EQ(Offence(lane, banned, longest), "")
+                                << level.theme << " seed " << seed << ": " << text;
                         }
                 }
     }
