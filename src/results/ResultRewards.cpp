@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* CAPTION = "Punkte erzielt.";
 constexpr const char* CAPTION_BEST = "Punkte erzielt. Super!";
-constexpr const char* CAPTION_NONE = "Punkte erzielt. Schade.";
+// No points yet: a word of courage, not of regret, for a six-year-old who tried.
+constexpr const char* CAPTION_NONE = "Punkte erzielt. Du schaffst das!";
 
 }
 

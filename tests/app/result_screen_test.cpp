@@ -149,9 +149,10 @@ TEST_F(ResultScreenTest, ShowsCaptionStarCuePieceAndDotForEachResult) {
         {"tie", {10}, 10, false, Placement::Second, "Punkte erzielt.", Star::Shaking, false, false, false},
         {"third", {20, 10}, 5, false, Placement::Third, "Punkte erzielt.", Star::Shaking, false, false, false},
         {"last", {20, 15, 10}, 5, false, Placement::Last, "Punkte erzielt.", Star::Still, false, false, false},
-        {"nothing", {10}, 0, false, Placement::Second, "Punkte erzielt. Schade.", Star::Shaking, false, false, false},
-        {"nothing first", {}, 0, false, Placement::Highscore, "Punkte erzielt. Schade.", Star::Jumping, false, false,
-         true},
+        {"nothing", {10}, 0, false, Placement::Second, "Punkte erzielt. Du schaffst das!", Star::Shaking, false, false,
+         false},
+        {"nothing first", {}, 0, false, Placement::Highscore, "Punkte erzielt. Du schaffst das!", Star::Jumping, false,
+         false, true},
         {"puzzles full", {10}, 12, true, Placement::Highscore, "Punkte erzielt. Super!", Star::Jumping, true, false,
          true},
     };

@@ -56,8 +56,8 @@ TEST_F(ResultRewardsTest, CaptionStarCueAndRewardsFollowThePlace) {
         {Table({30, 20, 10, 5}), 15, Placement::Third, "Punkte erzielt.", Star::Shaking, false, false, false},
         {Table({30, 20, 10}), 5, Placement::Last, "Punkte erzielt.", Star::Still, false, false, false},
         {Table({30, 20, 10, 5}), 8, Placement::Default, "Punkte erzielt.", Star::Still, false, false, false},
-        {Table({10}), 0, Placement::Second, "Punkte erzielt. Schade.", Star::Shaking, false, false, false},
-        {Table({}), 0, Placement::Highscore, "Punkte erzielt. Schade.", Star::Jumping, false, false, true},
+        {Table({10}), 0, Placement::Second, "Punkte erzielt. Du schaffst das!", Star::Shaking, false, false, false},
+        {Table({}), 0, Placement::Highscore, "Punkte erzielt. Du schaffst das!", Star::Jumping, false, false, true},
     };
     for (const Case& c : cases) {
         appInfo.SetNewHighscoreAvailableForCurrentTheme(false);

@@ -4,8 +4,8 @@
 For every bookworm entry of the catalogue and every difficulty it offers: worms of grade-appropriate words
 with a clip each (grade 1 short nouns; longer ones later), and from grade 2 on also sentence worms, whose
 words are found in sentence order. No worm holds more than 7 words (a worm has eight filler runs and uses
-one more than it has words). No task word reads a banned word, forwards or backwards, and none has ß, which
-has no capital a child knows. The game draws the filler letters itself; the list of words they must never
+one more than it has words). No task word is a banned word or reads one backwards (a banned word inside it
+read forwards is the word the child reads: SAUBER), and none has ß, which has no capital a child knows. The game draws the filler letters itself; the list of words they must never
 spell along a worm (the banned words and the real words a child would read) is written beside the levels.
 """
 import argparse
@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
 from checker import project_speller  # noqa: E402
 import puzzle_content  # noqa: E402
+from readable_words import task_word_allowed  # noqa: E402
 
 MAX_WORDS = 7
 WORD_WORMS = 30
@@ -37,7 +38,7 @@ FIRST_SENTENCE_GRADE = 2
 def showable(word, banned):
     upper = word.upper()
     return ("ß" not in word and upper.isalpha() and len(upper) == len(word)
-            and not banned.in_text(upper) and not banned.in_text(upper[::-1]))
+            and task_word_allowed(upper, banned, both_ways=True))
 
 
 def word_worms(words, count, size, rng):
@@ -114,7 +115,8 @@ def main():
 
     puzzle_content.write_levels(args.out, levels)
     with open(args.hidden_out, "w", encoding="utf-8") as f:
-        # The banned words also must not show once found words have left the worm and its gaps closed.
+        # The banned words (a letter three times in a row among them) also must not show once found words have
+        # left the worm and its gaps closed.
         json.dump({"words": sorted(banned.words | real.words), "banned": sorted(banned.words)}, f,
                   ensure_ascii=False)
         f.write("\n")

@@ -3,8 +3,9 @@ hide by accident.
 
 A game that shows letters a child reads (a grid, a worm, a row of letters) lays its letters out on runs of
 cells: a path is a sequence of cell indices into the puzzle's letters, read in its order. Generators use
-`PuzzleWords.hits` to refuse a layout; the content checker uses the same to fail the build. Import this with
-tools/common on sys.path.
+`hits`, `task_word_allowed` and `inside_word` to refuse a layout; the content checker uses the same to fail
+the build. A banned word may show only inside a task word read forwards (SAUBER, WAFFEL); a game that reads
+both ways shows no task word whose reverse holds one (REGEN). Import this with tools/common on sys.path.
 """
 import os
 import unicodedata
@@ -15,6 +16,9 @@ WORD_TABLES = tuple(os.path.join("content", "words", f"{kind}.tsv") for kind in 
 # Real words shorter than this are not looked for: two letters side by side are in every puzzle.
 MIN_REAL_WORD = 3
 UMLAUTS = str.maketrans({"Ä": "AE", "Ö": "OE", "Ü": "UE"})
+# A letter three times in a row reads as a shout or a sign (KKK, XXX): banned like a listed word.
+REPEATED = 3
+ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"
 
 
 def letters(word):
@@ -84,7 +88,22 @@ class WordSet:
 
 
 def banned_words(source):
-    return WordSet(read_list(os.path.join(source, BANNED_LIST)))
+    """The banned list's words and every letter three times in a row."""
+    return WordSet(read_list(os.path.join(source, BANNED_LIST)) + [letter * REPEATED for letter in ALPHABET])
+
+
+def task_word_allowed(word, banned, both_ways):
+    """Whether a game may ask for the word: it is no banned word itself and, in a game that reads both ways,
+    its reverse holds none. A banned word inside it read forwards is what the child reads as the task word."""
+    upper = letters(word)
+    return upper not in banned and not (both_ways and banned.in_text(upper[::-1]))
+
+
+def inside_word(path, word_path):
+    """Whether `path` runs along part of a placed word's cells in the word's own order: a piece of the word
+    read forwards, where a banned word may show (SAU in SAUBER)."""
+    n = len(path)
+    return any(tuple(word_path[i:i + n]) == tuple(path) for i in range(len(word_path) - n + 1))
 
 
 def real_words(source):

@@ -4,7 +4,7 @@
 For every memory entry of the catalogue and every difficulty it offers: SETS sets of different set ids, each
 with the pairs a deal needs. Grades 1 and 2 pair a picture with its word (words of the grade), the later
 grades two words that belong together, one kind per set so that no card could match two others: opposites
-or rhymes in grade 3, opposites or singular and plural in grade 4. No card shows a banned word, and no word
+or rhymes in grade 3, opposites or singular and plural in grade 4. No card shows a banned word (one inside a word read forwards is that word: Schwein), and no word
 is on two pairs of one set (its cards would match both). The plural forms, which the word lists lack, are
 spoken here.
 """
@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))
 sys.path.insert(0, os.path.join(HERE, "..", "speech"))
 
 from narrator import VOICE, speak_changed  # noqa: E402
-from readable_words import banned_words  # noqa: E402
+from readable_words import banned_words, task_word_allowed  # noqa: E402
 
 IMAGES = "LoadableAssets/Images/"
 AUDIOS = "LoadableAssets/Audios/"
@@ -48,7 +48,7 @@ def card(pair_id, text="", picture="", audio=""):
 
 
 def readable(words, banned):
-    return not any(banned.in_text(w) for w in words)
+    return all(task_word_allowed(w, banned, both_ways=False) for w in words)
 
 
 def picture_pairs(words, grade, banned):

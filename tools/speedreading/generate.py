@@ -3,7 +3,7 @@
 
 For every speed-reading entry of the catalogue and every difficulty: one set whose tasks are the look-alike
 rows (a spoken word and words that look almost like it, so a child has to read, not guess), the target
-first, the look-alikes in a seeded order; no answer reads a banned word. Beside them the answer places of
+first, the look-alikes in a seeded order; no answer is a banned word (one inside an answer read forwards is that word: Schwein). Beside them the answer places of
 each design and difficulty, one per answer the difficulty shows.
 """
 import argparse
@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
-from readable_words import banned_words  # noqa: E402
+from readable_words import banned_words, task_word_allowed  # noqa: E402
 
 AUDIOS = "LoadableAssets/Audios/"
 ANSWERS = {1: 3}
@@ -35,7 +35,7 @@ def tasks(look_alikes, banned, rng):
     result = []
     for row in look_alikes:
         words = row["words"]
-        if any(banned.in_text(w) for w in words) or len(words) < DEFAULT_ANSWERS:
+        if not all(task_word_allowed(w, banned, both_ways=False) for w in words) or len(words) < DEFAULT_ANSWERS:
             continue
         others = words[1:]
         rng.shuffle(others)

@@ -5,8 +5,9 @@ For every word grid entry of the catalogue and every difficulty it offers: at le
 grade-appropriate, spell-checked nouns, each in VARIATIONS letter layouts. Words lie on cells of their own
 (a found word locks its cells, so shared cells could make a puzzle unsolvable), along paths the drag rules
 allow for the grade and difficulty, and no word comes twice in a configuration while another is unused. No
-path a drag can select reads a banned word (content/lists), the puzzle's own words included, and the filler
-spells no other word of the grade's list on any path and no real word along a line a child reads.
+path a drag can select, either way, reads a banned word (content/lists) outside a puzzle word read forwards,
+no puzzle word's reverse holds one (a drag may run backwards), and the filler spells no other word of the
+grade's list on any path and no real word along a line a child reads.
 """
 import argparse
 import os
@@ -21,7 +22,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
 from wordgrid_paths import Directions, indexed, is_reading_line, legs, reads_forward, selectable_paths  # noqa: E402
 from checker import project_speller  # noqa: E402
-from readable_words import WordSet, read_table  # noqa: E402
+from readable_words import WordSet, inside_word, read_table, task_word_allowed  # noqa: E402
 import puzzle_content  # noqa: E402
 
 PUZZLES = 24
@@ -74,13 +75,13 @@ def usable(word):
 
 
 def word_pool(nouns, grade, speller, banned):
-    """The grade's words a grid can show; a word that spells a banned word as a child reads it is left out."""
+    """The grade's words a grid can show; a word that is banned or reads one backwards is left out."""
     pool = []
     for word, grades in nouns:
         if grade in grades and usable(word):
             if not speller.correct(word):
                 sys.exit(f"generate.py: {word} is not spelled right")
-            if banned.in_text(word):
+            if not task_word_allowed(word, banned, both_ways=True):
                 print(f"generate.py: {word} stays out of the grids (it reads a banned word)", file=sys.stderr)
                 continue
             pool.append(word)
@@ -117,7 +118,7 @@ class Layouts:
             if directions.allow(path):
                 self.by_length.setdefault(len(path), []).append((cells, forward, kind(path)))
 
-    def place(self, words, forward_only):
+    def place(self, words):
         """Each word on a free path of its length ({word: (cells, forward)}), longest first; None when one
         does not fit."""
         taken = set()
@@ -126,7 +127,7 @@ class Layouts:
             upper = word.upper()
             options = {}
             for cells, forward, shape in self.by_length.get(len(upper), []):
-                if taken.isdisjoint(cells) and (forward or upper not in forward_only):
+                if taken.isdisjoint(cells):
                     options.setdefault(shape, []).append((cells, forward))
             if not options:
                 return None
@@ -159,12 +160,11 @@ class Layouts:
                 owner[i] = upper
 
         def clean(path):
-            cells, forward, reading_line, _ = path
+            cells, _, reading_line, _ = path
             text = "".join([letters[i] for i in cells])
             words = {owner[i] for i in cells}
             inside = words.pop() if len(words) == 1 else None
-            # A word placed forwards may read a banned word backwards: no child reads against the line.
-            if text in self.banned and not (inside and placement[inside][1] and not forward):
+            if text in self.banned and not (inside and inside_word(cells, placement[inside][0])):
                 return False
             if text in placement:
                 return placement[text][0] == cells
@@ -195,9 +195,9 @@ class Layouts:
         # A weighted shuffle: common letters come first more often, as in German text.
         return sorted(FILLER_WEIGHTS, key=lambda c: self.rng.random() ** (1.0 / FILLER_WEIGHTS[c]), reverse=True)
 
-    def layout(self, words, forward_only):
+    def layout(self, words):
         for _ in range(100):
-            placement = self.place(words, forward_only)
+            placement = self.place(words)
             if placement is None:
                 continue
             waiting = self.waiting(placement)
@@ -232,8 +232,6 @@ def puzzles_for(pool, size, count, low, high, directions, banned, real, rng):
     if len(candidates) < count * 2:
         sys.exit(f"generate.py: only {len(candidates)} words of {low}-{high} letters")
     layouts = Layouts(size, directions, WordSet(w for w in pool if len(w) >= 3), banned, real, rng)
-    # A word whose reverse is banned is placed forwards only.
-    forward_only = {w.upper() for w in candidates if banned.in_text(w.upper()[::-1])}
     uses = {w: 0 for w in candidates}
     failures = {w: 0 for w in candidates}
     puzzles = []
@@ -248,7 +246,7 @@ def puzzles_for(pool, size, count, low, high, directions, banned, real, rng):
             continue
         variations = []
         for _ in range(VARIATIONS):
-            cells = layouts.layout(words, forward_only)
+            cells = layouts.layout(words)
             if cells is None:
                 break
             variations.append({"signs": [" ".join(cells[r * size:(r + 1) * size]) for r in range(size)]})

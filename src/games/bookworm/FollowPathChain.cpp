@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -82,7 +83,14 @@ void FollowPathChain::CreateWorm(bool atOnce, bool showWordsInTask, bool showTex
     }
     for (Member& member : members) _members.push_back(std::move(member));
     ++_wormsBuilt;
+    LogLetters();
     LinkMembers(atOnce, keepHead);
+}
+
+void FollowPathChain::LogLetters() const {
+    std::string letters;
+    for (const Member& member : _members) letters += member.letter;
+    Engine::Log::Info("worm: " + letters);
 }
 
 void FollowPathChain::LinkMembers(bool atOnce, bool keepHead) {
@@ -486,6 +494,7 @@ void FollowPathChain::RemoveTiles(std::size_t from, std::size_t to) {
     }
     RelinkFollowers();
     ShowLettersForHeading();
+    LogLetters();
 }
 
 void FollowPathChain::RelinkFollowers() {

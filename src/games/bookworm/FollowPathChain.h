@@ -125,6 +125,8 @@ private:
     void ApplyPositions();
     void FitRoute();
     void ShowLettersForHeading();
+    // Everything a child can read on the worm, head to tail, as one "worm: LETTERS" line at info level.
+    void LogLetters() const;
     std::string ReadMembers(std::size_t from, std::size_t to) const;
     std::optional<std::size_t> MemberOfTile(std::size_t tile) const;
     void UpdateSelection();

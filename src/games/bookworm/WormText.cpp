@@ -36,25 +36,25 @@ void HiddenWords::Load(const std::string& json) {
 
 bool HiddenWords::Clean(const std::vector<std::string>& letters,
                         const std::vector<std::pair<int, int>>& wordSpans) const {
-    return _all.NoneIn(letters, wordSpans);
+    return _all.NoneIn(letters, wordSpans, Inside::BothWays) && _banned.NoneIn(letters, wordSpans, Inside::Forwards);
 }
 
 bool HiddenWords::Clean(const WormLetters& worm) const {
-    if (!_all.NoneOnLanes(worm)) return false;
+    if (!_all.NoneOnLanes(worm, Inside::BothWays)) return false;
     // Found words leave and the gaps close: letters that lay apart meet.
     const unsigned states = 1u << std::min<std::size_t>(worm.wordSpans.size(), 16);
-    for (unsigned found = 1; found < states; ++found)
-        if (!_banned.NoneOnLanes(worm.Without(found))) return false;
+    for (unsigned found = 0; found < states; ++found)
+        if (!_banned.NoneOnLanes(worm.Without(found), Inside::Forwards)) return false;
     return true;
 }
 
-bool HiddenWords::Words::NoneOnLanes(const WormLetters& worm) const {
+bool HiddenWords::Words::NoneOnLanes(const WormLetters& worm, Inside inside) const {
     const WormLetters rightwards = worm.Rightwards();
-    return NoneIn(worm.letters, worm.wordSpans) && NoneIn(rightwards.letters, rightwards.wordSpans);
+    return NoneIn(worm.letters, worm.wordSpans, inside) && NoneIn(rightwards.letters, rightwards.wordSpans, inside);
 }
 
 bool HiddenWords::Words::NoneIn(const std::vector<std::string>& letters,
-                                const std::vector<std::pair<int, int>>& wordSpans) const {
+                                const std::vector<std::pair<int, int>>& wordSpans, Inside inside) const {
     if (words.empty()) return true;
     const int count = static_cast<int>(letters.size());
     auto insideOneWord = [&](int from, int to) {
@@ -69,8 +69,9 @@ bool HiddenWords::Words::NoneIn(const std::vector<std::string>& letters,
         for (int end = start; end < count && static_cast<std::size_t>(end - start) < longest; ++end) {
             forwards += letters[static_cast<std::size_t>(end)];
             backwards.insert(0, letters[static_cast<std::size_t>(end)]);
-            if ((words.contains(forwards) || words.contains(backwards)) && !insideOneWord(start, end + 1))
-                return false;
+            const bool exempt = insideOneWord(start, end + 1);
+            if (words.contains(forwards) && !exempt) return false;
+            if (words.contains(backwards) && !(exempt && inside == Inside::BothWays)) return false;
         }
     }
     return true;
@@ -123,8 +124,8 @@ WormLetters WormLetters::Rightwards() const {
 }
 
 const std::vector<std::string>& WormText::FillLettersPool() {
-    static const std::vector<std::string> pool{"B", "C", "D", "F", "G", "H", "J", "K", "L", "M",
-                                               "P", "Q", "R", "T", "V", "W", "X", "Y", "Z"};
+    static const std::vector<std::string> pool{"B", "C", "D", "F", "G", "H", "J", "K",
+                                               "L", "M", "P", "R", "T", "V", "W", "Z"};
     return pool;
 }
 

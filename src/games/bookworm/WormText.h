@@ -8,8 +8,10 @@ namespace Quillet::Games::Bookworm {
 
 struct WormLetters;
 
-// The words no worm may show between its task words: the banned list and the real words a child would
-// read by accident, in capitals, as the build packs them.
+// The words no worm may show between its task words: the banned list (a letter three times in a row among
+// them) and the real words a child would read by accident, in capitals, as the build packs them. A real word
+// may show inside one task word read either way (NEBEL holds LEBEN backwards), a banned word only read
+// forwards (SAU in SAUBER).
 class HiddenWords {
 public:
     static constexpr const char* PATH = "GameConfigurations/BookwormHiddenWords";
@@ -18,20 +20,24 @@ public:
     // Reads the packed list; a missing or broken one leaves it empty (and logs).
     void Load(const std::string& json);
     bool empty() const { return _all.words.empty(); }
-    // Whether the letters, read forwards or backwards, show a listed word that is not inside one task word.
+    // Whether the letters, read forwards or backwards, show no listed word outside one task word as above.
     bool Clean(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans) const;
     // Whether the worm shows no listed word on a lane in either direction (see WormLetters::Rightwards),
     // and no banned word either once any of its words have been found and the gaps closed.
     bool Clean(const WormLetters& worm) const;
 
 private:
+    // Which readings inside one task word are let through.
+    enum class Inside { BothWays, Forwards };
+
     struct Words {
         std::unordered_set<std::string> words;
         std::size_t longest = 0;
 
         void Add(const std::string& word);
-        bool NoneIn(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans) const;
-        bool NoneOnLanes(const WormLetters& worm) const;
+        bool NoneIn(const std::vector<std::string>& letters, const std::vector<std::pair<int, int>>& wordSpans,
+                    Inside inside) const;
+        bool NoneOnLanes(const WormLetters& worm, Inside inside) const;
     };
 
     Words _all;
@@ -57,7 +63,8 @@ struct WormLetters {
 
 class WormText {
 public:
-    // The consonants without N and S, which readers take for words' endings.
+    // The consonants without N and S, which readers take for words' endings, and without Q, X and Y, which
+    // German words hardly hold (XXX reads as a word of its own).
     static const std::vector<std::string>& FillLettersPool();
     static constexpr int RUN_LENGTHS[] = {3, 3, 2, 2, 1, 1, 0, 0};
     // Fresh fillers are drawn this often before a worm is shown as it came.

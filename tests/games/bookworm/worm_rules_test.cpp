@@ -158,5 +158,30 @@ TEST(WormText, ABannedWordMustNotShowOnceAFoundWordHasLeft) {
     EXPECT_FALSE(banned.Clean(worm)) << "HUT and ZO meet once EI is found";
 }
 
+// A banned word may show inside a task word read forwards (SAU in SAUBER), never backwards (NEGER in REGEN);
+// a real word may show inside one either way (LEBEN in NEBEL).
+TEST(WormText, ABannedWordShowsOnlyInsideATaskWordReadForwards) {
+    HiddenWords hidden;
+    hidden.Add("SAU", true);
+    hidden.Add("NEGER", true);
+    hidden.Add("LEBEN");
+    const struct {
+        std::vector<std::string> letters;
+        bool clean;
+    } cases[] = {
+        {{"S", "A", "U", "B", "E", "R"}, true},
+        {{"R", "E", "G", "E", "N"}, false},
+        {{"N", "E", "B", "E", "L"}, true},
+    };
+    for (const auto& c : cases) {
+        WormLetters worm;
+        worm.letters = c.letters;
+        worm.units.assign(c.letters.size(), 0);
+        worm.wordSpans = {{0, static_cast<int>(c.letters.size())}};
+        EXPECT_EQ(hidden.Clean(worm), c.clean) << c.letters.front() << c.letters.back();
+        EXPECT_EQ(hidden.Clean(worm.letters, worm.wordSpans), c.clean) << c.letters.front() << c.letters.back();
+    }
+}
+
 }
 }

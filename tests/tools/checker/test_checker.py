@@ -10,8 +10,10 @@ import unittest
 CHECKER_DIR = os.environ.get("QUILLET_CHECKER_DIR") or os.path.join(
     os.path.dirname(__file__), "..", "..", "..", "tools", "checker")
 sys.path.insert(0, os.path.abspath(CHECKER_DIR))
+sys.path.insert(0, os.path.abspath(os.path.join(CHECKER_DIR, "..", "common")))
 
 import checker  # noqa: E402
+import readable_words  # noqa: E402
 
 THEMES = ("Underwater", "Jungle", "Fantasy", "Space")
 GAMES = ("WordGrid", "Bookworm", "Syllables", "SyllableBridge", "Memory", "Packing", "Ball", "Kettle", "Snapshot")
@@ -92,7 +94,7 @@ class CheckerRules(unittest.TestCase):
         self.memory_sets()
         write_json(self.source, "content/speech/prompts.json", [{"id": "gradeSelection", "text": "Hallo! Tippe auf deine Klasse."}])
         write_json(self.source, "content/speech/pronunciation.json", {"Puzzle": "Passel"})
-        self.write_source("content/lists/banned-words.txt", "# banned\nneger\nkot\n")
+        self.write_source("content/lists/banned-words.txt", "# banned\nneger\nkot\nsau\n")
         self.write_source("content/lists/short-words.txt", "tor\n")
         for table, header in (("nouns", "word\tarticle\tpicture\tgrades"), ("verbs", "word\tpicture\tgrades"),
                               ("adjectives", "word\tpicture\tgrades")):
@@ -250,6 +252,7 @@ class CheckerRules(unittest.TestCase):
             ("too few answers", task(words=["Koala", "Hund", "Maus", "Haus"]), "task 1: has 4 answers, the difficulty shows 5"),
             ("answer twice", task(words=["Koala", "Hund", "Maus", "Haus", "Hund"]), "task 1: offers an answer twice"),
             ("misspelled answer", task(words=["Koala", "Hnud", "Maus", "Haus", "Rose"]), "misspelled word 'Hnud'"),
+            ("banned answer", task(words=["Koala", "Kot", "Maus", "Haus", "Rose"]), "task 1: 'Kot' is a banned word"),
             ("missing clip", task(audioFilename="Hund"), "task 1: clip 'Hund' does not exist"),
             ("missing picture", task(words=[], imageFilenames=["Koala"] * 4 + ["Kaola"]), "picture Kaola does not exist"),
         ]
@@ -279,6 +282,7 @@ class CheckerRules(unittest.TestCase):
             ("pair id twice", lambda r: [c.update(id=1) for c in r["sets"][0]["pairs"][2].values()], "id 1 is also on another pair"),
             ("missing picture", card(0, 0, 1, imageFilename="Kaola"), "picture Kaola does not exist"),
             ("misspelled word", card(0, 0, 2, text="Kaola"), "misspelled word 'Kaola'"),
+            ("banned word", card(0, 0, 2, text="Kot"), "card 2: 'Kot' is a banned word"),
             ("empty card", card(0, 0, 1, imageFilename=""), "card 1: shows neither a word nor a picture"),
             ("missing clip", card(0, 0, 2, audioFilename="Hund"), "clip 'Hund' does not exist"),
             ("missing design", lambda r: r.update(gameID="Memory_Moon"), "Memory_Underwater: has no card sets"),
@@ -344,13 +348,17 @@ class CheckerRules(unittest.TestCase):
 
         rest = ["W E I S Q", "R T Z P L", "M K J V B", "C F G Y A"]
         cases = [
-            ("a word placed forwards may read a banned word backwards", ["R E G E N", *rest], ["Regen", "Eis"], None),
+            ("a banned word inside a puzzle word read forwards", ["S A U N A", *rest], ["Sauna", "Eis"], None),
+            ("a puzzle word that reads a banned word backwards", ["R E G E N", *rest], ["Regen", "Eis"],
+             "Regen is or reads backwards a banned word"),
             ("a word placed backwards shows its banned reverse", ["N E G E R", *rest], ["Regen", "Eis"],
              "reads the banned word NEGER from 0x0 to 4x0"),
             ("filler spelling a banned word backwards", ["H U N D X", "E I S Q W", "T O K P L", "M J J V B", "C F G Y A"],
              ["Hund", "Eis"], "reads the banned word KOT from 2x2 to 0x2"),
             ("a banned word around a bend", ["H U N D X", "E I S K W", "R T Z O T", "M K J V B", "C F G Y A"],
              ["Hund", "Eis"], "reads the banned word KOT from 3x1 to 4x2"),
+            ("a filler letter three times in a row", ["H U N D X", "E I S Q W", "T T T P L", "M K J V B", "C F G Y A"],
+             ["Hund", "Eis"], "reads the banned word TTT from 0x2 to 2x2"),
             ("filler hiding a short word left to right", ["H U N D X", "E I S Q W", "T O R P L", "M K J V B", "C F G Y A"],
              ["Hund", "Eis"], "hides the word TOR from 0x2 to 2x2"),
             ("filler hiding an app word down a column", ["H U N D M", "E I S Q A", "R T Z P U", "W K J V S", "C F G Y B"],
@@ -381,7 +389,8 @@ class CheckerRules(unittest.TestCase):
                 change(data["levels"][index]["configurations"][0])
             write_json(self.assets, "GameConfigurations/Bookworm.json", data)
 
-        write_json(self.assets, "GameConfigurations/BookwormHiddenWords.json", {"words": ["KOT", "TOR"], "banned": ["KOT"]})
+        banned = sorted(readable_words.banned_words(self.source).words)
+        write_json(self.assets, "GameConfigurations/BookwormHiddenWords.json", {"words": banned + ["TOR"], "banned": banned})
         levels()
         self.assertEqual([p for p in self.problems() if "Bookworm" in p], [])
         cases = [
@@ -392,7 +401,8 @@ class CheckerRules(unittest.TestCase):
              "Underwater"),
             ("misspelled", lambda c: c["worms"][1].update(wordsToFind=["Koala", "Muas"]), "misspelled word \"Muas\"", "Jungle"),
             ("no clip", lambda c: c["worms"][2].update(wordsToFind=["Katze"]), "Katze has no clip", "Jungle"),
-            ("banned backwards", lambda c: c["worms"][3].update(wordsToFind=["Tok"]), "Tok reads the banned word KOT", "Jungle"),
+            ("banned backwards", lambda c: c["worms"][3].update(wordsToFind=["Tok"]), "Tok is or reads backwards a banned word",
+             "Jungle"),
             ("missing difficulty", lambda c: c.update(difficulty=3), "Bookworm_Space difficulty 1: has no worms", "Space"),
         ]
         for name, change, message, theme in cases:
@@ -401,9 +411,10 @@ class CheckerRules(unittest.TestCase):
                 found = self.problems()
                 self.assertTrue(any(message in p and p.startswith("GameConfigurations/Bookworm.json") for p in found),
                                 f"{message!r} not in {found}")
-        write_json(self.assets, "GameConfigurations/BookwormHiddenWords.json", {"words": ["KOT", "TOR"]})
+        write_json(self.assets, "GameConfigurations/BookwormHiddenWords.json", {"words": banned, "banned": ["KOT"]})
         levels()
-        self.assertIn("GameConfigurations/BookwormHiddenWords.json: (file): lists no banned words", self.problems())
+        lacking = f"GameConfigurations/BookwormHiddenWords.json: (file): lacks {len(banned) - 1} banned words"
+        self.assertTrue(any(p.startswith(lacking) for p in self.problems()), lacking)
         os.remove(os.path.join(self.assets, "GameConfigurations/BookwormHiddenWords.json"))
         levels()
         self.assertIn("GameConfigurations/BookwormHiddenWords.json: (file): missing", self.problems())
@@ -433,6 +444,7 @@ class CheckerRules(unittest.TestCase):
         self.assertEqual(self.problems(), [])
         cases = [
             ("misspelled word", first(word="Hnud", parts=["Hnud"]), "word 0 (Hnud): misspelled word \"Hnud\""),
+            ("banned word", first(word="Kot", parts=["Kot"]), "word 0 (Kot): is a banned word"),
             ("missing picture", first(imageFilename="Nichts"), "picture Nichts does not exist"),
             ("missing clip", first(audioFilename="Nichts"), "clip Nichts does not exist"),
             ("more syllables than grade 1 shows", first(word="Koala", syllables=5, parts=["Ko", "a", "l", "a", "x"]),

@@ -1,8 +1,9 @@
 """The bookworm's level data: every catalogue design and difficulty has its worms (enough for a run without
 repeats), no worm holds more than 7 words (a worm has eight filler runs and uses one more than it has
 words), grade 1 plays no sentences, every word is spelled right, written without ß, can be heard (its clip
-exists) and reads no banned word forwards or backwards; the list of words the fillers must not spell is
-there, with the banned ones among them named."""
+exists), is no banned word and reads none backwards (a worm shows each word inside runs of letters that are
+read both ways); the list of words the fillers must not spell is there, with every banned word among them
+named (the game keeps those off the worm after gaps close too)."""
 import os
 import sys
 
@@ -52,10 +53,8 @@ def _check_worm(ctx, banned, clips, label, worm, grade):
             ctx.problem(LEVELS, label, f"sentence has the closing sign {worm.get('closingSign')!r}")
     for word in words:
         puzzle_content.check_spelling(ctx, LEVELS, label, word, "worms")
-        upper = readable_words.letters(word)
-        for text in (upper, upper[::-1]):
-            for _, hit in banned.in_text(text) if banned else []:
-                ctx.problem(LEVELS, label, f"{word} reads the banned word {hit}")
+        if banned is not None and not readable_words.task_word_allowed(word, banned, both_ways=True):
+            ctx.problem(LEVELS, label, f"{word} is or reads backwards a banned word")
         clip = clips.get(word)
         if not clip or not ctx.resolves(clip):
             ctx.problem(LEVELS, label, f"{word} has no clip")
@@ -65,17 +64,19 @@ def check(ctx):
     levels = ctx.load_json(LEVELS, required=False)
     if levels is None:
         return
-    hidden = ctx.load_json(HIDDEN)
-    if hidden is not None and not (isinstance(hidden, dict) and hidden.get("words")):
-        ctx.problem(HIDDEN, "(file)", "lists no words")
-    elif hidden is not None and not hidden.get("banned"):
-        # The game scans the worm once found words have left it for these.
-        ctx.problem(HIDDEN, "(file)", "lists no banned words")
     try:
         banned = readable_words.banned_words(ctx.source)
     except OSError as error:
         ctx.problem(LEVELS, "(lists)", f"cannot read the banned words: {error}")
         banned = None
+    hidden = ctx.load_json(HIDDEN)
+    if hidden is not None and not (isinstance(hidden, dict) and hidden.get("words")):
+        ctx.problem(HIDDEN, "(file)", "lists no words")
+    elif hidden is not None and banned is not None:
+        # The game keeps these off the worm, fresh and once found words have left it.
+        missing = sorted(banned.words - set(hidden.get("banned", [])))
+        if missing:
+            ctx.problem(HIDDEN, "(file)", f"lacks {len(missing)} banned words, e.g. {', '.join(missing[:5])}")
     clips = _clips(ctx)
     offered = puzzle_content.catalogue_configurations(ctx, LEVELS, levels, "Game_Bookworm", "worms")
     for design, entry, configuration in offered:

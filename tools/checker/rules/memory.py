@@ -22,8 +22,8 @@ def check_card(ctx, label, card, banned):
         ctx.problem(DATA, label, "shows neither a word nor a picture")
     if text and ctx.misspelled(text):
         ctx.problem(DATA, label, f"misspelled word {text!r}")
-    if text and banned is not None and banned.in_text(text):
-        ctx.problem(DATA, label, f"{text!r} reads a banned word")
+    if text and banned is not None and not readable_words.task_word_allowed(text, banned, both_ways=False):
+        ctx.problem(DATA, label, f"{text!r} is a banned word")
     if picture and not ctx.resolves("LoadableAssets/Images/" + picture, {".png"}):
         ctx.problem(DATA, label, f"picture {picture} does not exist")
     audio = card.get("audioFilename") or ""

@@ -1,6 +1,6 @@
 """The speed-reading tasks and answer places: every catalogue design and difficulty has a set of at least two
 tasks, each task offers the answers the difficulty shows (3 at difficulty 1, else 5), different, spelled
-right, reading no banned word, with its spoken target (or a hint) and its pictures present; and every design
+right, no banned word (one inside a word read forwards is the word itself: Schwein), with its spoken target (or a hint) and its pictures present; and every design
 and difficulty has one answer place per answer."""
 import os
 import sys
@@ -27,8 +27,8 @@ def check_task(ctx, label, task, shown, banned):
     for word in words:
         if not ctx.speller.correct(word):
             ctx.problem(DATA, label, f"misspelled word {word!r}")
-        if banned is not None and banned.in_text(word):
-            ctx.problem(DATA, label, f"{word!r} reads a banned word")
+        if banned is not None and not readable_words.task_word_allowed(word, banned, both_ways=False):
+            ctx.problem(DATA, label, f"{word!r} is a banned word")
     for picture in [] if words else pictures:
         if not ctx.resolves("LoadableAssets/Images/" + picture, {".png"}):
             ctx.problem(DATA, label, f"picture {picture} does not exist")

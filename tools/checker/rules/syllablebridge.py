@@ -1,5 +1,6 @@
 """The syllable bridge's content: every catalogue design and difficulty has enough words for a run without
-repeats; each word is spelled right, not banned, has its picture and clip, and its school syllable split
+repeats; each word is spelled right, no banned word (one inside it, read forwards, is the word the child
+reads: a syllable SAU of Dinosaurier), has its picture and clip, and its school syllable split
 (as the word tool made it) spells the word with as many syllables as it counts; the design has a symbol for
 each count shown (one to four in grades 1 and 2, up to five later), the wrong counts differ from the right
 one and from each other, and no task has more tiles than the scene has places."""
@@ -35,8 +36,8 @@ def _check_content(ctx, label, content, grade, tiles, splits, banned):
     highest = max_syllables(grade)
     if ctx.misspelled(word):
         ctx.problem(DATA, label, f"misspelled word \"{word}\"")
-    if readable_words.letters(word) in banned or any(readable_words.letters(p) in banned for p in parts):
-        ctx.problem(DATA, label, "shows a banned word")
+    if not readable_words.task_word_allowed(word, banned, both_ways=False):
+        ctx.problem(DATA, label, "is a banned word")
     if not ctx.resolves("LoadableAssets/Images/" + content.get("imageFilename", ""), {".png"}):
         ctx.problem(DATA, label, f"picture {content.get('imageFilename')} does not exist")
     if not ctx.resolves("LoadableAssets/Audios/" + content.get("audioFilename", ""), {".ogg", ".wav"}):

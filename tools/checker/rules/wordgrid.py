@@ -1,8 +1,9 @@
 """The word grid's level data: every catalogue design and difficulty has its puzzles (enough for a run
 without repeats, each with several layouts), the layouts have the configured shape, and every word is
 spelled right, written without ß, and lies once in its grid along a path a drag can select. No path a drag
-can select reads a banned word (a word placed forwards may read one backwards, against the reading
-directions), and no line a child reads hides a real word outside the puzzle's own words."""
+can select, either way, reads a banned word or a letter three times in a row outside a puzzle word read
+forwards (SAU in SAUBER), no puzzle word reads one backwards (a drag may run backwards), and no line a child
+reads hides a real word outside the puzzle's own words."""
 import os
 import sys
 
@@ -50,13 +51,13 @@ def _check_readings(ctx, lists, label, letters, placed, columns, rows):
         for i in cells:
             owner[i] = word
     ends = lists.banned.ends | lists.real.ends
-    for cells, forward, reading_line in _path_table(columns, rows):
+    for cells, _, reading_line in _path_table(columns, rows):
         if (letters[cells[0]], letters[cells[-1]], len(cells)) not in ends:
             continue
         text = readable_words.read_path(letters, cells)
         words = {owner.get(i) for i in cells}
         inside = words.pop() if len(words) == 1 else None
-        if text in lists.banned and not (inside and placed[inside][1] and not forward):
+        if text in lists.banned and not (inside and readable_words.inside_word(cells, placed[inside][0])):
             ctx.problem(LEVELS, label, f"reads the banned word {text} from {_at(cells, columns)}")
         elif reading_line and text in lists.real and inside is None:
             ctx.problem(LEVELS, label, f"hides the word {text} from {_at(cells, columns)}")
@@ -104,6 +105,8 @@ def check(ctx):
             label = f"{entry} puzzle {index} ({', '.join(words)})"
             for word in words:
                 puzzle_content.check_spelling(ctx, LEVELS, label, word, "grids")
+                if lists.banned is not None and not readable_words.task_word_allowed(word, lists.banned, True):
+                    ctx.problem(LEVELS, label, f"{word} is or reads backwards a banned word")
             variations = puzzle.get("gridVariations", [])
             if len(variations) < MIN_VARIATIONS:
                 ctx.problem(LEVELS, label, f"has {len(variations)} layouts, fewer than {MIN_VARIATIONS}")
