@@ -269,7 +269,7 @@ TEST_F(GameOverlayTest, HighscoreRowsMarkTheNewEntryByIdentity) {
     EXPECT_FALSE(highscores->noEntries->activeSelf());
     EXPECT_FALSE(highscores->fader->activeSelf());
 
-    highscores->ShowHighscoresInResults(record, {"Mia", 9, Engine::DateTime::Now()});
+    highscores->ShowHighscoresInResults(record, {"Mia", 9, Engine::DateTime::Now()}, false);
     EXPECT_EQ(rows(), (Strings{"Mia even", "Mia* odd", "<i>Tom</i> even"}));
     EXPECT_TRUE(highscores->fader->activeSelf());
     EXPECT_EQ(ScoreData::GetScoreList(store, record.get(), Quillet::Theme::Jungle).size(), 2u);
@@ -290,7 +290,7 @@ TEST_F(GameOverlayTest, ALongTableOverTheResultOpensAtTheNewEntry) {
         return std::min(rowTop, rowBottom) >= std::min(viewTop, viewBottom) - 0.5f &&
                std::max(rowTop, rowBottom) <= std::max(viewTop, viewBottom) + 0.5f;
     };
-    highscores->ShowHighscoresInResults(record, {"Mia", 5, Engine::DateTime::Now()});
+    highscores->ShowHighscoresInResults(record, {"Mia", 5, Engine::DateTime::Now()}, false);
     ASSERT_EQ(highscores->contentList->childCount(), 21);
     const int mia = 18;  // after the eighteen entries of 6 points or more, before 4 and 2
     EXPECT_TRUE(
