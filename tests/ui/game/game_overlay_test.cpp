@@ -178,6 +178,41 @@ TEST_F(GameOverlayTest, PausingAFinishedRunIsIgnored) {
     EXPECT_EQ(results->shown, 1);
 }
 
+// After "restart" the pause menu takes no taps until the new run is set up: home, continue, help, the table
+// and a second restart change nothing, the new run comes up with the menu closed and the clock running, and
+// no hook is left for a later set-up to close a later pause menu.
+TEST_F(GameOverlayTest, ThePauseMenuTakesNoTapsWhileARestartIsPending) {
+    const std::vector<std::pair<const char*, void (PauseMenuNavView::*)()>> taps = {
+        {"home", &PauseMenuNavView::OnHome},       {"continue", &PauseMenuNavView::OnCancel},
+        {"help", &PauseMenuNavView::OnHelp},       {"table", &PauseMenuNavView::OnHighscore},
+        {"restart", &PauseMenuNavView::OnRestart}};
+    StartRun();
+    for (const auto& [what, tap] : taps) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(app.RunUntil([this] { return gameService.IsGameStarted(); }, 5.0));
+        overlay->PauseGame();
+        pauseMenu->OnRestart();
+        EXPECT_FALSE(pauseMenu->panel->IsInteractable());
+        (pauseMenu.Get()->*tap)();
+        EXPECT_FALSE(highscores->panel->IsOpen());
+        AwaitNewGame();
+        app.RunFor(1.0);
+        EXPECT_EQ(navService.CurrentNavigationState(), State::Game);
+        EXPECT_FALSE(PauseMenuOpen());
+        EXPECT_FALSE(pauseMenu->AwaitsRestart());
+        EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+
+        ASSERT_TRUE(app.RunUntil([this] { return gameService.IsGameStarted(); }, 5.0));
+        overlay->PauseGame();
+        EXPECT_TRUE(pauseMenu->panel->IsInteractable());
+        gameService.GameSetupDone.Invoke();
+        app.RunFor(0.5);
+        EXPECT_TRUE(PauseMenuOpen()) << "a set-up that no restart asked for closes no pause menu";
+        EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+        pauseMenu->OnCancel();
+    }
+}
+
 // A second pause is ignored, so one "continue" resumes the game.
 TEST_F(GameOverlayTest, PausingTwiceNeedsOneContinue) {
     StartRun();
