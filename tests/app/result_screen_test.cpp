@@ -346,6 +346,39 @@ TEST_F(ResultScreenTest, TheTableOverTheResultMarksTheResultOnce) {
     }
 }
 
+// The back key on the result is "home", during the reveal or after it: the result is stored once and the
+// run is left. With the table over the result it closes the table only.
+TEST_F(ResultScreenTest, BackOnTheResultStoresItAndGoesHome) {
+    struct Case {
+        const char* what;
+        double wait;
+        bool tableOpen;
+    };
+    const Case cases[] = {{"revealed", 5.0, false}, {"during the reveal", 0.3, false}, {"over the table", 5.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreData::DeleteAllScores(session.Store(), session.AppInfo().GameInfoList(), Theme::Underwater);
+        Store({3});
+        Finish(7);
+        Seconds(c.wait);
+        if (c.tableOpen) {
+            Tap(*Button("Highscore"));
+            Seconds(0.5);
+            ASSERT_NE(HighscoreClose(), nullptr);
+            finger.KeyPress(Engine::KeyCode::Escape);
+            Seconds(0.5);
+            EXPECT_EQ(HighscoreClose(), nullptr);
+            EXPECT_TRUE(view->IsShowingResult());
+        }
+        finger.KeyPress(Engine::KeyCode::Escape);
+        Seconds(1.0);
+        EXPECT_FALSE(view->IsShowingResult());
+        EXPECT_EQ(Table().size(), 2u);
+        EXPECT_EQ(app.Scenes().GetSceneByName(GAME), nullptr) << "the run is left";
+        NewRun();
+    }
+}
+
 // The app going to the background with the result up stores it with the name typed so far; coming back,
 // typing on and tapping home renames that entry instead of adding a second.
 TEST_F(ResultScreenTest, LosingFocusStoresTheResultAndHomeOnlyRenamesIt) {
