@@ -275,6 +275,7 @@ TEST_F(ResultScreenTest, LeavingStoresTheResultOnce) {
         if (c.homeAfter) view->OnHome();
         Seconds(6.0);
         EXPECT_FALSE(log.Contains("ShowContentPanel"));
+        EXPECT_FALSE(log.Contains("no instance has been registered")) << "a direct run has no menu to go home to";
         EXPECT_FALSE(view->IsShowingResult());
         EXPECT_FALSE(view->AwaitsRestart());
         EXPECT_FALSE(view->gameObject().activeInHierarchy());
