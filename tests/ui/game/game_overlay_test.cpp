@@ -310,6 +310,39 @@ TEST_F(GameOverlayTest, HighscoreRowsMarkTheNewEntryByIdentity) {
     EXPECT_EQ(ScoreData::GetScoreList(store, record.get(), Quillet::Theme::Jungle).size(), 2u);
 }
 
+// A name fits its column: a short one as it is, a long one smaller, and one too long even then is cut
+// with an ellipsis; none reaches into the date beside it.
+TEST_F(GameOverlayTest, LongNamesFitTheirColumn) {
+    ScoreData::AddScore(store, record.get(), {"Mia", 9, Engine::DateTime::Now()}, Quillet::Theme::Jungle);
+    ScoreData::AddScore(store, record.get(), {"WWWWWWWWWWWWW", 8, Engine::DateTime::Now()}, Quillet::Theme::Jungle);
+    ScoreData::AddScore(store, record.get(), {std::string(20, 'W'), 7, Engine::DateTime::Now()}, Quillet::Theme::Jungle);
+    highscores->ShowHighscores(record);
+    ASSERT_EQ(highscores->contentList->childCount(), 3);
+    const auto name = [this](int row) {
+        return highscores->contentList->GetChild(row).gameObject().GetComponent<ScoreEntryView>()->nameText.Get();
+    };
+    const int fullSize = name(0)->fontSize();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        Engine::Text* text = name(row);
+        text->CalculateLayoutInputHorizontal();
+        ASSERT_GT(text->preferredWidth(), 0.0f) << "the font measures";
+        EXPECT_LE(text->preferredWidth(), text->transform().rect().width);
+        EXPECT_GE(text->fontSize(), static_cast<int>(fullSize * ScoreEntryView::NAME_MIN_SCALE));
+    }
+    EXPECT_EQ(name(0)->text(), "Mia");
+    EXPECT_EQ(name(1)->text(), "WWWWWWWWWWWWW");
+    EXPECT_LT(name(1)->fontSize(), fullSize) << "drawn smaller, not cut";
+    EXPECT_TRUE(name(2)->text().starts_with("WWWW"));
+    EXPECT_TRUE(name(2)->text().ends_with(ScoreEntryView::ELLIPSIS));
+
+    // A row shown again with a short name has its full size back.
+    highscores->contentList->GetChild(2).gameObject().GetComponent<ScoreEntryView>()->Show(
+        {"Ida", 7, Engine::DateTime::Now()}, 2);
+    EXPECT_EQ(name(2)->fontSize(), fullSize);
+    EXPECT_EQ(name(2)->text(), "Ida");
+}
+
 // A table longer than the panel: over the result it opens with the new entry in view; from the pause menu at
 // its first row. The viewport's rect and the row's are compared in world space.
 TEST_F(GameOverlayTest, ALongTableOverTheResultOpensAtTheNewEntry) {
