@@ -17,7 +17,8 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 # lld (scripts/deps) links the many test programs faster than the default linker, with g++ as with clang.
 LINKER := -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 
-.PHONY: all deps configure build test run install bench sanitize-build asan-test fuzz-build fuzz fuzz-replay clean
+.PHONY: all deps configure build test run install bench sanitize-build asan-test fuzz-build fuzz fuzz-replay \
+  clean
 
 all: build
 
@@ -52,10 +53,12 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # The sanitizer tree: everything built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# libFuzzer's coverage; it loads the assets the release build generated.
+# libFuzzer's coverage; it loads the assets the release build generated. -O0 compiles in a third less time
+# than -O1, which more than pays for the slower tests on two cores.
 SANITIZE_CONFIGURE = cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DQUILLET_SANITIZE=ON -DQUILLET_FUZZ=ON \
-  -DQUILLET_WERROR=$(WERROR) -DQUILLET_BUILD_ASSETS=OFF -DQUILLET_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" \
+  -DQUILLET_SANITIZE=ON -DQUILLET_FUZZ=ON -DQUILLET_WERROR=$(WERROR) -DQUILLET_BUILD_ASSETS=OFF \
+  -DQUILLET_BENCHMARKS=OFF \
   -DQUILLET_ASSETS_DIR=$(abspath $(BUILD))/assets $(LAUNCHER) $(LINKER) $(CMAKE_FLAGS) >/dev/null
 
 sanitize-build: build
