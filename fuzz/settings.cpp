@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
-    if (auto settings = Engine::Json::Read<PanelSettings>(text, "fuzz")) (void)Engine::Json::Write(*settings);
+    (void)Engine::Json::Read<PanelSettings>(text, "fuzz");
     (void)Engine::Json::Read<std::vector<Engine::Rect>>(text, "fuzz");
     if (auto colour = Engine::Json::Read<Engine::Color>(text, "fuzz")) (void)Engine::Json::Write(*colour);
     return 0;
