@@ -32,6 +32,8 @@
 #include "ui/scenes/LoadingScene.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace Quillet::App {
@@ -167,6 +169,10 @@ void Session::StartApp(const Brambly::Library::Build::AppSettingsValues& setting
 
 void Session::RegisterGames(const Games::GameRegistry& registry) {
     registry.RegisterScenes(_app.Scenes(), _parts->assets);
+    std::set<std::string, std::less<>> ownMotivation;
+    for (const Games::GameEntry& entry : registry.Entries())
+        if (entry.playsOwnMotivation) ownMotivation.insert(entry.id);
+    _parts->gameService.SetGamesWithOwnMotivation(std::move(ownMotivation));
 }
 
 std::string Session::StartRun(const RunRequest& request) {

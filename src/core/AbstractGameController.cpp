@@ -1,5 +1,7 @@
 #include "core/AbstractGameController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Quillet::Games {
@@ -63,6 +65,21 @@ void AbstractGameController::FinishGame() {}
 void AbstractGameController::PauseTimer() { timerStopped = true; }
 
 void AbstractGameController::ResumeTimer() { timerStopped = false; }
+
+bool AbstractGameController::EnsureDifficulty(GameInfo* info) const {
+    if (!info) {
+        Engine::Log::Error("{0}: InitGame without a catalogue record", gameObject().name());
+        return false;
+    }
+    if (!info->SelectedDifficulty && !info->difficulties.empty()) {
+        Engine::Log::Error("{0}: \"{1}\" was started without a selected difficulty; it plays \"{2}\"",
+                           gameObject().name(), info->id, info->difficulties.front().name);
+        info->SelectedDifficulty = info->difficulties.front();
+    }
+    if (info->SelectedDifficulty) return true;
+    Engine::Log::Error("{0}: \"{1}\" has no difficulty to play; it is not set up", gameObject().name(), info->id);
+    return false;
+}
 
 void AbstractGameController::ReportReady() {
     InitGameFinished();

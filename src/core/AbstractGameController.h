@@ -46,6 +46,10 @@ protected:
     void Update() override;
     virtual void InitGameFinished() = 0;
 
+    // The one rule for a record without a selected difficulty: a run needs one for its clock, its content
+    // and its score table, so the first of the record serves (logged as an error). False when the record
+    // has none to give; the game is then not set up.
+    bool EnsureDifficulty(GameInfo* info) const;
     // The game is set up and wants its countdown: finishes the set-up, then raises the pending start.
     void ReportReady();
     // Every point change of a game leaves here; with a world position it is shown where it was earned.

@@ -23,11 +23,6 @@ namespace {
 
 namespace Cues = AudioCues;
 
-// Games that play their motivation when a set is complete, not at multiples of five.
-bool PlaysOwnMotivation(const std::shared_ptr<GameInfo>& info) {
-    return info && (info->id == "Game_Packing" || info->id == "Game_Ball");
-}
-
 // Nearest integer, an exact half going to the even neighbour.
 std::int32_t RoundToEven(float value) {
     const double rounded = std::nearbyint(static_cast<double>(value));
@@ -152,7 +147,7 @@ void GameService::ScoreChange(std::int32_t change) {
     if (_totalScore < 0) _totalScore = 0;
     ScoreChanged.Invoke(change);
     if (_totalScore >= 1 && _totalScore % 5 == 0 && _totalScore == _currentGameHighestScore) {
-        if (!PlaysOwnMotivation(_currentGameInfo)) PlayMotivation();
+        if (!_currentGameInfo || !_ownMotivation.contains(_currentGameInfo->id)) PlayMotivation();
         ++_currentGameHighestScore;
     }
     if (Engine::AudioManager* audio = Audio()) audio->Play(change > 0 ? Cues::CORRECT : Cues::WRONG);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace Engine {
 class AudioManager;
@@ -35,6 +37,9 @@ public:
     // main one is used.
     void Construct(ISceneService& sceneService, AppInfoService& appInfoService, DialogService& dialogService,
                    INavigationService& navService, Engine::AudioManager* audio);
+
+    // The games that cheer their own sets: no motivation clip at multiples of five in their runs.
+    void SetGamesWithOwnMotivation(std::set<std::string, std::less<>> gameIds) { _ownMotivation = std::move(gameIds); }
 
     const std::shared_ptr<GameInfo>& CurrentGameInfo() const { return _currentGameInfo; }
     std::int32_t TotalScore() const { return _totalScore; }
@@ -83,6 +88,7 @@ private:
     INavigationService* _navService = nullptr;
     Engine::AudioManager* _audio = nullptr;
 
+    std::set<std::string, std::less<>> _ownMotivation;
     Engine::Ref<Games::IGame> _game;
     std::shared_ptr<GameInfo> _currentGameInfo;
     bool _gameFinished = false;

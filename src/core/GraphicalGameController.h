@@ -23,6 +23,8 @@ public:
     // The first difficulty of the record with this id; an unknown id keeps the previous one.
     void SetDifficulty(std::int32_t difficultyId);
     virtual void SetTheme(Theme theme) = 0;
+    // The id of the record's selected graphic design; empty without one.
+    std::string SelectedDesignId() const;
 
     // The design of the selected graphic design, instantiated under designsRoot from "Designs/<id>";
     // without a selection or template, the first T already under designsRoot (inactive ones included),
@@ -43,7 +45,7 @@ template <class T>
 T* GraphicalGameController::LoadGraphicDesign() {
     static_assert(std::is_base_of_v<DesignBase, T>, "designs derive from DesignBase");
     DesignRequest request;
-    if (gameInfo && gameInfo->SelectedGraphicDesign) request.designId = gameInfo->SelectedGraphicDesign->id;
+    request.designId = SelectedDesignId();
     request.holder = designsRoot.Get();
     return LoadDesign<T>(request);
 }

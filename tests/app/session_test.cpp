@@ -1,15 +1,22 @@
-#include "app/Session.h"
 #include "app/PlayCommand.h"
+#include "app/Session.h"
 #include "core/AppInfoService.h"
+#include "core/GameCatalogue.h"
 #include "core/GameService.h"
 #include "core/INavigationService.h"
 #include "core/ISceneService.h"
+#include "core/ScoreData.h"
+#include "core/ScoreEntry.h"
+#include "core/TestMiniGame.h"
+#include "core/Theme.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/input/Input.h"
@@ -21,25 +28,32 @@
 #include "games/memory/MemoryAutoPlayer.h"
 #include "games/memory/MemoryController.h"
 #include "games/registry/GameRegistry.h"
+#include "games/shared/AutoPlayer.h"
 #include "games/speedreading/SpeedReadingAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridGame.h"
-
 #include "puzzle/PuzzleDataManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Quillet::App {
 namespace {
@@ -50,155 +64,261 @@ SessionOptions TestSession() {
     return options;
 }
 
-// A minute of game time played by the game's autoplayer on the grade and difficulty.
-PlayRequest AutoplayedMinute(const std::string& gameId, int grade, int difficulty) {
-    PlayRequest request;
-    request.gameId = gameId;
-    request.grade = grade;
-    request.difficulty = difficulty;
-    request.autoplay = true;
-    request.seconds = 60.0;
-    return request;
+// Seconds of game time an autoplayed run plays: QUILLET_E2E_SECONDS when it is set (the sanitizer suite
+// plays short runs), else a minute. What a run must have done scales with it.
+double RunSeconds() {
+    const char* set = std::getenv("QUILLET_E2E_SECONDS");
+    const double seconds = set ? std::strtod(set, nullptr) : 0.0;
+    return seconds > 0.0 ? seconds : 60.0;
 }
 
-using Level = std::pair<int, int>;
+// Of what a run does `perMinute` times a minute, the times a run of `seconds` must do it.
+int Scaled(int perMinute, double seconds) { return static_cast<int>(perMinute * seconds / 60.0); }
 
-// A minute of `gameId` played by its autoplayer at each grade and difficulty, through the session, the game
-// service and the real input path, with the games taken from the registry as the program takes them. The run
-// starts and scores; `check(result, difficulty)` looks at it while its scene is still up; the log never holds
-// `complaint`.
-template <class Check>
-void PlayAutoplayedMinutes(const std::string& gameId, std::initializer_list<Level> levels, const std::string& complaint,
-                           Check check) {
-    for (const auto& [grade, difficulty] : levels) {
-        SCOPED_TRACE("grade " + std::to_string(grade) + " difficulty " + std::to_string(difficulty));
-        Engine::Application app{Engine::ApplicationOptions::Headless()};
-        Engine::InputSystem input{app};
-        Engine::LogCapture log;
-        {
-            Session session(app, TestSession());
-            ASSERT_TRUE(session.Ready());
-            session.RegisterGames(Games::GameRegistry::BuiltIn());
-            const PlayResult result =
-                PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), AutoplayedMinute(gameId, grade, difficulty));
-            EXPECT_EQ(result.error, "");
-            EXPECT_TRUE(result.started);
-            EXPECT_GT(result.score, 0);
-            check(result, difficulty);
+struct AutoplayedRun {
+    std::string game;
+    int grade = 1;
+    int difficulty = 1;
+    // The clock of the game's record.
+    double timeLimit = 0.0;
+};
+
+// Every game of the registry with an autoplayer on every grade the catalogue offers it in: difficulty 1
+// on the odd grades, 2 on the even ones and on the game's last grade, so both are played and the last
+// grade at its hardest.
+std::vector<AutoplayedRun> RegistryRuns() {
+    std::ifstream in(std::filesystem::path(QUILLET_ASSETS_DIR) / (std::string(GameCatalogue::ASSET_PATH) + ".json"));
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const GameCatalogue::Result catalogue = GameCatalogue::Parse(text);
+    std::vector<AutoplayedRun> runs;
+    for (const Games::GameEntry& entry : Games::GameRegistry::BuiltIn().Entries()) {
+        if (!entry.addAutoPlayer) continue;
+        std::vector<std::pair<int, std::shared_ptr<GameInfo>>> grades;
+        for (Theme theme : ALL_THEMES)
+            for (const std::shared_ptr<GameInfo>& info : catalogue.games)
+                if (theme != Theme::None && info->id == entry.id && info->IsOfferedIn(theme)) {
+                    grades.emplace_back(static_cast<int>(theme), info);
+                    break;
+                }
+        for (const auto& [grade, record] : grades) {
+            const int difficulty = grade % 2 == 0 || grade == grades.back().first ? 2 : 1;
+            const auto limit = record->GetGameDifficultyById(difficulty);
+            runs.push_back({entry.id, grade, difficulty, limit ? limit->timeLimit : 0.0});
         }
-        EXPECT_FALSE(log.Contains(complaint));
-        Engine::Time::SetTimeScale(1.0f);
     }
+    return runs;
 }
 
-// The word grid on the straight words of grade 1 and on the diagonals, bends and backwards words of the
-// later grades.
-TEST(Session, PlaysAnAutoplayedWordGridRunOfTheRegistry) {
-    PlayAutoplayedMinutes(
-        "Game_WordGrid", {{1, 1}, {2, 1}, {4, 2}}, "No WordGrids to play !!!", [](const PlayResult& result, int) {
-            EXPECT_GE(result.gameSeconds, 60.0);
-            const auto* game = Engine::Object::FindObjectOfType<Games::WordGrid::WordGridGame>();
-            ASSERT_NE(game, nullptr);
-            EXPECT_GE(game->GridsStarted(), 2) << "at least one grid was completed and replaced";
-            const auto* player = Engine::Object::FindObjectOfType<Games::WordGrid::WordGridAutoPlayer>();
-            ASSERT_NE(player, nullptr);
-            EXPECT_GT(player->drags(), player->misses());
-            EXPECT_EQ(player->misread(), 0) << "a finger pressed off a cell's centre and dragged along a word finds it";
-        });
+std::string RunName(const ::testing::TestParamInfo<AutoplayedRun>& info) {
+    return info.param.game + "_Grade" + std::to_string(info.param.grade) + "_Difficulty" +
+           std::to_string(info.param.difficulty);
 }
 
-// The bookworm on every grade: the short words of grade 1 and the sentences, found in order, of the later
-// grades.
-TEST(Session, PlaysAnAutoplayedBookwormRunOnEveryGrade) {
-    PlayAutoplayedMinutes(
-        "Game_Bookworm", {{1, 1}, {2, 2}, {3, 1}, {4, 2}}, "Bookworm: no clean fillers for a worm",
-        [](const PlayResult&, int) {
-            const auto* game = Engine::Object::FindObjectOfType<Games::Bookworm::BookwormGame>();
-            ASSERT_NE(game, nullptr);
-            EXPECT_GE(game->PathChain()->WormsBuilt(), 2) << "at least one worm was completed and replaced";
-            const auto* player = Engine::Object::FindObjectOfType<Games::Bookworm::BookwormAutoPlayer>();
-            ASSERT_NE(player, nullptr);
-            EXPECT_GT(player->drags(), player->misses());
-            EXPECT_LE(player->misread(), 1) << "a finger dragged along a word on the moving worm finds it";
-        });
+// What a game's run must have done beyond scoring, looked at while its scene is still up.
+using RunCheck = std::function<void(const PlayResult&, const AutoplayedRun&, double seconds)>;
+
+template <class T>
+const T* Find() {
+    return Engine::Object::FindObjectOfType<T>();
 }
 
-// The syllable bridge: the two-tile tasks of grade 1 and the four-tile tasks with five-syllable words of
-// grade 3.
-TEST(Session, PlaysAnAutoplayedSyllableBridgeRunOfTheRegistry) {
-    PlayAutoplayedMinutes("Game_SyllableBridge", {{1, 1}, {3, 2}}, "SyllableBridge:", [](const PlayResult&, int) {
-        const auto* game = Engine::Object::FindObjectOfType<Games::SyllableBridge::SyllableBridgeController>();
-        ASSERT_NE(game, nullptr);
-        EXPECT_GE(game->TasksEnded(), 8) << "a word every few seconds";
-        const auto* player = Engine::Object::FindObjectOfType<Games::SyllableBridge::SyllableBridgeAutoPlayer>();
+const std::map<std::string, RunCheck>& GameChecks() {
+    static const std::map<std::string, RunCheck> checks = {
+        {"Game_WordGrid",
+         [](const PlayResult&, const AutoplayedRun&, double seconds) {
+             const auto* game = Find<Games::WordGrid::WordGridGame>();
+             ASSERT_NE(game, nullptr);
+             EXPECT_GE(game->GridsStarted(), 1 + Scaled(1, seconds)) << "a grid a minute is completed and replaced";
+             const auto* player = Find<Games::WordGrid::WordGridAutoPlayer>();
+             ASSERT_NE(player, nullptr);
+             EXPECT_EQ(player->misread(), 0) << "a finger pressed off a cell's centre and dragged along a word finds it";
+         }},
+        {"Game_Bookworm",
+         [](const PlayResult&, const AutoplayedRun&, double seconds) {
+             const auto* game = Find<Games::Bookworm::BookwormGame>();
+             ASSERT_NE(game, nullptr);
+             EXPECT_GE(game->PathChain()->WormsBuilt(), 1 + Scaled(1, seconds)) << "a worm a minute is completed";
+             const auto* player = Find<Games::Bookworm::BookwormAutoPlayer>();
+             ASSERT_NE(player, nullptr);
+             EXPECT_LE(player->misread(), 1) << "a finger dragged along a word on the moving worm finds it";
+         }},
+        {"Game_SyllableBridge",
+         [](const PlayResult&, const AutoplayedRun&, double seconds) {
+             const auto* game = Find<Games::SyllableBridge::SyllableBridgeController>();
+             ASSERT_NE(game, nullptr);
+             EXPECT_GE(game->TasksEnded(), Scaled(8, seconds)) << "a word every few seconds";
+             const auto* player = Find<Games::SyllableBridge::SyllableBridgeAutoPlayer>();
+             ASSERT_NE(player, nullptr);
+             EXPECT_GE(player->moves() - player->wrongDrags() - player->misses(), Scaled(3, seconds));
+         }},
+        {"Game_Memory",
+         [](const PlayResult& result, const AutoplayedRun& run, double seconds) {
+             const auto* game = Find<Games::Memory::MemoryController>();
+             ASSERT_NE(game, nullptr);
+             // The time may run out while a new set is being dealt card by card: then no pair is found yet.
+             const std::size_t fullDeal = run.difficulty == 1 ? 12u : 16u;
+             if (game->Cards().size() != fullDeal) {
+                 EXPECT_LT(game->Cards().size(), fullDeal);
+                 EXPECT_EQ(game->FoundPairs(), 0) << "only a deal in progress holds fewer cards";
+             }
+             const auto* player = Find<Games::Memory::MemoryAutoPlayer>();
+             ASSERT_NE(player, nullptr);
+             // Two taps a pair, and now and then two that do not match.
+             EXPECT_GE(player->moves(), 2 * result.score + Scaled(2, seconds));
+         }},
+        {"Game_SpeedReading",
+         [](const PlayResult&, const AutoplayedRun&, double seconds) {
+             const auto* player = Find<Games::SpeedReading::SpeedReadingAutoPlayer>();
+             ASSERT_NE(player, nullptr);
+             EXPECT_GT(player->moves(), Scaled(5, seconds));
+         }},
+    };
+    return checks;
+}
+
+class AutoplayedSession : public ::testing::TestWithParam<AutoplayedRun> {};
+
+// A run of each game played by its autoplayer, through the session, the game service and the real input
+// path, with the games taken from the registry as the program takes them: it starts, plays its time,
+// scores, its player's moves are mostly meant, and the game warns of nothing.
+TEST_P(AutoplayedSession, PlaysTheGameOnTheGradeAndDifficulty) {
+    const AutoplayedRun& run = GetParam();
+    // Never to the end of the game's clock, so the scene is still up to be looked at.
+    const double seconds = std::min(RunSeconds(), run.timeLimit - 1.0);
+    Engine::Application app{Engine::ApplicationOptions::Headless()};
+    Engine::InputSystem input{app};
+    Engine::LogCapture log;
+    {
+        Session session(app, TestSession());
+        ASSERT_TRUE(session.Ready());
+        session.RegisterGames(Games::GameRegistry::BuiltIn());
+        PlayRequest request;
+        request.gameId = run.game;
+        request.grade = run.grade;
+        request.difficulty = run.difficulty;
+        request.autoplay = true;
+        request.seconds = seconds;
+        const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
+        EXPECT_EQ(result.error, "");
+        EXPECT_TRUE(result.started);
+        EXPECT_GE(result.gameSeconds, seconds);
+        EXPECT_GE(result.score, Scaled(1, seconds));
+        const auto* player = Find<Games::Shared::AutoPlayer>();
         ASSERT_NE(player, nullptr);
-        EXPECT_GT(player->drags(), player->wrongDrags() + player->misses());
-    });
+        EXPECT_GE(player->moves(), 1);
+        EXPECT_GE(player->moves() - player->misses(), Scaled(3, seconds)) << "most moves are meant";
+        if (const auto check = GameChecks().find(run.game); check != GameChecks().end())
+            check->second(result, run, seconds);
+    }
+    const std::string name = run.game.substr(std::string("Game_").size()) + ":";
+    for (const std::string& line : log.Lines(Engine::LogLevel::Warning))
+        EXPECT_FALSE(line.starts_with(name)) << line;
+    Engine::Time::SetTimeScale(1.0f);
 }
 
-// Memory: picture cards in grade 1, word pairs on sixteen cards in grade 4.
-TEST(Session, PlaysAnAutoplayedMemoryRun) {
-    PlayAutoplayedMinutes(
-        "Game_Memory", {{1, 1}, {4, 2}}, "no card sets", [](const PlayResult& result, int difficulty) {
-            const auto* game = Engine::Object::FindObjectOfType<Games::Memory::MemoryController>();
-            ASSERT_NE(game, nullptr);
-            // The time may run out while a new set is being dealt card by card: then no pair is found yet.
-            const std::size_t fullDeal = difficulty == 1 ? 12u : 16u;
-            if (game->Cards().size() != fullDeal) {
-                EXPECT_LT(game->Cards().size(), fullDeal);
-                EXPECT_EQ(game->FoundPairs(), 0) << "only a deal in progress holds fewer cards";
-            }
-            const auto* player = Engine::Object::FindObjectOfType<Games::Memory::MemoryAutoPlayer>();
-            ASSERT_NE(player, nullptr);
-            EXPECT_GT(player->taps(), 2 * result.score) << "a child turns some cards that do not match";
-        });
-}
+INSTANTIATE_TEST_SUITE_P(Registry, AutoplayedSession, ::testing::ValuesIn(RegistryRuns()), RunName);
 
-// Speed reading: fish in grade 1, reused chests on five answers in grade 2, saucers in grade 4.
-TEST(Session, PlaysAnAutoplayedSpeedReadingRun) {
-    PlayAutoplayedMinutes(
-        "Game_SpeedReading", {{1, 1}, {2, 2}, {4, 1}}, "SpeedReading: no", [](const PlayResult&, int) {
-            const auto* player = Engine::Object::FindObjectOfType<Games::SpeedReading::SpeedReadingAutoPlayer>();
-            ASSERT_NE(player, nullptr);
-            EXPECT_GT(player->taps(), 5);
-            EXPECT_GT(player->taps(), player->misses());
-        });
-}
-
-// The packed assets as links, with the word grid's level file left out or cut in half.
-class AssetsWithoutLevels {
+// The packed assets as links, with some files replaced: a file given no content is left out. The paths
+// are "<folder>/<file>".
+class LinkedAssets {
 public:
-    explicit AssetsWithoutLevels(bool truncated)
-        : _root(std::filesystem::temp_directory_path() / ("quillet-nolevels-" + std::to_string(::getpid()))) {
+    explicit LinkedAssets(const std::map<std::string, std::optional<std::string>>& replaced)
+        : _root(std::filesystem::temp_directory_path() / ("quillet-linked-" + std::to_string(::getpid()))) {
         namespace fs = std::filesystem;
         const fs::path real = QUILLET_ASSETS_DIR;
-        fs::create_directories(_root / "GameConfigurations");
+        std::set<fs::path> folders;
+        for (const auto& [path, content] : replaced) folders.insert(fs::path(path).parent_path());
+        fs::create_directories(_root);
         for (const fs::directory_entry& entry : fs::directory_iterator(real))
-            if (entry.path().filename() != "GameConfigurations")
+            if (!folders.contains(entry.path().filename()))
                 fs::create_directory_symlink(entry.path(), _root / entry.path().filename());
-        for (const fs::directory_entry& entry : fs::directory_iterator(real / "GameConfigurations"))
-            if (entry.path().stem() != "WordGrid")
-                fs::create_symlink(entry.path(), _root / "GameConfigurations" / entry.path().filename());
-        if (truncated) {
-            std::ifstream in(real / "GameConfigurations/WordGrid.json", std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), {});
-            std::ofstream(_root / "GameConfigurations/WordGrid.json", std::ios::binary)
-                << text.substr(0, text.size() / 2);
+        for (const fs::path& folder : folders) {
+            fs::create_directories(_root / folder);
+            for (const fs::directory_entry& entry : fs::directory_iterator(real / folder))
+                if (!replaced.contains((folder / entry.path().filename()).generic_string()))
+                    fs::create_symlink(entry.path(), _root / folder / entry.path().filename());
         }
+        for (const auto& [path, content] : replaced)
+            if (content) std::ofstream(_root / path, std::ios::binary) << *content;
     }
-    ~AssetsWithoutLevels() { std::filesystem::remove_all(_root); }
+    ~LinkedAssets() { std::filesystem::remove_all(_root); }
     const std::filesystem::path& root() const { return _root; }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(std::filesystem::path(QUILLET_ASSETS_DIR) / path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
 
 private:
     std::filesystem::path _root;
 };
+
+// The smallest game there is, registered in this test only: a controller ready at once and an
+// autoplayer that scores a point with every move.
+class TinyAutoPlayer : public Games::Shared::GameAutoPlayer<QuilletTest::TestMiniGame> {
+protected:
+    bool ReadyToPlay() const override { return game() && game()->isStarted && !game()->isPaused; }
+    Engine::Routine PlayMove() override {
+        CountMove(false);
+        game()->Points(1);
+        co_return;
+    }
+};
+
+// A new game is its folder (here, the two classes above), one registry line and its catalogue record:
+// with nothing else the session plays it to its result, through the countdown, the game service and
+// the result screen, which the autoplayed run leaves.
+TEST(Session, AGameOfOneEntryAndOneCatalogueRecordPlaysToItsResult) {
+    constexpr float TIME_LIMIT = 6.0f;
+    nlohmann::json catalogue = nlohmann::json::parse(LinkedAssets::Read("GameInfo/GameInfoList.json"));
+    nlohmann::json record = catalogue.front();
+    record["id"] = "Game_Tiny";
+    record["themes"] = {"Underwater"};
+    record["difficulties"] = {{{"id", 1}, {"name", "Leicht"}, {"timeLimit", TIME_LIMIT}}};
+    catalogue.push_back(record);
+    LinkedAssets assets({{"GameInfo/GameInfoList.json", catalogue.dump()}});
+
+    Games::GameRegistry games = Games::GameRegistry::BuiltIn();
+    games.Add({.id = "Game_Tiny",
+               .buildScene =
+                   [](Engine::Scene& scene) {
+                       Engine::GameObject::Create("TinyController", scene)->AddComponent<QuilletTest::TestMiniGame>();
+                   },
+               .addAutoPlayer = Games::Shared::AddAutoPlayer<TinyAutoPlayer>});
+
+    Engine::Application app{Engine::ApplicationOptions::Headless()};
+    Engine::InputSystem input{app};
+    Engine::LogCapture log;
+    SessionOptions options;
+    options.assetsDir = assets.root();
+    Session session(app, options);
+    ASSERT_TRUE(session.Ready());
+    session.RegisterGames(games);
+    PlayRequest request;
+    request.gameId = "Game_Tiny";
+    request.autoplay = true;
+    const PlayResult result = PlayGame(session, nullptr, games, request);
+    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.started);
+    EXPECT_GE(result.gameSeconds, TIME_LIMIT);
+    EXPECT_GT(result.score, 0);
+    EXPECT_TRUE(session.RunOver()) << "the clock ran out and the result was shown";
+    const std::shared_ptr<GameInfo> played = session.GameService().CurrentGameInfo();
+    ASSERT_NE(played, nullptr);
+    const std::optional<ScoreEntry> best = ScoreData::GetHighestScore(session.Store(), played.get(), Theme::Underwater);
+    ASSERT_TRUE(best.has_value()) << "the result screen was left with the score entered";
+    EXPECT_EQ(best->scorePoints, result.score);
+    Engine::Time::SetTimeScale(1.0f);
+}
 
 // Without its level file the game has nothing to play: it says so once, and the run fails at once
 // instead of running its minute with an empty board and a score of 0 reported as success.
 TEST(Session, MissingOrTruncatedLevelsFailTheRun) {
     for (bool truncated : {false, true}) {
         SCOPED_TRACE(truncated ? "truncated" : "missing");
-        AssetsWithoutLevels assets(truncated);
+        const std::string levels = LinkedAssets::Read("GameConfigurations/WordGrid.json");
+        LinkedAssets assets({{"GameConfigurations/WordGrid.json",
+                              truncated ? std::optional(levels.substr(0, levels.size() / 2)) : std::nullopt}});
         Engine::Application app{Engine::ApplicationOptions::Headless()};
         Engine::InputSystem input{app};
         Engine::LogCapture log;
@@ -283,24 +403,29 @@ TEST(Session, ASecondSessionFindsNoServiceOfTheFirst) {
     for (const void* service : bound()) EXPECT_EQ(service, nullptr);
 }
 
-TEST(Session, UnknownGamesAreNamedWithTheKnownOnes) {
+TEST(Session, UnknownGamesAreNamedWithTheKnownOnesAndTheListShowsEveryBuiltGame) {
     Engine::Application app{Engine::ApplicationOptions::Headless()};
     Engine::LogCapture log;
     Session session(app, TestSession());
     PlayRequest request;
     request.gameId = "Game_Nope";
-    const PlayResult result = PlayGame(session, nullptr, Games::GameRegistry::BuiltIn(), request);
-    EXPECT_EQ(result.error,
-              "unknown game Game_Nope; the known games are Game_WordGrid, Game_Bookworm, Game_SyllableBridge, "
-              "Game_SpeedReading, Game_Memory");
+    const Games::GameRegistry& games = Games::GameRegistry::BuiltIn();
+    const PlayResult result = PlayGame(session, nullptr, games, request);
+    EXPECT_TRUE(result.error.starts_with("unknown game Game_Nope; the known games are Game_WordGrid, "))
+        << result.error;
+    for (const std::string& id : games.Ids()) EXPECT_NE(result.error.find(id), std::string::npos) << id;
     EXPECT_FALSE(result.started);
 
     std::ostringstream list;
-    PrintGameList(Games::GameRegistry::BuiltIn(), session, list);
-    EXPECT_EQ(list.str(),
-              "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4\nGame_Bookworm\tBücherwurm\tgrades 1, 2, 3, 4\n"
-              "Game_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n"
-              "Game_SpeedReading\tBlitzlesen\tgrades 1, 2, 3, 4\nGame_Memory\tMerkspiel\tgrades 1, 2, 3, 4\n");
+    PrintGameList(games, session, list);
+    std::vector<std::string> lines;
+    std::istringstream text(list.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), games.Entries().size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].starts_with(games.Entries()[i].id + "\t")) << lines[i];
+    EXPECT_EQ(lines.front(), "Game_WordGrid\tWortgitter\tgrades 1, 2, 3, 4");
+    EXPECT_NE(list.str().find("Game_SyllableBridge\tSilbenbrücke\tgrades 1, 2, 3\n"), std::string::npos);
 }
 
 }

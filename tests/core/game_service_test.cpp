@@ -200,6 +200,8 @@ TEST_F(GameServiceTest, ScoreNeverDropsBelowZeroAndCuesFollowNewMultiplesOfFive)
         {3, 3, false, "correct"}, {2, 5, true, "correct"},  {-3, 2, false, "wrong"}, {3, 5, false, "correct"},
         {5, 10, true, "correct"}, {-14, 0, false, "wrong"}, {0, 0, false, "wrong"},  {5, 5, false, "correct"},
     };
+    // The registry names the games that cheer their own sets.
+    gameService.SetGamesWithOwnMotivation({"Game_Packing", "Game_Ball"});
     for (const char* id : {"Game_Memory", "Game_Packing", "Game_Ball"}) {
         TestMiniGame* game = LoadRun(id, 60.0f);
         countdown();

@@ -10,4 +10,4 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "games.json")
 THEMES = tuple(_LIST["themes"])
 THEME_GRADES = {theme: grade for grade, theme in enumerate(THEMES, start=1)}
 # Game names without the "Game_" of their catalogue ids.
-GAMES = tuple(_LIST["games"])
+GAMES = tuple(game["name"] for game in _LIST["games"])

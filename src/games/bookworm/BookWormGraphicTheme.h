@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 
 namespace Engine {
-class AudioSource;
 class Text;
 }
 
@@ -12,12 +11,11 @@ namespace Quillet::Games::Bookworm {
 
 class FollowPathChain;
 
-// One graphic design of the bookworm: its worm, the task's text field and its music.
+// One graphic design of the bookworm: its worm and the task's text field.
 class BookWormGraphicTheme : public Engine::Component {
 public:
     Engine::Ref<FollowPathChain> pathChain;
     Engine::Ref<Engine::Text> taskTextfield;
-    Engine::Ref<Engine::AudioSource> music;
 
     FollowPathChain* PathChain() const { return pathChain.Get(); }
 };

@@ -6,66 +6,55 @@
 #include "games/bookworm/BookwormGame.h"
 #include "games/bookworm/ChainSegment.h"
 #include "games/bookworm/FollowPathChain.h"
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 
 #include <string>
 #include <vector>
 
 namespace Quillet::Games::Bookworm {
 
-void BookwormAutoPlayer::Start() {
-    _game = GetComponent<BookwormGame>();
-    if (!_game) _game = Engine::Object::FindObjectOfType<BookwormGame>();
-    StartRoutine(Play());
+BookwormAutoPlayer::BookwormAutoPlayer() {
+    thinkMin = 1.2f;
+    thinkMax = 2.6f;
 }
 
 bool BookwormAutoPlayer::ReadyToPlay() const {
-    const FollowPathChain* chain = _game ? _game->PathChain() : nullptr;
-    return chain && _game->IsStarted() && !_game->IsPaused() && chain->isMoving && !chain->Tiles().empty();
+    const FollowPathChain* chain = game() ? game()->PathChain() : nullptr;
+    return chain && game()->IsStarted() && !game()->IsPaused() && chain->isMoving && !chain->Tiles().empty();
 }
 
-Engine::Routine BookwormAutoPlayer::Play() {
-    while (true) {
-        co_await Engine::WaitUntil([this] { return ReadyToPlay(); });
-        co_await Engine::WaitSeconds(Engine::Random::Range(thinkMin, thinkMax));
-        if (!ReadyToPlay()) continue;
-        std::optional<Span> span;
-        if (Engine::Random::value() < missChance) span = ChooseMissSpan();
-        const bool miss = span.has_value();
-        if (!span) span = ChooseWordSpan();
-        if (!span) {
-            co_await Engine::NextFrame();
-            continue;
-        }
-        if (!miss && Engine::Random::value() < reverseChance) std::swap(span->first, span->second);
-        ++_drags;
-        if (miss) ++_misses;
-        const int found = _game->PathChain()->WordsFound();
-        co_await DragAlong(*span);
-        const FollowPathChain* chain = _game ? _game->PathChain() : nullptr;
-        if (!miss && chain && chain->WordsFound() == found) ++_misread;
-    }
+Engine::Routine BookwormAutoPlayer::PlayMove() {
+    std::optional<Span> span;
+    if (Engine::Random::value() < missChance) span = ChooseMissSpan();
+    const bool miss = span.has_value();
+    if (!span) span = ChooseWordSpan();
+    if (!span) co_return;
+    if (!miss && Engine::Random::value() < reverseChance) std::swap(span->first, span->second);
+    CountMove(miss);
+    const int found = game()->PathChain()->WordsFound();
+    co_await DragAlong(*span);
+    const FollowPathChain* chain = game() ? game()->PathChain() : nullptr;
+    if (!miss && chain && chain->WordsFound() == found) ++_misread;
 }
 
 Engine::Routine BookwormAutoPlayer::DragAlong(Span span) {
-    const Engine::Vec2 offset{Engine::Random::Range(-pressOffset, pressOffset),
-                              Engine::Random::Range(-pressOffset, pressOffset)};
+    const Engine::Vec2 offset = RandomOffset();
     Engine::Vec2 at = TilePoint(span.first, offset);
-    _finger.Press(at);
+    Press(at);
     co_await Engine::NextFrame();
     // The worm crawls on while the finger moves: each frame aims at where the last tile is now.
     for (int f = 1; f <= dragFrames; ++f) {
         const float t = static_cast<float>(f) / static_cast<float>(dragFrames);
         at = Engine::Vec2::Lerp(TilePoint(span.first, offset), TilePoint(span.second, offset), t);
-        _finger.Move(at);
+        Move(at);
         co_await Engine::NextFrame();
     }
-    _finger.Release(at);
+    Release(at);
     co_await Engine::NextFrame();
 }
 
 bool BookwormAutoPlayer::Visible(Span span) const {
-    const FollowPathChain* chain = _game->PathChain();
+    const FollowPathChain* chain = game()->PathChain();
     for (std::size_t i = std::min(span.first, span.second); i <= std::max(span.first, span.second); ++i)
         if (!chain->TileVisible(i)) return false;
     return true;
@@ -73,12 +62,12 @@ bool BookwormAutoPlayer::Visible(Span span) const {
 
 std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseWordSpan() const {
     // A child reads the worm as the screen shows it, left to right, and only where it is on screen.
-    const FollowPathChain* chain = _game->PathChain();
+    const FollowPathChain* chain = game()->PathChain();
     const std::size_t count = chain->Tiles().size();
     for (const std::string& word : chain->Round().OpenWords()) {
-        const std::size_t length = WordGrid::SplitLetters(word).size();
+        const std::size_t length = Shared::SplitLetters(word).size();
         if (length == 0 || length > count) continue;
-        const std::string upper = WordGrid::ToUpper(word);
+        const std::string upper = Shared::ToUpper(word);
         for (std::size_t from = 0; from + length <= count; ++from) {
             const Span span{from, from + length - 1};
             if (chain->ScreenText(span.first, span.second) == upper && Visible(span)) return span;
@@ -88,7 +77,7 @@ std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseWordSpan() con
 }
 
 std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseMissSpan() const {
-    const FollowPathChain* chain = _game->PathChain();
+    const FollowPathChain* chain = game()->PathChain();
     const std::size_t count = chain->Tiles().size();
     if (count < 3) return std::nullopt;
     const std::vector<std::string> open = chain->Round().OpenWords();
@@ -97,22 +86,16 @@ std::optional<BookwormAutoPlayer::Span> BookwormAutoPlayer::ChooseMissSpan() con
         const std::size_t to = from + static_cast<std::size_t>(Engine::Random::Range(1, 3));
         const std::string text = chain->ScreenText(from, to);
         bool right = false;
-        for (const std::string& word : open) right = right || WordGrid::ToUpper(word) == text;
+        for (const std::string& word : open) right = right || Shared::ToUpper(word) == text;
         if (!right && Visible({from, to})) return Span{from, to};
     }
     return std::nullopt;
 }
 
 Engine::Vec2 BookwormAutoPlayer::TilePoint(std::size_t index, Engine::Vec2 offset) const {
-    const FollowPathChain* chain = _game ? _game->PathChain() : nullptr;
+    const FollowPathChain* chain = game() ? game()->PathChain() : nullptr;
     const std::vector<ChainSegment*> tiles = chain ? chain->Tiles() : std::vector<ChainSegment*>{};
-    if (index >= tiles.size()) return {};
-    const Engine::Rect r = tiles[index]->transform().rect();
-    const Engine::Vec2 local = r.center() + Engine::Vec2{offset.x * r.width, offset.y * r.height};
-    const Engine::Vec3 p = tiles[index]->transform().TransformPoint({local.x, local.y, 0.0f});
-    return {p.x, p.y};
+    return index < tiles.size() ? PointOn(tiles[index]->transform(), offset) : Engine::Vec2{};
 }
-
-void AddAutoPlayer(Engine::GameObject& gameRoot) { gameRoot.AddComponent<BookwormAutoPlayer>(); }
 
 }

@@ -2,8 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,15 +10,15 @@
 #include "games/bookworm/ChainSegment.h"
 #include "games/bookworm/FollowPathChain.h"
 #include "games/bookworm/WormCharacter.h"
-#include "games/shared/CoverBackground.h"
-#include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemedDesigns.h"
 #include "util/animation/CustomSpriteAnimation.h"
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 namespace Quillet::Games::Bookworm {
 
@@ -52,8 +50,7 @@ constexpr int TASK_FONT_SIZE = 44;
 constexpr int LETTER_FONT_SIZE = 58;
 
 struct ThemeLook {
-    const char* id;
-    const char* folder;
+    Theme theme;
     Engine::Color tile;
     Engine::Color plate;
 };
@@ -63,21 +60,15 @@ Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a
 }
 
 // Each worm's rings in its own colour, light enough for dark letters.
-const ThemeLook THEMES[] = {
-    {"Bookworm_Underwater", "Underwater", Rgb(0x9C, 0xE6, 0xF2), Rgb(0x08, 0x33, 0x52, 0xD0)},
-    {"Bookworm_Jungle", "Jungle", Rgb(0xC6, 0xEE, 0x8E), Rgb(0x24, 0x3E, 0x16, 0xD0)},
-    {"Bookworm_Fantasy", "Fantasy", Rgb(0xE2, 0xC4, 0xFF), Rgb(0x33, 0x1A, 0x52, 0xD0)},
-    {"Bookworm_Space", "Space", Rgb(0xB4, 0xF2, 0xDE), Rgb(0x10, 0x16, 0x36, 0xD8)},
+const ThemeLook LOOKS[] = {
+    {Theme::Underwater, Rgb(0x9C, 0xE6, 0xF2), Rgb(0x08, 0x33, 0x52, 0xD0)},
+    {Theme::Jungle, Rgb(0xC6, 0xEE, 0x8E), Rgb(0x24, 0x3E, 0x16, 0xD0)},
+    {Theme::Fantasy, Rgb(0xE2, 0xC4, 0xFF), Rgb(0x33, 0x1A, 0x52, 0xD0)},
+    {Theme::Space, Rgb(0xB4, 0xF2, 0xDE), Rgb(0x10, 0x16, 0x36, 0xD8)},
 };
 
 using Shared::Stretch;
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetAnchoredPosition(position);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
 
 Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name) {
     const std::string folder = style.artFolder.empty() ? "Underwater" : style.artFolder;
@@ -110,9 +101,9 @@ Engine::PrefabPtr TileTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("WormSegment", [style](GameObject& root) {
         root.transform().SetSizeDelta({TILE_SIZE, TILE_SIZE});
         auto* group = root.AddComponent<Engine::CanvasGroup>();
-        GameObject* body = Child(root, "Body", {0.0f, 0.0f}, {TILE_SIZE, TILE_SIZE});
+        GameObject* body = Shared::PlacedObject("Body", root, {0.0f, 0.0f}, {TILE_SIZE, TILE_SIZE});
         // The theme's fin, legs, spike or feet, behind the ring and untinted.
-        GameObject* back = Child(*body, "Back", {0.0f, 0.0f}, Vec2{TILE_SIZE, TILE_SIZE} * SEGMENT_BACK_SCALE);
+        GameObject* back = Shared::PlacedObject("Back", *body, {0.0f, 0.0f}, Vec2{TILE_SIZE, TILE_SIZE} * SEGMENT_BACK_SCALE);
         Picture(*back, Sprite(style, "Segment_Back"));
         GameObject* ringObject = Shared::StretchedObject("Ring", *body);
         Engine::Image* ring =
@@ -151,7 +142,7 @@ Engine::PrefabPtr TailTemplate(const DesignStyle& style) {
     return std::make_shared<Engine::Prefab>("WormTail", [style](GameObject& root) {
         root.transform().SetSizeDelta({TAIL_SIZE, TAIL_SIZE});
         // The tail's root sits on its follower; the picture's wide end reaches under the last ring.
-        GameObject* picture = Child(root, "Picture", {-TAIL_SIZE * 0.25f, 0.0f}, {TAIL_SIZE, TAIL_SIZE});
+        GameObject* picture = Shared::PlacedObject("Picture", root, {-TAIL_SIZE * 0.25f, 0.0f}, {TAIL_SIZE, TAIL_SIZE});
         Engine::Image* image = Picture(*picture, Sprite(style, "Tail_0"));
         auto* tail = root.AddComponent<WormTailSpriteAnims>();
         tail->spriteAnim = Frames(*picture, style, "Tail", image, 0.08f);
@@ -159,7 +150,7 @@ Engine::PrefabPtr TailTemplate(const DesignStyle& style) {
 }
 
 GameObject* BuildHead(GameObject& parent, const DesignStyle& style, BookWormHeadDirectionChooser*& chooser) {
-    GameObject* head = Child(parent, "Head", {0.0f, 0.0f}, {HEAD_SIZE, HEAD_SIZE});
+    GameObject* head = Shared::PlacedObject("Head", parent, {0.0f, 0.0f}, {HEAD_SIZE, HEAD_SIZE});
     chooser = head->AddComponent<BookWormHeadDirectionChooser>();
     auto face = [&](const char* name, const char* sprite) {
         GameObject* graphic = Shared::StretchedObject(name, *head);
@@ -192,7 +183,7 @@ void LayTrail(GameObject& trail, const std::vector<Vec2>& route) {
         const float length = Vec2::Distance(a, b);
         if (length <= 0.0f) continue;
         for (; next <= travelled + length; next += TRAIL_STEP) {
-            GameObject* d = Child(trail, "Dot", Vec2::Lerp(a, b, (next - travelled) / length), {22.0f, 22.0f});
+            GameObject* d = Shared::PlacedObject("Dot", trail, Vec2::Lerp(a, b, (next - travelled) / length), {22.0f, 22.0f});
             Picture(*d, dot, Engine::Color(1.0f, 1.0f, 1.0f, 0.28f));
         }
         travelled += length;
@@ -231,18 +222,15 @@ std::vector<Vec2> WormRoute(Vec2 area) {
 }
 
 DesignStyle StyleFor(const std::string& designId) {
-    for (const ThemeLook& t : THEMES) {
-        if (designId != t.id) continue;
-        DesignStyle style;
-        style.id = t.id;
-        style.artFolder = t.folder;
-        style.background = std::string("Textures/Backgrounds/Game_") + t.folder;
-        style.tile = t.tile;
-        style.taskPlate = t.plate;
-        style.music = std::string("Music_") + t.folder;
-        return style;
-    }
-    return FallbackStyle();
+    const std::optional<Shared::ThemedDesign> design = Shared::FindThemedDesign(DESIGN_GAME, designId);
+    const ThemeLook* look = design ? Shared::LookFor(LOOKS, design->theme) : nullptr;
+    if (!look) return FallbackStyle();
+    DesignStyle style;
+    style.id = design->id;
+    style.artFolder = design->folder;
+    style.tile = look->tile;
+    style.taskPlate = look->plate;
+    return style;
 }
 
 DesignStyle FallbackStyle() {
@@ -252,15 +240,14 @@ DesignStyle FallbackStyle() {
 }
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
-    Shared::CreateCoverBackground(root, style.plainBackground, style.background);
     GameObject* trail = Shared::StretchedObject("Trail", root);
 
-    GameObject* plate = Child(root, "TaskPlate", {0.0f, -TASK_PLATE_TOP - TASK_PLATE_SIZE.y * 0.5f}, TASK_PLATE_SIZE);
+    GameObject* plate = Shared::PlacedObject("TaskPlate", root, {0.0f, -TASK_PLATE_TOP - TASK_PLATE_SIZE.y * 0.5f}, TASK_PLATE_SIZE);
     plate->transform().SetAnchorMin({0.5f, 1.0f});
     plate->transform().SetAnchorMax({0.5f, 1.0f});
     auto* plateImage = Picture(*plate, Engine::Assets::Main().LoadSprite("Textures/WordGrid/Band"), style.taskPlate);
     plateImage->SetType(Engine::Image::Type::Sliced);
-    GameObject* taskObject = Child(*plate, "Task", {0.0f, 0.0f}, TASK_PLATE_SIZE - Vec2{80.0f, 20.0f});
+    GameObject* taskObject = Shared::PlacedObject("Task", *plate, {0.0f, 0.0f}, TASK_PLATE_SIZE - Vec2{80.0f, 20.0f});
     auto* task = taskObject->AddComponent<Engine::Text>();
     task->SetFontSize(TASK_FONT_SIZE);
     task->SetBold(true);
@@ -298,14 +285,12 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
     auto* theme = root.AddComponent<BookWormGraphicTheme>();
     theme->pathChain = chain;
     theme->taskTextfield = task;
-    theme->music = Shared::AddItemSource(root, style.music, true);
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
-    for (const ThemeLook& t : THEMES) {
-        const std::string id = t.id;
-        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, StyleFor(id)); });
-    }
+    Shared::RegisterThemedDesigns(prefabs, DESIGN_GAME, [](GameObject& root, const Shared::ThemedDesign& design) {
+        BuildDesign(root, StyleFor(design.id));
+    });
 }
 
 }

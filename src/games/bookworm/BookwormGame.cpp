@@ -3,7 +3,6 @@
 #include "core/DesignLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "games/bookworm/BookWormGraphicTheme.h"
@@ -77,7 +76,6 @@ void BookwormGame::StartGame() {
         _pathChain->FadeInLetters();
         _pathChain->StartMoving();
     }
-    if (_theme && _theme->music && !_theme->music->isPlaying()) _theme->music->Play();
 }
 
 void BookwormGame::PauseGame() {

@@ -1,17 +1,14 @@
 #pragma once
 
-namespace Engine {
-class Assets;
-class SceneManager;
-}
+#include "games/shared/GameEntry.h"
 
 namespace Quillet::Games::Bookworm {
 
 inline constexpr const char* SCENE_NAME = "Game_Bookworm";
-// The level data and the words the filler letters must not spell, as the build generates them.
+// The level data the build generates.
 inline constexpr const char* LEVEL_DATA_PATH = "GameConfigurations/Bookworm";
 
-// Registers the scene "Game_Bookworm" and the design assets it loads.
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets);
+// The bookworm as the registry lists it.
+GameEntry Entry();
 
 }

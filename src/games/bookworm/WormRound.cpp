@@ -1,7 +1,7 @@
 #include "games/bookworm/WormRound.h"
 
 #include "engine/core/Random.h"
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 
 #include <algorithm>
 
@@ -39,11 +39,11 @@ WormRound::Outcome WormRound::Check(const std::string& selectedText, std::size_t
     auto match = _currentWordList.end();
     if (_modeFindInOrder) {
         if (_currentWordIndexToFind >= 0 && _currentWordIndexToFind < static_cast<int>(_currentWordList.size()) &&
-            WordGrid::ToUpper(_currentWordList[static_cast<std::size_t>(_currentWordIndexToFind)]) == selectedText)
+            Shared::ToUpper(_currentWordList[static_cast<std::size_t>(_currentWordIndexToFind)]) == selectedText)
             match = _currentWordList.begin() + _currentWordIndexToFind;
     } else {
         match = std::find_if(_currentWordList.begin(), _currentWordList.end(),
-                             [&](const std::string& word) { return WordGrid::ToUpper(word) == selectedText; });
+                             [&](const std::string& word) { return Shared::ToUpper(word) == selectedText; });
     }
     if (match == _currentWordList.end()) {
         if (letterCount < 2) return outcome;
@@ -59,10 +59,10 @@ WormRound::Outcome WormRound::Check(const std::string& selectedText, std::size_t
         BuildTask(_currentWordList);
         outcome.complete = _currentWordIndexToFind == static_cast<int>(_currentWordList.size());
     } else {
-        const std::string upper = WordGrid::ToUpper(*match);
+        const std::string upper = Shared::ToUpper(*match);
         _currentWordList.erase(match);
         auto shown = std::find_if(_currentWordListShuffled.begin(), _currentWordListShuffled.end(),
-                                  [&](const std::string& word) { return WordGrid::ToUpper(word) == upper; });
+                                  [&](const std::string& word) { return Shared::ToUpper(word) == upper; });
         if (shown != _currentWordListShuffled.end()) _currentWordListShuffled.erase(shown);
         BuildTask(_currentWordListShuffled);
         outcome.complete = _currentWordList.empty();

@@ -3,7 +3,7 @@
 #include "engine/assets/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +12,7 @@
 namespace Quillet::Games::Bookworm {
 
 void HiddenWords::Words::Add(const std::string& word) {
-    longest = std::max(longest, WordGrid::SplitLetters(word).size());
+    longest = std::max(longest, Shared::SplitLetters(word).size());
     words.insert(word);
 }
 
@@ -148,7 +148,7 @@ WormLetters WormText::Draw(const std::vector<std::string>& words) {
     fill();
     for (const std::string& word : words) {
         const int first = static_cast<int>(worm.letters.size());
-        for (std::string& letter : WordGrid::SplitLetters(WordGrid::ToUpper(word))) {
+        for (std::string& letter : Shared::SplitLetters(Shared::ToUpper(word))) {
             worm.letters.push_back(std::move(letter));
             worm.units.push_back(unit);
         }

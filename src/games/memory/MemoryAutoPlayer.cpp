@@ -11,20 +11,20 @@
 
 namespace Quillet::Games::Memory {
 
-void MemoryAutoPlayer::Start() {
-    _game = GetComponent<MemoryController>();
-    if (!_game) _game = Engine::Object::FindObjectOfType<MemoryController>();
-    StartRoutine(Play());
+MemoryAutoPlayer::MemoryAutoPlayer() {
+    thinkMin = 0.7f;
+    thinkMax = 1.5f;
 }
 
-bool MemoryAutoPlayer::ReadyToTap() const {
-    if (!_game || !_game->isStarted || _game->isPaused) return false;
-    const auto& cards = _game->Cards();
+bool MemoryAutoPlayer::ReadyToPlay() const {
+    const MemoryController* memory = game();
+    if (!memory || !memory->isStarted || memory->isPaused) return false;
+    const auto cards = memory->Cards();
     return std::ranges::any_of(cards, [](const MemoryCardClickable* c) { return c->IsClickable(); });
 }
 
 void MemoryAutoPlayer::Remember() {
-    const auto& cards = _game->Cards();
+    const auto cards = game()->Cards();
     std::erase_if(_seen, [&cards](const auto& entry) { return std::ranges::find(cards, entry.first) == cards.end(); });
     for (const MemoryCardClickable* card : cards)
         if (card->IsTurned()) _seen[card] = card->Contents().id;
@@ -32,12 +32,12 @@ void MemoryAutoPlayer::Remember() {
 
 MemoryCardClickable* MemoryAutoPlayer::ChooseCard() const {
     std::vector<MemoryCardClickable*> open;
-    for (MemoryCardClickable* card : _game->Cards())
+    const auto cards = game()->Cards();
+    for (MemoryCardClickable* card : cards)
         if (card->IsClickable()) open.push_back(card);
     if (open.empty()) return nullptr;
     // The card turned just now, still waiting for its partner: open while its partner is not.
     const MemoryCardClickable* waiting = nullptr;
-    const auto& cards = _game->Cards();
     for (const MemoryCardClickable* card : cards) {
         const bool partnerOpen = std::ranges::any_of(cards, [card](const MemoryCardClickable* other) {
             return other != card && other->IsTurned() && other->Contents().id == card->Contents().id;
@@ -66,30 +66,15 @@ MemoryCardClickable* MemoryAutoPlayer::ChooseCard() const {
     return pool[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))];
 }
 
-Engine::Vec2 MemoryAutoPlayer::PressPoint(const MemoryCardClickable& card) const {
-    const Engine::Rect r = card.transform().rect();
-    const Engine::Vec2 local = r.center() + Engine::Vec2{Engine::Random::Range(-pressOffset, pressOffset) * r.width,
-                                                         Engine::Random::Range(-pressOffset, pressOffset) * r.height};
-    const Engine::Vec3 p = card.transform().TransformPoint({local.x, local.y, 0.0f});
-    return {p.x, p.y};
+Engine::Routine MemoryAutoPlayer::PlayMove() {
+    Remember();
+    MemoryCardClickable* card = ChooseCard();
+    if (!card) co_return;
+    CountMove(false);
+    co_await Tap(PointOn(card->transform(), RandomOffset()));
+    // Look at what turned up once it shows.
+    co_await Engine::WaitSeconds(MemoryCardClickable::FLIP_HALF_TIME * 2 + 0.05f);
+    if (game()) Remember();
 }
-
-Engine::Routine MemoryAutoPlayer::Play() {
-    while (true) {
-        co_await Engine::WaitUntil([this] { return ReadyToTap(); });
-        co_await Engine::WaitSeconds(Engine::Random::Range(thinkMin, thinkMax));
-        if (!ReadyToTap()) continue;
-        Remember();
-        MemoryCardClickable* card = ChooseCard();
-        if (!card) continue;
-        ++_taps;
-        co_await _finger.ClickRoutine(PressPoint(*card));
-        // Look at what turned up once it shows.
-        co_await Engine::WaitSeconds(MemoryCardClickable::FLIP_HALF_TIME * 2 + 0.05f);
-        if (_game) Remember();
-    }
-}
-
-void AddAutoPlayer(Engine::GameObject& gameRoot) { gameRoot.AddComponent<MemoryAutoPlayer>(); }
 
 }

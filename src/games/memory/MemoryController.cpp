@@ -2,7 +2,6 @@
 
 #include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/routines/Waits.h"
@@ -12,6 +11,8 @@
 #include "games/memory/MemoryCardClickable.h"
 #include "games/memory/MemoryCardLayout.h"
 #include "games/memory/MemoryDesign.h"
+#include "games/memory/MemoryDesigns.h"
+#include "games/shared/ThemeScenery.h"
 
 #include <algorithm>
 
@@ -31,21 +32,17 @@ constexpr int SPARKLES = 5;
 
 void MemoryController::SetTheme(Theme) {
     _currentDesign = LoadGraphicDesign<MemoryDesign>();
-    if (_currentDesign) {
-        if (_background && _currentDesign->backgroundSprite) {
-            _background->SetSprite(_currentDesign->backgroundSprite);
-            _background->SetColor(Engine::Color::WHITE);
-        }
-        if (_currentDesign->backgroundDecoration && _background)
-            _currentDesign->backgroundDecoration->Instantiate(_background->transform());
-        _bgm = _currentDesign->GetComponent<Engine::AudioSource>();
+    if (_scenery) {
+        _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, SelectedDesignId()));
+        if (_currentDesign && _currentDesign->backgroundDecoration && _scenery->background)
+            _currentDesign->backgroundDecoration->Instantiate(_scenery->background->transform());
     }
     LoadMemoryDataSet();
     ReportReady();
 }
 
 void MemoryController::LoadMemoryDataSet() {
-    const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
+    const std::string designId = SelectedDesignId();
     const std::int32_t difficulty = currentDifficulty ? currentDifficulty->id : 1;
     _validSets = LoadValidSets(_gameConfig, designId, difficulty);
     ShuffleList(_validSets);
@@ -80,23 +77,19 @@ void MemoryController::StartGame() {
     BasicGameController::StartGame();
     isPaused = false;
     if (currentDifficulty) currentTime = currentDifficulty->timeLimit;
-    if (_bgm) _bgm->Play();
     StartRoutine(BuildCards(0.0f));
-}
-
-void MemoryController::PauseGame() {
-    GraphicalGameController::PauseGame();
-    if (_bgm) _bgm->Pause();
-}
-
-void MemoryController::ResumeGame() {
-    GraphicalGameController::ResumeGame();
-    if (_bgm) _bgm->UnPause();
 }
 
 void MemoryController::FinishGame() {
     GraphicalGameController::FinishGame();
-    for (MemoryCardClickable* card : _allCards) card->SetClickable(false);
+    for (MemoryCardClickable* card : Cards()) card->SetClickable(false);
+}
+
+std::vector<MemoryCardClickable*> MemoryController::Cards() const {
+    std::vector<MemoryCardClickable*> cards;
+    for (const auto& card : _allCards)
+        if (card) cards.push_back(card.Get());
+    return cards;
 }
 
 Engine::Routine MemoryController::BuildCards(float delay) {
@@ -120,14 +113,15 @@ Engine::Routine MemoryController::BuildCards(float delay) {
             card->SetContents(*contents, this);
             dealt.push_back(card);
         }
-    // Scatter: each card goes to a random place among the others.
-    for (std::size_t i = 0; i < dealt.size(); ++i)
-        std::swap(dealt[i], dealt[static_cast<std::size_t>(rng.Range(0, static_cast<int>(dealt.size())))]);
+    ShuffleList(dealt);
     for (std::size_t i = 0; i < dealt.size() && i < grid.places.size(); ++i) {
         dealt[i]->transform().SetAnchoredPosition(grid.places[i]);
         dealt[i]->transform().SetSiblingIndex(static_cast<int>(i));
     }
-    for (MemoryCardClickable* card : dealt) {
+    // Dealt one by one over frames: handles, as a card may go before its turn.
+    const std::vector<Engine::Ref<MemoryCardClickable>> turns(dealt.begin(), dealt.end());
+    for (const Engine::Ref<MemoryCardClickable>& card : turns) {
+        if (!card) continue;
         _allCards.push_back(card);
         card->Display();
         co_await Engine::WaitSeconds(DEAL_STEP);
@@ -136,27 +130,28 @@ Engine::Routine MemoryController::BuildCards(float delay) {
 
 void MemoryController::RemoveCards(float speed) {
     // The old cards take no taps while they shrink; the list is the next deal's at once.
-    for (MemoryCardClickable* card : _allCards) card->DestroyClickable(speed, 0.0f);
+    for (MemoryCardClickable* card : Cards()) card->DestroyClickable(speed, 0.0f);
     _allCards.clear();
 }
 
 void MemoryController::OnClickableClicked() {
     ++_currentlyTurnedCards;
     if (_currentlyTurnedCards >= 2)
-        for (MemoryCardClickable* card : _allCards) card->SetClickable(false);
+        for (MemoryCardClickable* card : Cards()) card->SetClickable(false);
 }
 
 void MemoryController::PushCard(MemoryCardClickable* card) {
-    if (std::ranges::find(_allCards, card) == _allCards.end()) return;
-    _clickedCards.push_back(card);
+    if (!card || std::ranges::find(_allCards, Engine::Ref<MemoryCardClickable>(card)) == _allCards.end()) return;
+    _clickedCards.emplace_back(card);
     CompareCards();
 }
 
 void MemoryController::CompareCards() {
     if (_clickedCards.size() < 2) return;
-    MemoryCardClickable* first = _clickedCards[0];
-    MemoryCardClickable* second = _clickedCards[1];
+    MemoryCardClickable* first = _clickedCards[0].Get();
+    MemoryCardClickable* second = _clickedCards[1].Get();
     _clickedCards.clear();
+    if (!first || !second) return;
     if (first->Contents().id == second->Contents().id) {
         ++_foundPairs;
         const Engine::Vec3 at = second->transform().position();
@@ -182,7 +177,7 @@ void MemoryController::CompareCards() {
 
 void MemoryController::SetUnturnedCardsClickable() {
     _currentlyTurnedCards = 0;
-    for (MemoryCardClickable* card : _allCards)
+    for (MemoryCardClickable* card : Cards())
         if (!card->IsTurned() && !card->IsBusy()) card->SetClickable(true);
 }
 

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class AudioSource;
-class Image;
+namespace Quillet::Games::Shared {
+class ThemeScenery;
 }
 
 namespace Quillet::Games::Memory {
@@ -27,21 +26,20 @@ public:
     static constexpr float REMOVE_SPEED = 0.4f;
 
     Engine::Ref<Engine::RectTransform> _layoutGroupRoot;
-    Engine::Ref<Engine::Image> _background;
+    Engine::Ref<Shared::ThemeScenery> _scenery;
     // The content text; the scene fills it from the packed file.
     std::string _gameConfig;
 
     void SetTheme(Theme theme) override;
     void StartGame() override;
-    void PauseGame() override;
-    void ResumeGame() override;
     void FinishGame() override;
 
     void OnClickableClicked();
     void PushCard(MemoryCardClickable* card);
     void SetUnturnedCardsClickable();
 
-    const std::vector<MemoryCardClickable*>& Cards() const { return _allCards; }
+    // The cards of the deal in play that still exist.
+    std::vector<MemoryCardClickable*> Cards() const;
     // The set id of the deal in play, 0 before any.
     std::int32_t CurrentSetId() const;
     int FoundPairs() const { return _foundPairs; }
@@ -57,14 +55,14 @@ private:
     void CompareCards();
     void Sparkle(Engine::Vec3 at);
 
-    MemoryDesign* _currentDesign = nullptr;
-    Engine::Ref<Engine::AudioSource> _bgm;
+    Engine::Ref<MemoryDesign> _currentDesign;
     std::vector<MemoryCardSet> _validSets;
     int _currentSetIndex = 0;
     int _foundPairs = 0;
     int _currentlyTurnedCards = 0;
-    std::vector<MemoryCardClickable*> _clickedCards;
-    std::vector<MemoryCardClickable*> _allCards;
+    // Handles: a card may go (its scene unloads, a deal removes it) while it is listed.
+    std::vector<Engine::Ref<MemoryCardClickable>> _clickedCards;
+    std::vector<Engine::Ref<MemoryCardClickable>> _allCards;
 };
 
 }

@@ -4,16 +4,12 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
 
-#include <string>
-
 namespace Quillet::Games::Memory {
 
-// The look of one memory design: its background, music and card template (carrying a MemoryCardClickable).
+// The look of one memory design: its card template (carrying a MemoryCardClickable); the scene's scenery
+// shows the theme's background and plays its music.
 class MemoryDesign : public DesignBase {
 public:
-    Engine::SpritePtr backgroundSprite;
-    // The audio item of the music; none plays nothing.
-    std::string music;
     Engine::PrefabPtr cardTemplate;
     Engine::PrefabPtr backgroundDecoration;
     // The star a found pair sends up.

@@ -1,15 +1,12 @@
 #include "games/memory/MemoryDesigns.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/memory/MemoryCardClickable.h"
 #include "games/memory/MemoryDesign.h"
-#include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
 
 #include <memory>
@@ -20,7 +17,6 @@ namespace {
 
 using Engine::GameObject;
 
-constexpr const char* THEMES[] = {"Underwater", "Jungle", "Fantasy", "Space"};
 const Engine::Color INK = Engine::Color::FromBytes(0x2B, 0x21, 0x40);
 // Share of a card's face the word or picture may fill.
 constexpr float CONTENT_SHARE = 0.8f;
@@ -71,25 +67,17 @@ Engine::PrefabPtr CardTemplate(const std::string& folder) {
 
 }
 
-void BuildDesign(GameObject& root, const std::string& designId) {
-    std::string folder;
-    for (const char* theme : THEMES)
-        if (designId == std::string("Memory_") + theme) folder = theme;
+void BuildDesign(GameObject& root, const std::optional<Shared::ThemedDesign>& themed) {
     auto* design = root.AddComponent<MemoryDesign>();
-    design->isFallback = folder.empty();
-    design->cardTemplate = CardTemplate(folder);
+    design->isFallback = !themed;
+    if (themed) design->theme = themed->theme;
+    design->cardTemplate = CardTemplate(themed ? themed->folder : std::string());
     design->sparkle = Engine::Assets::Main().LoadSprite("Textures/Memory/Sparkle");
-    if (folder.empty()) return;
-    design->backgroundSprite = Engine::Assets::Main().LoadSprite("Textures/Backgrounds/Game_" + folder);
-    design->music = "Music_" + folder;
-    Shared::AddItemSource(root, design->music, true);
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
-    for (const char* theme : THEMES) {
-        const std::string id = std::string("Memory_") + theme;
-        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, id); });
-    }
+    Shared::RegisterThemedDesigns(prefabs, DESIGN_GAME,
+                                  [](GameObject& root, const Shared::ThemedDesign& design) { BuildDesign(root, design); });
 }
 
 }

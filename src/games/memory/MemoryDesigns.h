@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include "games/shared/ThemedDesigns.h"
+
+#include <optional>
 
 namespace Engine {
 class GameObject;
@@ -9,9 +11,11 @@ class PrefabRegistry;
 
 namespace Quillet::Games::Memory {
 
-// Fills `root` with the design of `designId`: a MemoryDesign with the theme's cards, background and music;
-// an unknown id gives the plain fallback.
-void BuildDesign(Engine::GameObject& root, const std::string& designId);
+// The designs are "Memory_<Theme>".
+inline constexpr const char* DESIGN_GAME = "Memory";
+
+// Fills `root` with a MemoryDesign with the theme's cards; none gives the plain fallback.
+void BuildDesign(Engine::GameObject& root, const std::optional<Shared::ThemedDesign>& design);
 
 // "Designs/Memory_<Theme>" for the four themes.
 void RegisterDesigns(Engine::PrefabRegistry& prefabs);

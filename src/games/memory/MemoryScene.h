@@ -1,15 +1,12 @@
 #pragma once
 
-namespace Engine {
-class Assets;
-class SceneManager;
-}
+#include "games/shared/GameEntry.h"
 
 namespace Quillet::Games::Memory {
 
 inline constexpr const char* SCENE_NAME = "Game_Memory";
 
-// Registers the scene "Game_Memory" and the design assets it loads.
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets);
+// Memory as the registry lists it.
+GameEntry Entry();
 
 }

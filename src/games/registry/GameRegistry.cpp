@@ -1,14 +1,11 @@
 #include "games/registry/GameRegistry.h"
 
-#include "games/bookworm/BookwormAutoPlayer.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/SceneManager.h"
 #include "games/bookworm/BookwormScene.h"
-#include "games/memory/MemoryAutoPlayer.h"
 #include "games/memory/MemoryScene.h"
-#include "games/speedreading/SpeedReadingAutoPlayer.h"
 #include "games/speedreading/SpeedReadingScene.h"
-#include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeScene.h"
-#include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridScene.h"
 
 #include <algorithm>
@@ -18,11 +15,11 @@ namespace Quillet::Games {
 const GameRegistry& GameRegistry::BuiltIn() {
     static const GameRegistry games = [] {
         GameRegistry registry;
-        registry.Add({WordGrid::SCENE_NAME, WordGrid::Register, WordGrid::AddAutoPlayer});
-        registry.Add({Bookworm::SCENE_NAME, Bookworm::Register, Bookworm::AddAutoPlayer});
-        registry.Add({SyllableBridge::SCENE_NAME, SyllableBridge::Register, SyllableBridge::AddAutoPlayer});
-        registry.Add({SpeedReading::SCENE_NAME, SpeedReading::Register, SpeedReading::AddAutoPlayer});
-        registry.Add({Memory::SCENE_NAME, Memory::Register, Memory::AddAutoPlayer});
+        registry.Add(WordGrid::Entry());
+        registry.Add(Bookworm::Entry());
+        registry.Add(SyllableBridge::Entry());
+        registry.Add(SpeedReading::Entry());
+        registry.Add(Memory::Entry());
         return registry;
     }();
     return games;
@@ -48,8 +45,10 @@ std::vector<std::string> GameRegistry::Ids() const {
 }
 
 void GameRegistry::RegisterScenes(Engine::SceneManager& scenes, Engine::Assets& assets) const {
-    for (const GameEntry& entry : _entries)
-        if (entry.registerScene) entry.registerScene(scenes, assets);
+    for (const GameEntry& entry : _entries) {
+        if (entry.registerDesigns) entry.registerDesigns(assets.Prefabs());
+        if (entry.buildScene) scenes.RegisterScene(entry.id, entry.buildScene);
+    }
 }
 
 }

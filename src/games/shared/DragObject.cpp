@@ -34,10 +34,9 @@ void DragObject::Initialize(Engine::RectTransform& dragLayer, Engine::RectTransf
     _dragLayer = &dragLayer;
     _snapLayer = &snapLayer;
     _controller = controller;
-    _controllerComponent = dynamic_cast<Engine::Component*>(controller);
 }
 
-DragObjectController* DragObject::Controller() const { return _controllerComponent ? _controller : nullptr; }
+DragObjectController* DragObject::Controller() const { return _controller.Get(); }
 
 std::string DragObject::Value() const { return _text ? _text->text() : std::string(); }
 

@@ -108,9 +108,8 @@ private:
     Engine::Ref<Engine::RectTransform> _defaultLayer;
     Engine::Ref<Engine::RectTransform> _dragLayer;
     Engine::Ref<Engine::RectTransform> _snapLayer;
-    // The controller is used only while the component that implements it lives.
-    DragObjectController* _controller = nullptr;
-    Engine::Ref<Engine::Component> _controllerComponent;
+    // A handle: the controller is used only while the component that implements it lives.
+    Engine::Ref<DragObjectController> _controller;
     Engine::Vec3 _startPos;
     bool _isDraggable = true;
     Engine::Vec2 _momentumDirection;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Vec2.h"
 
 #include <string>
 #include <utility>
@@ -22,6 +23,15 @@ template <class Parent>
 Engine::GameObject* StretchedObject(std::string name, Parent& parent) {
     Engine::GameObject* object = Engine::GameObject::Create(std::move(name), parent);
     Stretch(object->transform());
+    return object;
+}
+
+// A new object of `size` at `position` in `parent`: a piece placed on a game's layer.
+inline Engine::GameObject* PlacedObject(std::string name, Engine::GameObject& parent, Engine::Vec2 position,
+                                        Engine::Vec2 size) {
+    Engine::GameObject* object = Engine::GameObject::Create(std::move(name), parent);
+    object->transform().SetAnchoredPosition(position);
+    object->transform().SetSizeDelta(size);
     return object;
 }
 

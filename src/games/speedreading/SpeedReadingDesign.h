@@ -4,12 +4,12 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
 
-#include <string>
 #include <vector>
 
 namespace Quillet::Games::SpeedReading {
 
-// The look and timing of one speed-reading design.
+// The look and timing of one speed-reading design; the scene's scenery shows the theme's background and
+// plays its music.
 class SpeedReadingDesign : public DesignBase {
 public:
     // Seconds the target shows; they fall with the grade.
@@ -19,9 +19,6 @@ public:
     bool replaceAnswers = true;
     bool isInkblotGame = false;
     bool delayFlyout = false;
-    Engine::SpritePtr backgroundSprite;
-    // The audio item of the music; none plays nothing.
-    std::string music;
     Engine::PrefabPtr foregroundDecoration;
     // Each carries a SpeedReadingClickable; a task draws its answers from them in turn.
     std::vector<Engine::PrefabPtr> answerTemplates;

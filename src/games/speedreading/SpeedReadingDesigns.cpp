@@ -1,14 +1,12 @@
 #include "games/speedreading/SpeedReadingDesigns.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/ItemSource.h"
+#include "games/shared/Stretch.h"
 #include "games/speedreading/SpeedReadingClickable.h"
 #include "games/speedreading/SpeedReadingClickableChest.h"
 #include "games/speedreading/SpeedReadingClickableInkblot.h"
@@ -26,7 +24,7 @@ using Engine::GameObject;
 enum class Answer { Pop, Fly, Chest, Inkblot };
 
 struct ThemeLook {
-    const char* theme;
+    Theme theme;
     Answer answer;
     const char* body;
     // A second frame the body swaps with while it is shown, or none.
@@ -39,11 +37,11 @@ struct ThemeLook {
 };
 
 // The target shows for less time the higher the grade. Chests and saucers stay for the next task.
-const ThemeLook THEMES[] = {
-    {"Underwater", Answer::Fly, "Fish", "Fish_2", 1.6f, 1.2f, true, false, "bubbles"},
-    {"Jungle", Answer::Chest, "ChestBody", nullptr, 1.3f, 1.0f, false, false, "whoosh"},
-    {"Fantasy", Answer::Inkblot, "Inkblot", nullptr, 1.0f, 0.8f, true, false, "pop"},
-    {"Space", Answer::Fly, "Saucer", "Saucer_2", 0.8f, 0.6f, false, true, "whoosh"},
+const ThemeLook LOOKS[] = {
+    {Theme::Underwater, Answer::Fly, "Fish", "Fish_2", 1.6f, 1.2f, true, false, "bubbles"},
+    {Theme::Jungle, Answer::Chest, "ChestBody", nullptr, 1.3f, 1.0f, false, false, "whoosh"},
+    {Theme::Fantasy, Answer::Inkblot, "Inkblot", nullptr, 1.0f, 0.8f, true, false, "pop"},
+    {Theme::Space, Answer::Fly, "Saucer", "Saucer_2", 0.8f, 0.6f, false, true, "whoosh"},
 };
 constexpr Engine::Vec2 ANSWER_SIZE{360.0f, 220.0f};
 constexpr Engine::Vec2 LID_SIZE{360.0f, 120.0f};
@@ -51,12 +49,6 @@ const Engine::Color INK = Engine::Color::FromBytes(0x2B, 0x21, 0x40);
 
 Engine::SpritePtr Art(const std::string& name) {
     return Engine::Assets::Main().LoadSprite("Textures/SpeedReading/" + name);
-}
-
-GameObject* Child(GameObject& parent, const char* name, Engine::Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetSizeDelta(size);
-    return child;
 }
 
 SpeedReadingClickable* AddClickable(GameObject& root, Answer answer) {
@@ -74,8 +66,8 @@ Engine::PrefabPtr AnswerTemplate(const ThemeLook* look) {
     return std::make_shared<Engine::Prefab>("Answer", [look](GameObject& root) {
         root.transform().SetSizeDelta(ANSWER_SIZE);
         auto* group = root.AddComponent<Engine::CanvasGroup>();
-        GameObject* mover = Child(root, "Mover", ANSWER_SIZE);
-        GameObject* body = Child(*mover, "Body", ANSWER_SIZE);
+        GameObject* mover = Shared::PlacedObject("Mover", root, {0.0f, 0.0f}, ANSWER_SIZE);
+        GameObject* body = Shared::PlacedObject("Body", *mover, {0.0f, 0.0f}, ANSWER_SIZE);
         auto* picture = body->AddComponent<Engine::Image>();
         if (Engine::SpritePtr sprite = look ? Art(look->body) : nullptr)
             picture->SetSprite(std::move(sprite));
@@ -95,7 +87,7 @@ Engine::PrefabPtr AnswerTemplate(const ThemeLook* look) {
         colours.highlightedColor = colours.disabledColor = Engine::Color::WHITE;
         colours.pressedColor = Engine::Color(0.92f, 0.92f, 0.92f, 1.0f);
         button->SetColors(colours);
-        GameObject* word = Child(*mover, "Word", {230.0f, 96.0f});
+        GameObject* word = Shared::PlacedObject("Word", *mover, {0.0f, 0.0f}, {230.0f, 96.0f});
         auto* text = word->AddComponent<Engine::Text>();
         text->SetAlignment(Engine::TextAnchor::MiddleCenter);
         text->SetBold(true);
@@ -113,7 +105,7 @@ Engine::PrefabPtr AnswerTemplate(const ThemeLook* look) {
         answer->_flipRandomly = kind == Answer::Fly;
         if (look) answer->_leaveSound = look->leaveSound;
         if (kind == Answer::Chest) {
-            GameObject* lid = Child(*mover, "Lid", LID_SIZE);
+            GameObject* lid = Shared::PlacedObject("Lid", *mover, {0.0f, 0.0f}, LID_SIZE);
             auto* lidPicture = lid->AddComponent<Engine::Image>();
             lidPicture->SetSprite(Art("ChestLid"));
             lidPicture->SetRaycastTarget(false);
@@ -137,10 +129,8 @@ Engine::PrefabPtr InkPot() {
 
 }
 
-void BuildDesign(GameObject& root, const std::string& designId) {
-    const ThemeLook* look = nullptr;
-    for (const ThemeLook& t : THEMES)
-        if (designId == std::string("SpeedReading_") + t.theme) look = &t;
+void BuildDesign(GameObject& root, const std::optional<Shared::ThemedDesign>& themed) {
+    const ThemeLook* look = themed ? Shared::LookFor(LOOKS, themed->theme) : nullptr;
     auto* design = root.AddComponent<SpeedReadingDesign>();
     design->isFallback = look == nullptr;
     design->answerTemplates = {AnswerTemplate(look)};
@@ -151,17 +141,12 @@ void BuildDesign(GameObject& root, const std::string& designId) {
     design->delayFlyout = look->delayFlyout;
     design->isInkblotGame = look->answer == Answer::Inkblot;
     if (design->isInkblotGame) design->foregroundDecoration = InkPot();
-    design->backgroundSprite =
-        Engine::Assets::Main().LoadSprite(std::string("Textures/Backgrounds/Game_") + look->theme);
-    design->music = std::string("Music_") + look->theme;
-    Shared::AddItemSource(root, design->music, true);
+    design->theme = look->theme;
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
-    for (const ThemeLook& t : THEMES) {
-        const std::string id = std::string("SpeedReading_") + t.theme;
-        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, id); });
-    }
+    Shared::RegisterThemedDesigns(prefabs, DESIGN_GAME,
+                                  [](GameObject& root, const Shared::ThemedDesign& design) { BuildDesign(root, design); });
 }
 
 }

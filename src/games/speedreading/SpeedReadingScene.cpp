@@ -3,12 +3,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
+#include "games/shared/AutoPlayer.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemeScenery.h"
+#include "games/speedreading/SpeedReadingAutoPlayer.h"
 #include "games/speedreading/SpeedReadingDesigns.h"
 #include "games/speedreading/SpeedReadngController.h"
 
@@ -22,13 +23,6 @@ constexpr Engine::Vec2 BOARD_SIZE{520.0f, 220.0f};
 constexpr Engine::Vec2 SPEAKER_AT{-420.0f, 230.0f};
 constexpr Engine::Vec2 INK_POT_AT{760.0f, 250.0f};
 
-Engine::GameObject* Placed(const char* name, Engine::GameObject& parent, Engine::Vec2 at, Engine::Vec2 size) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-    object->transform().SetAnchoredPosition(at);
-    object->transform().SetSizeDelta(size);
-    return object;
-}
-
 ObjectPositions FallbackPositions() {
     return {"Fallback",
             {{1, {{-560.0f, -150.0f}, {0.0f, -150.0f}, {560.0f, -150.0f}}},
@@ -37,15 +31,15 @@ ObjectPositions FallbackPositions() {
 
 void BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Shared::StretchedObject("SpeedReadingController", scene);
-    Engine::Image* picture = Shared::CreateCoverBackground(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
+    Shared::ThemeScenery& scenery = Shared::AddThemeScenery(*root, Engine::Color::FromBytes(0x2A, 0x6F, 0x9E));
     Engine::GameObject* designs = Shared::StretchedObject("Designs", *root);
-    BuildDesign(*Engine::GameObject::Create("Design_Fallback", *designs), "");
-    Engine::GameObject* foreground = Placed("Foreground", *root, INK_POT_AT, {220.0f, 260.0f});
+    BuildDesign(*Engine::GameObject::Create("Design_Fallback", *designs), std::nullopt);
+    Engine::GameObject* foreground = Shared::PlacedObject("Foreground", *root, INK_POT_AT, {220.0f, 260.0f});
     Engine::GameObject* objects = Shared::StretchedObject("Answers", *root);
 
-    Engine::GameObject* board = Placed("Preview", *root, BOARD_AT, BOARD_SIZE);
+    Engine::GameObject* board = Shared::PlacedObject("Preview", *root, BOARD_AT, BOARD_SIZE);
     board->AddComponent<Engine::Image>()->SetSprite(Engine::Assets::Main().LoadSprite("Textures/SpeedReading/Board"));
-    Engine::GameObject* word = Placed("Word", *board, {0.0f, 4.0f}, {470.0f, 170.0f});
+    Engine::GameObject* word = Shared::PlacedObject("Word", *board, {0.0f, 4.0f}, {470.0f, 170.0f});
     auto* text = word->AddComponent<Engine::Text>();
     text->SetFontSize(96);
     text->SetBold(true);
@@ -55,19 +49,19 @@ void BuildScene(Engine::Scene& scene) {
     board->SetActive(false);
 
     // On a light plate, so it shows on the dark backgrounds too.
-    Engine::GameObject* speaker = Placed("Speaker", *root, SPEAKER_AT, {150.0f, 150.0f});
+    Engine::GameObject* speaker = Shared::PlacedObject("Speaker", *root, SPEAKER_AT, {150.0f, 150.0f});
     auto* plate = speaker->AddComponent<Engine::Image>();
     plate->SetSprite(Engine::Assets::Main().LoadSprite("Textures/UI/Button_Small_Unselected"));
     plate->SetType(Engine::Image::Type::Sliced);
     auto* button = speaker->AddComponent<Engine::Button>();
     button->SetTargetGraphic(plate);
-    auto* icon = Placed("Icon", *speaker, {0.0f, 0.0f}, {100.0f, 100.0f})->AddComponent<Engine::Image>();
+    auto* icon = Shared::PlacedObject("Icon", *speaker, {0.0f, 0.0f}, {100.0f, 100.0f})->AddComponent<Engine::Image>();
     icon->SetSprite(Engine::Assets::Main().LoadSprite("Textures/UI/Icon_Speaker"));
     icon->SetRaycastTarget(false);
 
     auto* controller = root->AddComponent<SpeedReadngController>();
     controller->designsRoot = &designs->transform();
-    controller->_background = picture;
+    controller->_scenery = &scenery;
     controller->_objectsRoot = &objects->transform();
     controller->_foregroundAnchor = &foreground->transform();
     controller->_previewAnchor = &board->transform();
@@ -80,9 +74,13 @@ void BuildScene(Engine::Scene& scene) {
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
-    RegisterDesigns(assets.Prefabs());
-    scenes.RegisterScene(SCENE_NAME, BuildScene);
+GameEntry Entry() {
+    return {.id = SCENE_NAME,
+            .buildScene = BuildScene,
+            .registerDesigns = RegisterDesigns,
+            .addAutoPlayer = Shared::AddAutoPlayer<SpeedReadingAutoPlayer>,
+            .contentFile = CONTENT_PATH,
+            .recordsTutorial = true};
 }
 
 }

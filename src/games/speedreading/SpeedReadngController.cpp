@@ -2,18 +2,18 @@
 
 #include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/shared/ThemeScenery.h"
 #include "games/speedreading/SpeedReadingClickable.h"
 #include "games/speedreading/SpeedReadingClickableInkblot.h"
 #include "games/speedreading/SpeedReadingDesign.h"
+#include "games/speedreading/SpeedReadingDesigns.h"
 
 #include <algorithm>
 #include <numeric>
@@ -31,18 +31,14 @@ constexpr float FIVE_ANSWER_SCALE = 0.85f;
 
 void SpeedReadngController::SetTheme(Theme) {
     _currentDesign = LoadGraphicDesign<SpeedReadingDesign>();
-    const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
+    const std::string designId = SelectedDesignId();
     const std::int32_t difficulty = currentDifficulty ? currentDifficulty->id : 1;
+    if (_scenery) _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, designId));
     if (_currentDesign) {
-        if (_background && _currentDesign->backgroundSprite) {
-            _background->SetSprite(_currentDesign->backgroundSprite);
-            _background->SetColor(Engine::Color::WHITE);
-        }
         if (_currentDesign->foregroundDecoration && _foregroundAnchor) {
             _currentDesign->foregroundDecoration->Instantiate(*_foregroundAnchor);
             _octopusAnchorPosition = _foregroundAnchor->position();
         }
-        _bgm = _currentDesign->GetComponent<Engine::AudioSource>();
         _delayFlyout = _currentDesign->delayFlyout;
         if (_speakerButton) _speakerButton->gameObject().SetActive(_currentDesign->showSpeaker);
     }
@@ -58,7 +54,7 @@ void SpeedReadngController::SetTheme(Theme) {
         Engine::GameObject* place = Engine::GameObject::Create("AnswerPlace", *_objectsRoot);
         place->transform().SetAnchoredPosition(at);
         if (difficulty >= 2) place->transform().SetLocalScale({FIVE_ANSWER_SCALE, FIVE_ANSWER_SCALE, 1.0f});
-        _places.push_back(&place->transform());
+        _places.emplace_back(&place->transform());
     }
     if (_speakerButton) _speakerButton->onClick.Add(this, &SpeedReadngController::RepeatAudio);
     ReportReady();
@@ -78,26 +74,30 @@ void SpeedReadngController::StartGame() {
     BasicGameController::StartGame();
     isPaused = false;
     if (currentDifficulty) currentTime = currentDifficulty->timeLimit;
-    if (_bgm) _bgm->Play();
     StartRoutine(RunTasks());
 }
 
 void SpeedReadngController::PauseGame() {
     GraphicalGameController::PauseGame();
-    if (_bgm) _bgm->Pause();
     _speaker.SetPaused(true);
 }
 
 void SpeedReadngController::ResumeGame() {
     GraphicalGameController::ResumeGame();
-    if (_bgm) _bgm->UnPause();
     _speaker.SetPaused(false);
 }
 
 void SpeedReadngController::FinishGame() {
     GraphicalGameController::FinishGame();
     _taskOpen = false;
-    for (SpeedReadingClickable* answer : _clickables) answer->RemoveButton();
+    for (SpeedReadingClickable* answer : Answers()) answer->RemoveButton();
+}
+
+std::vector<SpeedReadingClickable*> SpeedReadngController::Answers() const {
+    std::vector<SpeedReadingClickable*> answers;
+    for (const auto& answer : _clickables)
+        if (answer) answers.push_back(answer.Get());
+    return answers;
 }
 
 void SpeedReadngController::PlayTarget(double delay) {
@@ -146,7 +146,7 @@ Engine::Routine SpeedReadngController::RunTasks() {
         _taskOpen = true;
         co_await Engine::WaitWhile([this] { return _taskOpen; });
         co_await Engine::WaitSeconds(ANSWER_DELAY);
-        for (SpeedReadingClickable* answer : _clickables) answer->DestroyClickable();
+        for (SpeedReadingClickable* answer : Answers()) answer->DestroyClickable();
         if (!_answersBuilt) _clickables.clear();
         co_await Engine::WaitSeconds(LEAVE_TIME);
     }
@@ -155,7 +155,8 @@ Engine::Routine SpeedReadngController::RunTasks() {
 SpeedReadingClickable* SpeedReadngController::MakeAnswer(int index) {
     const auto& templates = _currentDesign->answerTemplates;
     const Engine::PrefabPtr& prefab = templates[static_cast<std::size_t>(index) % templates.size()];
-    Engine::GameObject* object = prefab ? prefab->Instantiate(*_places[static_cast<std::size_t>(index)]) : nullptr;
+    Engine::RectTransform* place = _places[static_cast<std::size_t>(index)].Get();
+    Engine::GameObject* object = prefab && place ? prefab->Instantiate(*place) : nullptr;
     return object ? object->GetComponent<SpeedReadingClickable>() : nullptr;
 }
 
@@ -167,17 +168,16 @@ void SpeedReadngController::BuildAnswerClickables(const SpeedReadingContent& tas
         for (std::size_t i = 0; i < _places.size(); ++i)
             if (SpeedReadingClickable* answer = MakeAnswer(static_cast<int>(i))) {
                 answer->SetReused(reuse);
-                _clickables.push_back(answer);
+                _clickables.emplace_back(answer);
             }
         _answersBuilt = reuse;
     }
     // Answer 0 is the right one; it lands on a random place.
-    std::vector<int> places(_clickables.size());
-    std::iota(places.begin(), places.end(), 0);
-    ShuffleList(places);
+    std::vector<SpeedReadingClickable*> shown = Answers();
+    ShuffleList(shown);
     const std::vector<std::string>& answers = task.words.empty() ? task.imageFilenames : task.words;
-    for (std::size_t i = 0; i < _clickables.size() && i < answers.size(); ++i) {
-        SpeedReadingClickable* answer = _clickables[static_cast<std::size_t>(places[i])];
+    for (std::size_t i = 0; i < shown.size() && i < answers.size(); ++i) {
+        SpeedReadingClickable* answer = shown[i];
         answer->SetInfo(answers[i], i == 0, this);
         if (auto* inkblot = dynamic_cast<SpeedReadingClickableInkblot*>(answer))
             inkblot->SetSpawnPoint(_octopusAnchorPosition);
@@ -188,7 +188,7 @@ void SpeedReadngController::BuildAnswerClickables(const SpeedReadingContent& tas
 void SpeedReadngController::ClickableClicked(SpeedReadingClickable* clickable) {
     if (!_taskOpen) return;
     _taskOpen = false;
-    for (SpeedReadingClickable* answer : _clickables) answer->RemoveButton();
+    for (SpeedReadingClickable* answer : Answers()) answer->RemoveButton();
     ReportPoints(clickable->IsCorrectAnswer() ? 1 : -1, clickable->transform().position());
     NextTask();
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 namespace Engine {
-class AudioSource;
 class Button;
-class Image;
 class Text;
+}
+
+namespace Quillet::Games::Shared {
+class ThemeScenery;
 }
 
 namespace Quillet::Games::SpeedReading {
@@ -34,7 +36,7 @@ public:
     Engine::Ref<Engine::RectTransform> _objectsRoot;
     Engine::Ref<Engine::RectTransform> _previewAnchor;
     Engine::Ref<Engine::RectTransform> _foregroundAnchor;
-    Engine::Ref<Engine::Image> _background;
+    Engine::Ref<Shared::ThemeScenery> _scenery;
     Engine::Ref<Engine::Text> _boardText;
     Engine::Ref<Engine::Button> _speakerButton;
     ObjectPositions _fallbackPositions;
@@ -51,7 +53,8 @@ public:
     void RepeatAudio();
     bool AcceptsTap() const { return _taskOpen; }
     bool DelaysFlyout() const { return _delayFlyout; }
-    const std::vector<SpeedReadingClickable*>& Answers() const { return _clickables; }
+    // The answers of the task in play that still exist.
+    std::vector<SpeedReadingClickable*> Answers() const;
     // The task in play, as its index in the set's contents.
     int CurrentTask() const;
     int TasksPlayed() const { return _tasksPlayed; }
@@ -65,8 +68,7 @@ private:
     void PlayTarget(double delay);
     float DisplayTime() const;
 
-    SpeedReadingDesign* _currentDesign = nullptr;
-    Engine::Ref<Engine::AudioSource> _bgm;
+    Engine::Ref<SpeedReadingDesign> _currentDesign;
     Engine::AudioHandle _speaker;
     std::vector<SpeedReadingContent> _contents;
     // Tasks in play order, as indices into _contents.
@@ -78,8 +80,9 @@ private:
     bool _taskOpen = false;
     int _tasksPlayed = 0;
     std::vector<Engine::Vec2> _currentPositions;
-    std::vector<Engine::RectTransform*> _places;
-    std::vector<SpeedReadingClickable*> _clickables;
+    // Handles: an answer goes when it leaves, and all of them with the scene.
+    std::vector<Engine::Ref<Engine::RectTransform>> _places;
+    std::vector<Engine::Ref<SpeedReadingClickable>> _clickables;
     Engine::Vec3 _octopusAnchorPosition;
 };
 

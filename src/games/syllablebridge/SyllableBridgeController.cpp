@@ -8,10 +8,11 @@
 #include "engine/routines/Waits.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "games/shared/DropTarget.h"
+#include "games/shared/ThemeScenery.h"
 #include "games/syllablebridge/BridgeCrossing.h"
 #include "games/syllablebridge/SyllableBridgeDesign.h"
+#include "games/syllablebridge/SyllableBridgeDesigns.h"
 #include "games/syllablebridge/SyllableBridgeDragObject.h"
 #include "games/syllablebridge/SyllableClaps.h"
 #include "util/particles/CustomParticleEmitterController.h"
@@ -45,18 +46,17 @@ void SyllableBridgeController::SetTheme(Theme) {
         Engine::Log::Error("SyllableBridge: no design to build the game with");
         return;
     }
-    if (_background && _currentDesign->background) _background->SetTexture(_currentDesign->background);
-    if (_bgm && _currentDesign->bgm) _bgm->SetClip(*_currentDesign->bgm);
+    if (_scenery) _scenery->Dress(Shared::FindThemedDesign(DESIGN_GAME, SelectedDesignId(), DESIGN_THEMES));
     if (_targetFrame && _currentDesign->targetFrame) _targetFrame->SetSprite(_currentDesign->targetFrame);
-    if (_background && _currentDesign->decorationTemplate) {
-        if (Engine::GameObject* decoration = _currentDesign->decorationTemplate->Instantiate(_background->transform()))
+    Engine::Image* background = _scenery ? _scenery->background.Get() : nullptr;
+    if (background && _currentDesign->decorationTemplate) {
+        if (Engine::GameObject* decoration = _currentDesign->decorationTemplate->Instantiate(background->transform()))
             _bridge = decoration->GetComponentInChildren<BridgeCrossing>();
     }
 }
 
 void SyllableBridgeController::StartGame() {
     GraphicalGameController::StartGame();
-    if (_bgm) _bgm->Play();
     LoadDataSet();
     StartRoutine(GenerateAnswers(0.0f));
 }
@@ -83,7 +83,7 @@ void SyllableBridgeController::SetTilesActive(bool active) {
 }
 
 void SyllableBridgeController::LoadDataSet() {
-    const std::string designId = gameInfo && gameInfo->SelectedGraphicDesign ? gameInfo->SelectedGraphicDesign->id : "";
+    const std::string designId = SelectedDesignId();
     const int difficulty = currentDifficulty ? currentDifficulty->id : 1;
     std::optional<SyllableBridgeDataSet> dataSet = FindDataSet(_content, designId, difficulty);
     if (!dataSet) return;

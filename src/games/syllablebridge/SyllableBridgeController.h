@@ -12,11 +12,11 @@
 namespace Engine {
 class AudioSource;
 class Image;
-class RawImage;
 }
 
 namespace Quillet::Games::Shared {
 class DropTarget;
+class ThemeScenery;
 }
 
 namespace Quillet::Games::SyllableBridge {
@@ -38,8 +38,7 @@ public:
     static constexpr float APPEAR_DELAY = 0.1f;
 
     // Scene values.
-    Engine::Ref<Engine::RawImage> _background;
-    Engine::Ref<Engine::AudioSource> _bgm;
+    Engine::Ref<Shared::ThemeScenery> _scenery;
     Engine::Ref<Engine::RectTransform> _dragLayer;
     Engine::Ref<Engine::RectTransform> _defaultLayer;
     Engine::Ref<Engine::RectTransform> _snapLayer;

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/shared/ItemSource.h"
+#include "games/shared/Stretch.h"
 #include "games/syllablebridge/BridgeCrossing.h"
 #include "games/syllablebridge/SyllableBridgeDesign.h"
 #include "games/syllablebridge/SyllableBridgeDragObject.h"
@@ -18,6 +18,8 @@
 #include "util/particles/CustomParticleEmitterController.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Quillet::Games::SyllableBridge {
 
@@ -36,37 +38,16 @@ constexpr Vec2 BRIDGE_POSITION{0.0f, 0.0f};
 constexpr Vec2 BRIDGE_SIZE{1600.0f, 420.0f};
 constexpr Vec2 CHARACTER_SIZE{190.0f, 190.0f};
 
-struct ThemeLook {
-    const char* id;
-    const char* folder;
-    Theme theme;
-    // Grades 1 and 2 count up to four syllables, later grades up to five.
-    int symbols;
-};
+// Grades 1 and 2 count up to four syllables, later grades up to five.
+constexpr int LAST_FOUR_SYLLABLE_GRADE = 2;
 
-const ThemeLook THEMES[] = {
-    {"SyllableBridge_Underwater", "Underwater", Theme::Underwater, 4},
-    {"SyllableBridge_Jungle", "Jungle", Theme::Jungle, 4},
-    {"SyllableBridge_Fantasy", "Fantasy", Theme::Fantasy, 5},
-};
+using Look = std::optional<Shared::ThemedDesign>;
 
-const ThemeLook* Find(const std::string& designId) {
-    for (const ThemeLook& look : THEMES)
-        if (designId == look.id) return &look;
-    return nullptr;
-}
-
-Engine::SpritePtr Art(const ThemeLook* look, const std::string& name) {
+Engine::SpritePtr Art(const Look& look, const std::string& name) {
     if (!look) return nullptr;
-    return Engine::Assets::Main().LoadSprite(std::string("Textures/SyllableBridge/") + look->folder + "/" + name);
+    return Engine::Assets::Main().LoadSprite("Textures/SyllableBridge/" + look->folder + "/" + name);
 }
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetAnchoredPosition(position);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
 
 Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Color plain, bool raycast = false) {
     auto* image = object.AddComponent<Engine::Image>();
@@ -78,7 +59,7 @@ Engine::Image* Picture(GameObject& object, Engine::SpritePtr sprite, Engine::Col
     return image;
 }
 
-Engine::PrefabPtr BubbleTemplate(const ThemeLook* look) {
+Engine::PrefabPtr BubbleTemplate(const Look& look) {
     return std::make_shared<Engine::Prefab>("Bubble", [look](GameObject& root) {
         root.transform().SetSizeDelta({52.0f, 52.0f});
         Picture(root, Art(look, "Bubble"), Engine::Color(1.0f, 1.0f, 1.0f, 0.7f));
@@ -87,8 +68,8 @@ Engine::PrefabPtr BubbleTemplate(const ThemeLook* look) {
 }
 
 // A short burst of bubbles (leaves, sparks) rising from a right tile.
-Brambly::Systems::Particles::CustomParticleEmitterController* Bubbles(GameObject& tile, const ThemeLook* look) {
-    GameObject* object = Child(tile, "Bubbles", {0.0f, 0.0f}, {10.0f, 10.0f});
+Brambly::Systems::Particles::CustomParticleEmitterController* Bubbles(GameObject& tile, const Look& look) {
+    GameObject* object = Shared::PlacedObject("Bubbles", tile, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto* emitter = object->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
     emitter->particleTemplate = BubbleTemplate(look);
     emitter->emitterLifeTime = 0.8f;
@@ -108,17 +89,17 @@ Brambly::Systems::Particles::CustomParticleEmitterController* Bubbles(GameObject
     return emitter;
 }
 
-Engine::PrefabPtr TileTemplate(const ThemeLook* look) {
+Engine::PrefabPtr TileTemplate(const Look& look) {
     return std::make_shared<Engine::Prefab>("Tile", [look](GameObject& root) {
         root.transform().SetSizeDelta(TILE_SIZE);
         // The whole card takes the finger, its rim included.
         Picture(root, Art(look, "Tile"), Engine::Color::FromBytes(0xFF, 0xF6, 0xE0), true);
         auto* group = root.AddComponent<Engine::CanvasGroup>();
-        GameObject* symbol = Child(root, "Symbol", {0.0f, 0.0f}, SYMBOL_SIZE);
+        GameObject* symbol = Shared::PlacedObject("Symbol", root, {0.0f, 0.0f}, SYMBOL_SIZE);
         Engine::Image* symbolImage = Picture(*symbol, nullptr, Engine::Color::WHITE);
         symbolImage->SetPreserveAspect(true);
         // The count itself, shown only where a design has no symbol for it.
-        GameObject* count = Child(root, "Count", {0.0f, 0.0f}, TILE_SIZE);
+        GameObject* count = Shared::PlacedObject("Count", root, {0.0f, 0.0f}, TILE_SIZE);
         auto* label = count->AddComponent<Engine::Text>();
         label->SetFontSize(110);
         label->SetBold(true);
@@ -145,12 +126,12 @@ Engine::PrefabPtr TileTemplate(const ThemeLook* look) {
 }
 
 // The bridge with the theme's character on its left bank.
-Engine::PrefabPtr DecorationTemplate(const ThemeLook* look) {
+Engine::PrefabPtr DecorationTemplate(const Look& look) {
     return std::make_shared<Engine::Prefab>("Bridge", [look](GameObject& root) {
         root.transform().SetAnchoredPosition(BRIDGE_POSITION);
         root.transform().SetSizeDelta(BRIDGE_SIZE);
         Picture(root, Art(look, "Bridge"), Engine::Color::CLEAR);
-        GameObject* character = Child(root, "Character", {0.0f, 0.0f}, CHARACTER_SIZE);
+        GameObject* character = Shared::PlacedObject("Character", root, {0.0f, 0.0f}, CHARACTER_SIZE);
         Picture(*character, Art(look, "Character"), Engine::Color::CLEAR);
         auto* crossing = root.AddComponent<BridgeCrossing>();
         crossing->character = &character->transform();
@@ -162,27 +143,24 @@ Engine::PrefabPtr DecorationTemplate(const ThemeLook* look) {
 
 }
 
-void BuildDesign(GameObject& root, const std::string& designId) {
-    const ThemeLook* look = Find(designId);
+void BuildDesign(GameObject& root, const std::optional<Shared::ThemedDesign>& look) {
     auto* design = root.AddComponent<SyllableBridgeDesign>();
-    design->isFallback = look == nullptr;
+    design->isFallback = !look;
     design->tileTemplate = TileTemplate(look);
-    for (int k = 1; k <= (look ? look->symbols : FALLBACK_SYMBOLS); ++k)
+    const int symbols = !look ? FALLBACK_SYMBOLS : look->Grade() <= LAST_FOUR_SYLLABLE_GRADE ? 4 : 5;
+    for (int k = 1; k <= symbols; ++k)
         design->syllableSprites.push_back(
             Engine::Assets::Main().LoadSprite("Textures/SyllableBridge/Syllables_" + std::to_string(k)));
     if (!look) return;
     design->theme = look->theme;
-    design->background = Engine::Assets::Main().LoadTexture(std::string("Textures/Backgrounds/Game_") + look->folder);
-    design->bgm = Engine::Assets::Main().LoadAudioClip(std::string("Audio/Music/Music_") + look->folder);
     design->targetFrame = Art(look, "Frame");
     design->decorationTemplate = DecorationTemplate(look);
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
-    for (const ThemeLook& look : THEMES) {
-        const std::string id = look.id;
-        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, id); });
-    }
+    Shared::RegisterThemedDesigns(
+        prefabs, DESIGN_GAME, [](GameObject& root, const Shared::ThemedDesign& design) { BuildDesign(root, design); },
+        DESIGN_THEMES);
 }
 
 }

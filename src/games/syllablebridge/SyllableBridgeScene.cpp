@@ -4,15 +4,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
+#include "games/shared/AutoPlayer.h"
 #include "games/shared/DropTarget.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemeScenery.h"
+#include "games/syllablebridge/SyllableBridgeAutoPlayer.h"
 #include "games/syllablebridge/SyllableBridgeContent.h"
 #include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/syllablebridge/SyllableBridgeDesigns.h"
@@ -37,23 +37,15 @@ constexpr Vec2 CLAPS_POSITION{0.0f, -162.0f};
 constexpr Vec2 CLAPS_SIZE{720.0f, 112.0f};
 constexpr float SPAWN_Y = -335.0f;
 constexpr float SPAWN_XS[] = {-680.0f, -340.0f, 0.0f, 340.0f, 680.0f};
-// Under the spoken word, as the theme music plays in every game.
-constexpr float MUSIC_VOLUME = 0.35f;
 const Engine::Color PLAIN_BACKGROUND = Engine::Color::FromBytes(0x3A, 0x8F, 0xC4);
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetAnchoredPosition(position);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
 
 void BuildTarget(GameObject& root, SyllableBridgeController& controller) {
-    GameObject* object = Child(root, "DropTarget", TARGET_POSITION, FRAME_SIZE);
+    GameObject* object = Shared::PlacedObject("DropTarget", root, TARGET_POSITION, FRAME_SIZE);
     GameObject* frame = Shared::StretchedObject("Frame", *object);
     auto* frameImage = frame->AddComponent<Engine::Image>();
     frameImage->SetColor(Engine::Color::FromBytes(0xFF, 0xFA, 0xF0));
-    GameObject* picture = Child(*object, "Picture", {0.0f, 0.0f}, {PICTURE_SIZE, PICTURE_SIZE});
+    GameObject* picture = Shared::PlacedObject("Picture", *object, {0.0f, 0.0f}, {PICTURE_SIZE, PICTURE_SIZE});
     auto* pictureImage = picture->AddComponent<Engine::Image>();
     pictureImage->SetRaycastTarget(false);
     pictureImage->SetPreserveAspect(true);
@@ -75,7 +67,7 @@ void BuildTarget(GameObject& root, SyllableBridgeController& controller) {
 }
 
 void BuildClaps(GameObject& root, SyllableBridgeController& controller) {
-    GameObject* object = Child(root, "Syllables", CLAPS_POSITION, CLAPS_SIZE);
+    GameObject* object = Shared::PlacedObject("Syllables", root, CLAPS_POSITION, CLAPS_SIZE);
     auto* group = object->AddComponent<Engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     auto* plate = object->AddComponent<Engine::Image>();
@@ -102,17 +94,11 @@ void BuildScene(Engine::Scene& scene) {
     GameObject* root = Shared::StretchedObject("SyllableBridgeController", scene);
     auto* controller = root->AddComponent<SyllableBridgeController>();
     controller->_content = Engine::Assets::Main().LoadText(DATA_FILE).value_or("");
-
-    GameObject* background = Shared::StretchedObject("Background", *root);
-    auto* picture = background->AddComponent<Engine::RawImage>();
-    picture->SetColor(PLAIN_BACKGROUND);
-    picture->SetRaycastTarget(false);
-    background->AddComponent<Shared::CoverBackground>();
-    controller->_background = picture;
+    controller->_scenery = &Shared::AddThemeScenery(*root, PLAIN_BACKGROUND);
 
     GameObject* designs = Shared::StretchedObject("LevelDesignHolder", *root);
     GameObject* fallback = Shared::StretchedObject("Design_Fallback", *designs);
-    BuildDesign(*fallback, "");
+    BuildDesign(*fallback, std::nullopt);
     controller->designsRoot = &designs->transform();
 
     BuildTarget(*root, *controller);
@@ -120,24 +106,22 @@ void BuildScene(Engine::Scene& scene) {
     GameObject* defaultLayer = Shared::StretchedObject("DefaultLayer", *root);
     for (float x : SPAWN_XS)
         controller->_spawnPoints.emplace_back(
-            &Child(*defaultLayer, "SpawnPoint", {x, SPAWN_Y}, {10.0f, 10.0f})->transform());
+            &Shared::PlacedObject("SpawnPoint", *defaultLayer, {x, SPAWN_Y}, {10.0f, 10.0f})->transform());
     controller->_defaultLayer = &defaultLayer->transform();
     controller->_snapLayer = &Shared::StretchedObject("SnapLayer", *root)->transform();
     controller->_particleLayer = &Shared::StretchedObject("ParticleLayer", *root)->transform();
     controller->_dragLayer = &Shared::StretchedObject("DragLayer", *root)->transform();
-
-    auto* music = root->AddComponent<Engine::AudioSource>();
-    music->category = "Music";
-    music->loop = true;
-    music->volume = MUSIC_VOLUME;
-    controller->_bgm = music;
 }
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
-    RegisterDesigns(assets.Prefabs());
-    scenes.RegisterScene(SCENE_NAME, BuildScene);
+GameEntry Entry() {
+    return {.id = SCENE_NAME,
+            .buildScene = BuildScene,
+            .registerDesigns = RegisterDesigns,
+            .addAutoPlayer = Shared::AddAutoPlayer<SyllableBridgeAutoPlayer>,
+            .contentFile = DATA_FILE,
+            .recordsTutorial = true};
 }
 
 }

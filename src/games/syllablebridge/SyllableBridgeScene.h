@@ -1,15 +1,12 @@
 #pragma once
 
-namespace Engine {
-class Assets;
-class SceneManager;
-}
+#include "games/shared/GameEntry.h"
 
 namespace Quillet::Games::SyllableBridge {
 
 inline constexpr const char* SCENE_NAME = "Game_SyllableBridge";
 
-// Registers the scene "Game_SyllableBridge" and the design assets it loads.
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets);
+// The syllable bridge as the registry lists it.
+GameEntry Entry();
 
 }

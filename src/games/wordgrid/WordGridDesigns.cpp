@@ -2,16 +2,15 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
 #include "games/shared/ItemSource.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemedDesigns.h"
 #include "games/wordgrid/FoundWordBands.h"
 #include "games/wordgrid/GridCelebration.h"
 #include "games/wordgrid/ShieldController.h"
@@ -24,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Quillet::Games::WordGrid {
 
@@ -48,9 +48,7 @@ constexpr float SHIELD_HIDE_Y = 1500.0f;
 constexpr float TILE_FILL = 0.92f;
 
 struct ThemeLook {
-    const char* id;
-    const char* folder;
-    int grade;
+    Theme theme;
     Engine::Color particle;
     std::vector<Engine::Color> found;
 };
@@ -58,25 +56,17 @@ struct ThemeLook {
 Engine::Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Engine::Color::FromBytes(r, g, b); }
 
 // Each theme's band colours stand out from its tiles and carry dark letters well.
-const ThemeLook THEMES[] = {
-    {"WordGrid_Underwater",
-     "Underwater",
-     1,
+const ThemeLook LOOKS[] = {
+    {Theme::Underwater,
      Engine::Color(1, 1, 1, 0.9f),
      {Rgb(0xFF, 0xC8, 0x3D), Rgb(0x8B, 0xE0, 0x5A), Rgb(0xF9, 0xA8, 0xE0), Rgb(0x6F, 0xF0, 0xE0)}},
-    {"WordGrid_Jungle",
-     "Jungle",
-     2,
+    {Theme::Jungle,
      Engine::Color(1, 1, 1, 1),
      {Rgb(0xFF, 0xD1, 0x4A), Rgb(0x7F, 0xD4, 0xFF), Rgb(0xD0, 0xA8, 0xFF), Rgb(0xFF, 0xB3, 0x47)}},
-    {"WordGrid_Fantasy",
-     "Fantasy",
-     3,
+    {Theme::Fantasy,
      Engine::Color(1, 1, 1, 1),
      {Rgb(0xFF, 0xD5, 0x4F), Rgb(0x6F, 0xE3, 0xF0), Rgb(0x9C, 0xE0, 0x8A), Rgb(0xFF, 0xA6, 0xDE)}},
-    {"WordGrid_Space",
-     "Space",
-     4,
+    {Theme::Space,
      Engine::Color(1, 1, 1, 1),
      {Rgb(0x3D, 0xE0, 0xB8), Rgb(0xFF, 0xD1, 0x66), Rgb(0x8F, 0xD8, 0xFF), Rgb(0xD4, 0xB8, 0xFF)}},
 };
@@ -93,12 +83,6 @@ Engine::SpritePtr Sprite(const DesignStyle& style, const std::string& name) {
     return Engine::Assets::Main().LoadSprite(Art(style, name));
 }
 
-GameObject* Child(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform().SetAnchoredPosition(position);
-    child->transform().SetSizeDelta(size);
-    return child;
-}
 
 // A picture, or (without art) its plain colour; the art carries its own colours, so it is not tinted.
 Engine::Image* Picture(GameObject& object, const DesignStyle& style, const std::string& name, Engine::Color plain,
@@ -154,8 +138,8 @@ Engine::PrefabPtr ParticleTemplate(const DesignStyle& style) {
 // area the board of cells is laid out on.
 void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, WordGridGraphicTheme& theme) {
     const std::string name = size == 6 ? "Grid_6x6" : "Grid_5x5";
-    GameObject* holder = Child(designRoot, name.c_str(), GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
-    GameObject* panelObject = Child(*holder, "GridPanel", {0.0f, 0.0f}, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
+    GameObject* holder = Shared::PlacedObject(name.c_str(), designRoot, GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
+    GameObject* panelObject = Shared::PlacedObject("GridPanel", *holder, {0.0f, 0.0f}, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
     panelObject->AddComponent<Engine::CanvasGroup>();
     auto* panel = panelObject->AddComponent<Brambly::Library::Navigation::PanelSlideIn>();
     panel->showPosition = {0.0f, 0.0f};
@@ -168,18 +152,18 @@ void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, Wor
     Picture(*backdrop, style, "Board", style.board, true);
 
     const float cell = GRID_AREA_SIZE / static_cast<float>(size);
-    GameObject* slots = Child(*panelObject, "Tiles", {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
+    GameObject* slots = Shared::PlacedObject("Tiles", *panelObject, {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
             const Vec2 at{cell * c + (cell - cell * size) * 0.5f, (cell * size - cell) * 0.5f - cell * r};
-            GameObject* tile = Child(*slots, "Tile", at, {cell * TILE_FILL, cell * TILE_FILL});
+            GameObject* tile = Shared::PlacedObject("Tile", *slots, at, {cell * TILE_FILL, cell * TILE_FILL});
             Picture(*tile, style, "Tile", style.tile);
         }
     }
     // Found words' bands lie on the tiles, under the letters.
-    GameObject* bands = Child(*panelObject, "Bands", {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
+    GameObject* bands = Shared::PlacedObject("Bands", *panelObject, {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
     auto* foundBands = bands->AddComponent<FoundWordBands>();
-    GameObject* area = Child(*panelObject, "GridArea", {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
+    GameObject* area = Shared::PlacedObject("GridArea", *panelObject, {0.0f, 0.0f}, {GRID_AREA_SIZE, GRID_AREA_SIZE});
 
     if (size == 6) {
         theme._gridHolder_6x6 = &holder->transform();
@@ -197,20 +181,20 @@ void BuildLayout(GameObject& designRoot, const DesignStyle& style, int size, Wor
 void BuildShield(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
     // The shield's bubbles rise behind it, so they never cover the words.
     GameObject* particleLayer = Shared::StretchedObject("ParticleLayer", designRoot);
-    GameObject* shieldObject = Child(designRoot, "Shield", {SHIELD_X, SHIELD_SHOW_Y}, SHIELD_SIZE);
+    GameObject* shieldObject = Shared::PlacedObject("Shield", designRoot, {SHIELD_X, SHIELD_SHOW_Y}, SHIELD_SIZE);
     GameObject* plate = Shared::StretchedObject("Plate", *shieldObject);
     Picture(*plate, style, "Shield", style.shield);
 
-    GameObject* title = Child(*shieldObject, "Title", {0.0f, 250.0f}, {520.0f, 90.0f});
+    GameObject* title = Shared::PlacedObject("Title", *shieldObject, {0.0f, 250.0f}, {520.0f, 90.0f});
     Label(*title, "Finde die Wörter!", 52)->SetBold(true);
     // Shows "?" only for a puzzle without words; the rows below list the words.
-    GameObject* marker = Child(*shieldObject, "WordToFind", {0.0f, -60.0f}, {540.0f, 520.0f});
+    GameObject* marker = Shared::PlacedObject("WordToFind", *shieldObject, {0.0f, -60.0f}, {540.0f, 520.0f});
     Engine::Text* wordToFind = Label(*marker, "?", 66);
-    GameObject* words = Child(*shieldObject, "WordList", {0.0f, -60.0f}, {520.0f, 520.0f});
+    GameObject* words = Shared::PlacedObject("WordList", *shieldObject, {0.0f, -60.0f}, {520.0f, 520.0f});
     auto* list = words->AddComponent<ShieldWordList>();
     list->fontSize = style.wordsInCapitals ? 58 : 62;
 
-    GameObject* emitterObject = Child(*shieldObject, "Particles", {0.0f, -SHIELD_SIZE.y * 0.45f}, {10.0f, 10.0f});
+    GameObject* emitterObject = Shared::PlacedObject("Particles", *shieldObject, {0.0f, -SHIELD_SIZE.y * 0.45f}, {10.0f, 10.0f});
     auto* emitter = emitterObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
     // A short, lively burst while the shield moves: rising, wobbling, fading out before the top.
     emitter->particleTemplate = ParticleTemplate(style);
@@ -257,8 +241,8 @@ Engine::PrefabPtr ConfettiTemplate(const DesignStyle& style) {
 
 // Over everything, centred on the grid: the word and the burst of a completed grid.
 void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
-    GameObject* layer = Child(designRoot, "Celebration", GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
-    GameObject* burstObject = Child(*layer, "Burst", {0.0f, 0.0f}, {10.0f, 10.0f});
+    GameObject* layer = Shared::PlacedObject("Celebration", designRoot, GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
+    GameObject* burstObject = Shared::PlacedObject("Burst", *layer, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto* burst = burstObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
     burst->particleTemplate = ConfettiTemplate(style);
     burst->particlesHolder = &layer->transform();
@@ -274,14 +258,14 @@ void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGrid
     burst->forceRotation = {-6.0f, 6.0f};
     burst->fadeOutTime = 0.4f;
 
-    GameObject* word = Child(*layer, "Geschafft", {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
+    GameObject* word = Shared::PlacedObject("Geschafft", *layer, {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
     auto* plate = word->AddComponent<Engine::Image>();
     plate->SetRaycastTarget(false);
     plate->SetSprite(Engine::Assets::Main().LoadSprite("Textures/WordGrid/Band"));
     plate->SetType(Engine::Image::Type::Sliced);
     plate->SetPixelsPerUnitMultiplier(2.0f * FoundWordBands::END_PIXELS / 220.0f);
     plate->SetColor(Engine::Color::FromBytes(0x3D, 0x2C, 0x4F, 0xE6));
-    GameObject* text = Child(*word, "Text", {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
+    GameObject* text = Shared::PlacedObject("Text", *word, {0.0f, 0.0f}, {GRID_PANEL_SIZE, 220.0f});
     Engine::Text* label = Label(*text, GridCelebration::TEXT, 120);
     label->SetBold(true);
     label->SetColor(style.foundColours.empty() ? Engine::Color::WHITE : style.foundColours.front());
@@ -295,20 +279,16 @@ void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGrid
 }
 
 DesignStyle StyleFor(const std::string& designId) {
-    for (const ThemeLook& t : THEMES) {
-        if (designId != t.id) continue;
-        DesignStyle style;
-        style.id = t.id;
-        style.artFolder = t.folder;
-        style.background = std::string("Textures/Backgrounds/Game_") + t.folder;
-        style.particle = t.particle;
-        style.foundColours = t.found;
-        style.music = std::string("Music_") + t.folder;
-        style.wordsInCapitals = t.grade <= LAST_EARLY_GRADE;
-        style.wordPictures = t.grade <= LAST_EARLY_GRADE;
-        return style;
-    }
-    return FallbackStyle();
+    const std::optional<Shared::ThemedDesign> design = Shared::FindThemedDesign(DESIGN_GAME, designId);
+    const ThemeLook* look = design ? Shared::LookFor(LOOKS, design->theme) : nullptr;
+    if (!look) return FallbackStyle();
+    DesignStyle style;
+    style.id = design->id;
+    style.artFolder = design->folder;
+    style.particle = look->particle;
+    style.foundColours = look->found;
+    style.wordsInCapitals = style.wordPictures = design->Grade() <= LAST_EARLY_GRADE;
+    return style;
 }
 
 DesignStyle FallbackStyle() {
@@ -318,14 +298,11 @@ DesignStyle FallbackStyle() {
 }
 
 void BuildDesign(GameObject& root, const DesignStyle& style) {
-    Shared::CreateCoverBackground(root, style.plainBackground, style.background);
-
     auto* theme = root.AddComponent<WordGridGraphicTheme>();
     theme->cellTemplate = CellTemplate(style);
     theme->foundColours = style.foundColours;
     theme->wordsInCapitals = style.wordsInCapitals;
     theme->wordPictures = style.wordPictures;
-    theme->music = Shared::AddItemSource(root, style.music, true);
     BuildLayout(root, style, 5, *theme);
     BuildLayout(root, style, 6, *theme);
     BuildShield(root, style, *theme);
@@ -333,10 +310,9 @@ void BuildDesign(GameObject& root, const DesignStyle& style) {
 }
 
 void RegisterDesigns(Engine::PrefabRegistry& prefabs) {
-    for (const ThemeLook& t : THEMES) {
-        const std::string id = t.id;
-        prefabs.Register(std::string("Designs/") + id, [id](GameObject& root) { BuildDesign(root, StyleFor(id)); });
-    }
+    Shared::RegisterThemedDesigns(prefabs, DESIGN_GAME, [](GameObject& root, const Shared::ThemedDesign& design) {
+        BuildDesign(root, StyleFor(design.id));
+    });
 }
 
 }

@@ -12,12 +12,15 @@ class PrefabRegistry;
 
 namespace Quillet::Games::WordGrid {
 
+// The designs are "WordGrid_<Theme>".
+inline constexpr const char* DESIGN_GAME = "WordGrid";
+
 // How one design looks: its pictures (none draws plain colours) and its colours.
 struct DesignStyle {
     std::string id;
     // Folder of the design's pictures under Textures/WordGrid/, empty for plain colours.
     std::string artFolder;
-    std::string background;
+    // Seen behind the board until a themed design dresses the scene.
     Engine::Color plainBackground{0.16f, 0.42f, 0.62f, 1.0f};
     Engine::Color board{0.05f, 0.24f, 0.40f, 0.85f};
     Engine::Color tile{0.12f, 0.44f, 0.70f, 1.0f};
@@ -30,8 +33,6 @@ struct DesignStyle {
     std::vector<Engine::Color> foundColours{
         Engine::Color::FromBytes(0xFF, 0xC8, 0x3D), Engine::Color::FromBytes(0x8B, 0xD3, 0x46),
         Engine::Color::FromBytes(0x5E, 0xC8, 0xF2), Engine::Color::FromBytes(0xC3, 0x9B, 0xF7)};
-    // The audio item of the design's music; none plays nothing.
-    std::string music;
     bool wordsInCapitals = false;
     bool wordPictures = false;
 };
@@ -40,7 +41,7 @@ struct DesignStyle {
 DesignStyle StyleFor(const std::string& designId);
 DesignStyle FallbackStyle();
 
-// Fills `root` with a design: background, both grid layouts, the shield with its particles and sound, and
+// Fills `root` with a design: both grid layouts, the shield with its particles and sound, and
 // the WordGridGraphicTheme that names them.
 void BuildDesign(Engine::GameObject& root, const DesignStyle& style);
 

@@ -4,7 +4,6 @@
 #include "core/DesignLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -12,7 +11,7 @@
 #include "games/wordgrid/Board.h"
 #include "games/wordgrid/FoundWordBands.h"
 #include "games/wordgrid/GridCelebration.h"
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 #include "games/wordgrid/ShieldController.h"
 #include "games/wordgrid/ShieldWordList.h"
 #include "games/wordgrid/WordGridCell.h"
@@ -94,7 +93,6 @@ void WordGridGame::StartGame() {
     _pointsPerWordStartValue = _currentDifficulty;
     _currentPointsPerWord = _currentDifficulty;
     _currentPointsPerGrid = _pointsPerGridStartValue;
-    if (_theme && _theme->music && !_theme->music->isPlaying()) _theme->music->Play();
 }
 
 void WordGridGame::AddPointsAsOverlay(int points, Engine::Vec3 worldPosition) {
@@ -137,7 +135,7 @@ void WordGridGame::NewGame() {
     if (Grid* variation = PuzzlePool::ChooseVariation(*puzzle)) {
         _rowCount = static_cast<int>(variation->signs.size());
         for (const std::string& row : variation->signs) {
-            std::vector<std::string> letters = RowLetters(row);
+            std::vector<std::string> letters = Shared::RowLetters(row);
             _columnCount = static_cast<int>(letters.size());
             for (std::string& letter : letters) _cellData.push_back(std::move(letter));
         }
@@ -279,7 +277,7 @@ void WordGridGame::CheckSelection(const std::vector<Location>& cells) {
 
     // A word found before does not count twice: its cells are locked, so only a second copy could match.
     auto found = std::find_if(_currentWordList.begin(), _currentWordList.end(), [&](const std::string& word) {
-        const std::string upper = ToUpper(word);
+        const std::string upper = Shared::ToUpper(word);
         return (upper == forward || upper == backward) &&
                std::find(_foundWordList.begin(), _foundWordList.end(), word) == _foundWordList.end();
     });
@@ -348,7 +346,7 @@ void WordGridGame::SpeakWord(const std::string& word) {
 }
 
 std::string WordGridGame::ListedText(const std::string& word) const {
-    return _theme && _theme->wordsInCapitals ? ToUpper(word) : word;
+    return _theme && _theme->wordsInCapitals ? Shared::ToUpper(word) : word;
 }
 
 void WordGridGame::ShowWordList() {

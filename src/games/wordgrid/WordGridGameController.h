@@ -1,27 +1,15 @@
 #pragma once
 
-#include "core/BasicGameController.h"
-#include "engine/core/Ref.h"
+#include "games/shared/PlayGameController.h"
+#include "games/wordgrid/WordGridDesigns.h"
+#include "games/wordgrid/WordGridGame.h"
 
 namespace Quillet::Games::WordGrid {
 
-class WordGridGame;
-
 // The word grid's side of the mini-game contract: sets the clock and forwards to the grid game.
-class WordGridGameController : public BasicGameController {
+class WordGridGameController : public Shared::PlayGameController<WordGridGame> {
 public:
-    static constexpr float DEFAULT_TIME_LIMIT = 60.0f;
-
-    Engine::Ref<WordGridGame> _wordGridGame;
-
-    // Without a selected difficulty the record gets difficulty 1 with a minute of play.
-    void InitGame(std::shared_ptr<GameInfo> info) override;
-    void StartGame() override;
-    void PauseGame() override;
-    void ResumeGame() override;
-
-private:
-    void OnPointsEarned(int points, Engine::Vec3 position);
+    WordGridGameController() : PlayGameController(DESIGN_GAME) {}
 };
 
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace Engine {
-class AudioSource;
 class Text;
 }
 
@@ -25,7 +24,7 @@ class ShieldWordList;
 
 // One graphic design of the word grid: the cell template, the word text field, the shield and the two grid
 // layouts (5 x 5 and 6 x 6), of which Setup chooses one; and what makes a find feel good: the bands and
-// their colours, the word list with its pictures, the celebration of a completed grid and the music.
+// their colours, the word list with its pictures and the celebration of a completed grid.
 class WordGridGraphicTheme : public Engine::Component {
 public:
     Engine::PrefabPtr cellTemplate;
@@ -41,7 +40,6 @@ public:
     Engine::Ref<FoundWordBands> _bands6x6;
     Engine::Ref<ShieldWordList> wordList;
     Engine::Ref<GridCelebration> celebration;
-    Engine::Ref<Engine::AudioSource> music;
     // The colours of found words, one per word in the order they are found.
     std::vector<Engine::Color> foundColours;
     // Early readers see the list as the grid writes it, in capitals, with each word's picture.

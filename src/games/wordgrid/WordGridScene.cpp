@@ -3,8 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "games/shared/AutoPlayer.h"
 #include "games/shared/Stretch.h"
+#include "games/shared/ThemeScenery.h"
+#include "games/wordgrid/WordGridAutoPlayer.h"
 #include "games/wordgrid/WordGridDesigns.h"
 #include "games/wordgrid/WordGridGame.h"
 #include "games/wordgrid/WordGridGameController.h"
@@ -15,6 +17,7 @@ namespace {
 
 void BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Shared::StretchedObject("WordGridGameController", scene);
+    Shared::ThemeScenery& scenery = Shared::AddThemeScenery(*root, FallbackStyle().plainBackground);
     Engine::GameObject* holder = Shared::StretchedObject("LevelDesignHolder", *root);
     Engine::GameObject* fallback = Shared::StretchedObject("Design_Fallback", *holder);
     BuildDesign(*fallback, FallbackStyle());
@@ -23,14 +26,19 @@ void BuildScene(Engine::Scene& scene) {
     game->_levelDesignHolder = &holder->transform();
     game->_gameConfig = Engine::Assets::Main().LoadText(LEVEL_DATA_PATH).value_or("");
     auto* controller = root->AddComponent<WordGridGameController>();
-    controller->_wordGridGame = game;
+    controller->_play = game;
+    controller->_scenery = &scenery;
 }
 
 }
 
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets) {
-    RegisterDesigns(assets.Prefabs());
-    scenes.RegisterScene(SCENE_NAME, BuildScene);
+GameEntry Entry() {
+    return {.id = SCENE_NAME,
+            .buildScene = BuildScene,
+            .registerDesigns = RegisterDesigns,
+            .addAutoPlayer = Shared::AddAutoPlayer<WordGridAutoPlayer>,
+            .contentFile = LEVEL_DATA_PATH,
+            .recordsTutorial = true};
 }
 
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace Engine {
-class Assets;
-class SceneManager;
-}
+#include "games/shared/GameEntry.h"
 
 namespace Quillet::Games::WordGrid {
 
@@ -11,7 +8,7 @@ inline constexpr const char* SCENE_NAME = "Game_WordGrid";
 // The level data the build generates.
 inline constexpr const char* LEVEL_DATA_PATH = "GameConfigurations/WordGrid";
 
-// Registers the scene "Game_WordGrid" and the design assets it loads.
-void Register(Engine::SceneManager& scenes, Engine::Assets& assets);
+// The word grid as the registry lists it.
+GameEntry Entry();
 
 }

@@ -13,8 +13,9 @@
 #include "games/bookworm/BookwormGame.h"
 #include "games/bookworm/BookwormScene.h"
 #include "games/bookworm/ChainSegment.h"
+#include "games/GameSceneFixture.h"
 #include "games/bookworm/FollowPathChain.h"
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 
 #include <gtest/gtest.h>
 
@@ -34,30 +35,16 @@ constexpr const char* LEVELS = R"({"levels": [{"theme": "Bookworm_Underwater", "
 
 using Span = std::pair<std::size_t, std::size_t>;
 
-class BookwormGameTest : public ::testing::Test {
+class BookwormGameTest : public QuilletTest::GameSceneFixture<BookWormGameController> {
 protected:
-    void SetUp() override {
-        audio.MakeMain();
-        const std::filesystem::path assets = Engine::Assets::Main().Root();
-        audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
-    }
+    BookwormGameTest() : GameSceneFixture(Entry()) {}
 
     void Start(int difficulty, const std::string& design = "Bookworm_Underwater", bool start = true) {
-        Register(app.Scenes(), Engine::Assets::Main());
-        app.Scenes().LoadScene(SCENE_NAME);
-        controller = Engine::Object::FindObjectOfType<BookWormGameController>();
+        LoadScene();
         game = Engine::Object::FindObjectOfType<BookwormGame>();
         ASSERT_TRUE(controller && game);
         game->_gameConfig = LEVELS;
-        controller->scoreChangedAtPositionEvent.Add(this,
-                                                    [this](std::int32_t p, Engine::Vec3) { points.push_back(p); });
-        controller->gamePendingStartEvent.Add(this, [this] { pending = true; });
-        auto info = std::make_shared<GameInfo>();
-        info->id = SCENE_NAME;
-        info->SelectedDifficulty = GameDifficulty{difficulty, "", 100.0f};
-        info->SelectedGraphicDesign = GameGraphicDesign{design, ""};
-        controller->InitGame(info);
-        if (start) controller->StartGame();
+        Play(Record(difficulty, design), start);
         chain = game->PathChain();
         ASSERT_NE(chain, nullptr);
     }
@@ -71,8 +58,8 @@ protected:
     // Where the word reads on screen, left to right.
     std::optional<Span> SpanOf(const std::string& word) const {
         const std::size_t count = chain->Tiles().size();
-        const std::string upper = WordGrid::ToUpper(word);
-        const std::size_t length = WordGrid::SplitLetters(upper).size();
+        const std::string upper = Shared::ToUpper(word);
+        const std::size_t length = Shared::SplitLetters(upper).size();
         for (std::size_t from = 0; from + length <= count; ++from)
             if (chain->ScreenText(from, from + length - 1) == upper) return Span{from, from + length - 1};
         return std::nullopt;
@@ -110,16 +97,8 @@ protected:
         app.RunFor(0.6);
     }
 
-    Engine::AudioManager audio;
-    Engine::Application app{Engine::ApplicationOptions::Headless(0.05)};
-    Engine::InputSystem input{app};
-    Engine::InputSimulator finger{0};
-    Engine::LogCapture log;
-    BookWormGameController* controller = nullptr;
     BookwormGame* game = nullptr;
     FollowPathChain* chain = nullptr;
-    std::vector<std::int32_t> points;
-    bool pending = false;
 };
 
 TEST_F(BookwormGameTest, InitialisesWithHiddenLettersAndStartsShowingTheTask) {
@@ -306,7 +285,7 @@ TEST_F(BookwormGameTest, RandomRoundsSettleInAConsistentState) {
             // Two filler-side letters never spell a word of these worms.
             const std::string text = chain->ScreenText(0, 1);
             bool word = false;
-            for (const std::string& w : open) word = word || WordGrid::ToUpper(w) == text;
+            for (const std::string& w : open) word = word || Shared::ToUpper(w) == text;
             Drag(0, 1);
             if (!word) {
                 expected -= 1;

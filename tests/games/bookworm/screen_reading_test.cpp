@@ -1,9 +1,11 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Prefab.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "games/bookworm/BookWormGameController.h"
 #include "games/bookworm/BookwormAutoPlayer.h"
@@ -12,7 +14,7 @@
 #include "games/bookworm/ChainSegment.h"
 #include "games/bookworm/FollowPathChain.h"
 #include "games/bookworm/WormText.h"
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,7 +50,9 @@ TEST_P(BookwormScreenReadingTest, EveryWordReadsLeftToRightWhereverTheWormCrawls
     audio.MakeMain();
     Engine::Application app{Engine::ApplicationOptions::Headless(0.05)};
     Engine::InputSystem input{app};
-    Register(app.Scenes(), Engine::Assets::Main());
+    const GameEntry bookworm = Entry();
+    bookworm.registerDesigns(Engine::Assets::Main().Prefabs());
+    app.Scenes().RegisterScene(SCENE_NAME, bookworm.buildScene);
     app.Scenes().LoadScene(SCENE_NAME);
     auto* controller = Engine::Object::FindObjectOfType<BookWormGameController>();
     ASSERT_NE(controller, nullptr);
@@ -58,7 +62,7 @@ TEST_P(BookwormScreenReadingTest, EveryWordReadsLeftToRightWhereverTheWormCrawls
     info->SelectedGraphicDesign = GameGraphicDesign{GetParam(), ""};
     controller->InitGame(info);
     controller->StartGame();
-    AddAutoPlayer(controller->gameObject());
+    bookworm.addAutoPlayer(controller->gameObject());
     const FollowPathChain* chain = controller->GetComponent<BookwormGame>()->PathChain();
     ASSERT_NE(chain, nullptr);
     // The banned words, as the build packs them beside the levels.
@@ -74,7 +78,7 @@ TEST_P(BookwormScreenReadingTest, EveryWordReadsLeftToRightWhereverTheWormCrawls
         app.Step();
         const std::vector<ChainSegment*> tiles = chain->Tiles();
         std::vector<std::string> open;
-        for (const std::string& word : chain->Round().OpenWords()) open.push_back(WordGrid::ToUpper(word));
+        for (const std::string& word : chain->Round().OpenWords()) open.push_back(Shared::ToUpper(word));
         std::map<long, std::vector<Shown>> lanes;
         for (std::size_t i = 0; i < tiles.size(); ++i)
             if (chain->TileVisible(i)) lanes[std::lround(WorldOf(*tiles[i]).y / 20.0f)].push_back({WorldOf(*tiles[i]).x, i});

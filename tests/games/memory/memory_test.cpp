@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
+#include "games/GameSceneFixture.h"
 #include "games/memory/MemoryCardClickable.h"
 #include "games/memory/MemoryCardLayout.h"
 #include "games/memory/MemoryController.h"
@@ -40,34 +41,21 @@ std::string Content(const std::vector<nlohmann::json>& sets, const std::string& 
     return nlohmann::json::array({{{"gameID", design}, {"sets", sets}}}).dump();
 }
 
-class MemoryTest : public ::testing::Test {
+class MemoryTest : public QuilletTest::GameSceneFixture<MemoryController> {
 protected:
-    void SetUp() override {
-        audio.MakeMain();
-        const std::filesystem::path assets = Engine::Assets::Main().Root();
-        audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
-        Register(app.Scenes(), Engine::Assets::Main());
-    }
+    MemoryTest() : GameSceneFixture(Entry(), 0.02) {}
 
     void Start(int difficulty, const std::string& content) {
-        app.Scenes().LoadScene(SCENE_NAME);
-        game = Engine::Object::FindObjectOfType<MemoryController>();
+        game = LoadScene();
         ASSERT_NE(game, nullptr);
         game->_gameConfig = content;
         game->rng.Seed(7);
-        game->scoreChangedAtPositionEvent.Add(this, [this](std::int32_t p, Engine::Vec3) {
-            points.push_back(p);
+        // Its own owner: a second listener of the fixture's would not be added.
+        game->scoreChangedAtPositionEvent.Add(&setIdAtPoint, [this](std::int32_t, Engine::Vec3) {
             setIdAtPoint.push_back(game->CurrentSetId());
             cardsAtPoint.push_back(game->Cards().size());
         });
-        game->gamePendingStartEvent.Add(this, [this] { pending = true; });
-        auto info = std::make_shared<GameInfo>();
-        info->id = SCENE_NAME;
-        info->difficulties = {GameDifficulty{1, "Leicht", 100.0f}, GameDifficulty{2, "Schwer", 100.0f}};
-        info->SelectedDifficulty = info->difficulties[static_cast<std::size_t>(difficulty - 1)];
-        info->SelectedGraphicDesign = GameGraphicDesign{DESIGN, ""};
-        game->InitGame(info);
-        game->StartGame();
+        Play(Record(difficulty, DESIGN));
         app.RunFor(2.0);
     }
 
@@ -87,16 +75,9 @@ protected:
         return static_cast<int>(std::ranges::count_if(game->Cards(), [](auto* c) { return c->IsTurned(); }));
     }
 
-    Engine::AudioManager audio;
-    Engine::Application app{Engine::ApplicationOptions::Headless(0.02)};
-    Engine::InputSystem input{app};
-    Engine::LogCapture log;
-    Engine::InputSimulator finger{0};
     MemoryController* game = nullptr;
-    std::vector<std::int32_t> points;
     std::vector<std::int32_t> setIdAtPoint;
     std::vector<std::size_t> cardsAtPoint;
-    bool pending = false;
 };
 
 TEST_F(MemoryTest, DealsEveryPairOfTheDifficultyOnceFaceDownAndClickable) {

@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "games/GameSceneFixture.h"
 #include "games/speedreading/SpeedReadingClickable.h"
 #include "games/speedreading/SpeedReadingScene.h"
 #include "games/speedreading/SpeedReadngController.h"
@@ -41,38 +42,24 @@ std::string Content(const std::string& design, int difficulty, const std::vector
         .dump();
 }
 
-class SpeedReadingTest : public ::testing::Test {
+class SpeedReadingTest : public QuilletTest::GameSceneFixture<SpeedReadngController> {
 protected:
-    void SetUp() override {
-        audio.MakeMain();
-        const std::filesystem::path assets = Engine::Assets::Main().Root();
-        audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
-        Register(app.Scenes(), Engine::Assets::Main());
-    }
+    SpeedReadingTest() : GameSceneFixture(Entry(), 0.02) {}
 
     void Start(int difficulty, const std::string& content, const std::string& design = "SpeedReading_Test",
                const std::string& positions = "") {
-        app.Scenes().LoadScene(SCENE_NAME);
-        game = Engine::Object::FindObjectOfType<SpeedReadngController>();
+        game = LoadScene();
         ASSERT_NE(game, nullptr);
         game->_gameConfig = content;
         game->_positionsConfig = positions;
         game->rng.Seed(11);
-        game->scoreChangedAtPositionEvent.Add(this, [this](std::int32_t p, Engine::Vec3) { points.push_back(p); });
-        game->gamePendingStartEvent.Add(this, [this] { pending = true; });
-        auto info = std::make_shared<GameInfo>();
-        info->id = SCENE_NAME;
-        info->difficulties = {GameDifficulty{1, "Leicht", 100.0f}, GameDifficulty{2, "Schwer", 100.0f}};
-        info->SelectedDifficulty = info->difficulties[static_cast<std::size_t>(difficulty - 1)];
-        info->SelectedGraphicDesign = GameGraphicDesign{design, ""};
-        game->InitGame(info);
-        game->StartGame();
+        Play(Record(difficulty, design));
     }
 
     // Runs until the answers of a task take taps; false when none come within `seconds`.
     bool UntilAnswersSettle(double seconds = 8.0) {
         for (double t = 0; t < seconds; t += 0.05) {
-            const auto& answers = game->Answers();
+            const auto answers = game->Answers();
             if (game->AcceptsTap() && !answers.empty() &&
                 std::ranges::all_of(answers, [](auto* a) { return a->IsSettled(); }))
                 return true;
@@ -97,14 +84,7 @@ protected:
         return preview && preview->activeSelf() ? preview->GetComponentInChildren<Engine::Text>()->text() : "";
     }
 
-    Engine::AudioManager audio;
-    Engine::Application app{Engine::ApplicationOptions::Headless(0.02)};
-    Engine::InputSystem input{app};
-    Engine::LogCapture log;
-    Engine::InputSimulator finger{0};
     SpeedReadngController* game = nullptr;
-    std::vector<std::int32_t> points;
-    bool pending = false;
 };
 
 // Difficulty 1 shows answers 0 to 2, higher ones all five; answer 0 is the right one, at a random place.
@@ -115,7 +95,7 @@ TEST_F(SpeedReadingTest, ShowsTheDifficultysAnswersWithTheFirstRightAtARandomPla
         std::set<float> rightPlaces;
         for (int task = 0; task < 12; ++task) {
             ASSERT_TRUE(UntilAnswersSettle());
-            const auto& answers = game->Answers();
+            const auto answers = game->Answers();
             ASSERT_EQ(answers.size(), shown);
             std::set<std::string> words;
             for (const SpeedReadingClickable* a : answers) words.insert(a->Word());

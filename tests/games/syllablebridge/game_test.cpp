@@ -7,6 +7,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
+#include "games/GameSceneFixture.h"
 #include "games/shared/DropTarget.h"
 #include "games/syllablebridge/SyllableBridgeController.h"
 #include "games/syllablebridge/SyllableBridgeDragObject.h"
@@ -46,33 +47,16 @@ constexpr const char* CONTENT = R"([{"gameID": "Other", "dataSets": []}, {"gameI
 
 Vec2 Flat(Engine::Vec3 v) { return {v.x, v.y}; }
 
-class SyllableBridgeGameTest : public ::testing::Test {
+class SyllableBridgeGameTest : public QuilletTest::GameSceneFixture<SyllableBridgeController> {
 protected:
-    void SetUp() override {
-        audio.MakeMain();
-        const std::filesystem::path assets = Engine::Assets::Main().Root();
-        audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
-    }
+    SyllableBridgeGameTest() : GameSceneFixture(Entry()) {}
 
     void Start(int difficulty, std::uint64_t seed = 7) {
-        Register(app.Scenes(), Engine::Assets::Main());
-        app.Scenes().LoadScene(SCENE_NAME);
-        game = Engine::Object::FindObjectOfType<SyllableBridgeController>();
+        game = LoadScene();
         ASSERT_NE(game, nullptr);
         game->_content = CONTENT;
         game->rng = Engine::RandomGenerator(seed);
-        game->scoreChangedAtPositionEvent.Add(this, [this](std::int32_t p, Engine::Vec3) { points.push_back(p); });
-        auto info = std::make_shared<GameInfo>();
-        info->id = SCENE_NAME;
-        info->difficulties = {GameDifficulty{difficulty, "", 100.0f}};
-        info->SelectedDifficulty = info->difficulties.front();
-        info->SelectedGraphicDesign = GameGraphicDesign{"SyllableBridge_Test", ""};
-        game->InitGame(info);
-        game->StartGame();
-    }
-
-    void Steps(int count) {
-        for (int i = 0; i < count; ++i) app.Step();
+        Play(Record(difficulty, "SyllableBridge_Test"));
     }
 
     // Until the task's tiles have all popped up (or a few seconds went by).
@@ -102,13 +86,7 @@ protected:
 
     int Score() const { return std::accumulate(points.begin(), points.end(), 0); }
 
-    Engine::AudioManager audio;
-    Engine::Application app{Engine::ApplicationOptions::Headless(0.05)};
-    Engine::InputSystem input{app};
-    Engine::InputSimulator finger{0};
-    Engine::LogCapture log;
     SyllableBridgeController* game = nullptr;
-    std::vector<std::int32_t> points;
 };
 
 TEST_F(SyllableBridgeGameTest, ATaskShowsThePicturedWordAndOneTilePerCount) {

@@ -9,6 +9,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/GameSceneFixture.h"
+#include "games/shared/ThemeScenery.h"
 #include "games/wordgrid/Board.h"
 #include "games/wordgrid/FoundWordBands.h"
 #include "games/wordgrid/GridCelebration.h"
@@ -46,18 +48,12 @@ const std::vector<Location> EIS{{4, 2}, {4, 3}, {4, 4}};
 const std::vector<Location> OMA_BACKWARDS{{2, 0}, {1, 0}, {0, 0}};
 const std::vector<Location> MISS{{0, 2}, {1, 2}};
 
-class WordGridGameTest : public ::testing::Test {
+class WordGridGameTest : public QuilletTest::GameSceneFixture<WordGridGameController> {
 protected:
-    void SetUp() override {
-        audio.MakeMain();
-        const std::filesystem::path assets = Engine::Assets::Main().Root();
-        audio.LoadItems((assets / "Audio" / "AudioItems.json").string(), assets.string());
-    }
+    WordGridGameTest() : GameSceneFixture(Entry()) {}
 
     void Start(int difficulty, int gridStart = 3, int gridIncrease = 1, const std::string& design = "WordGrid_Test") {
-        Register(app.Scenes(), Engine::Assets::Main());
-        app.Scenes().LoadScene(SCENE_NAME);
-        controller = Engine::Object::FindObjectOfType<WordGridGameController>();
+        LoadScene();
         game = Engine::Object::FindObjectOfType<WordGridGame>();
         ASSERT_TRUE(controller && game);
         std::string levels = LEVELS;
@@ -65,17 +61,7 @@ protected:
         game->_gameConfig = levels;
         game->_pointsPerGridStartValue = gridStart;
         game->_pointsPerGridIncreaseValue = gridIncrease;
-        controller->scoreChangedAtPositionEvent.Add(this, [this](std::int32_t p, Engine::Vec3 at) {
-            points.push_back(p);
-            positions.push_back(at);
-        });
-        controller->gamePendingStartEvent.Add(this, [this] { pending = true; });
-        auto info = std::make_shared<GameInfo>();
-        info->id = SCENE_NAME;
-        info->SelectedDifficulty = GameDifficulty{difficulty, "", 100.0f};
-        info->SelectedGraphicDesign = GameGraphicDesign{design, ""};
-        controller->InitGame(info);
-        controller->StartGame();
+        Play(Record(difficulty, design));
     }
 
     Engine::Vec2 WorldCentre(Location l) const {
@@ -83,20 +69,7 @@ protected:
         return {p.x, p.y};
     }
 
-    void Steps(int count) {
-        for (int i = 0; i < count; ++i) app.Step();
-    }
-
-    // Made before the scene, which plays through it, and gone after it.
-    Engine::AudioManager audio;
-    Engine::Application app{Engine::ApplicationOptions::Headless(0.05)};
-    Engine::InputSystem input{app};
-    Engine::LogCapture log;
-    WordGridGameController* controller = nullptr;
     WordGridGame* game = nullptr;
-    std::vector<std::int32_t> points;
-    std::vector<Engine::Vec3> positions;
-    bool pending = false;
 };
 
 TEST_F(WordGridGameTest, BuildsTheBoardOverTwoFrames) {
@@ -166,7 +139,6 @@ TEST_F(WordGridGameTest, PointerDragsFindWordsAndPauseHoldsTheSelection) {
     Start(1);
     Steps(2);
     app.RunFor(1.0);
-    Engine::InputSimulator finger(0);
     finger.Drag(app, WorldCentre({3, 1}), WorldCentre({0, 1}), 6);
     EXPECT_EQ(points, (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(game->CellAt({1, 1})->isLocked);
@@ -278,7 +250,6 @@ TEST_F(WordGridGameTest, FoundWordsGetTheirOwnBandsAndAreSpoken) {
     app.RunFor(1.0);
     const std::optional<Engine::Vec3> row = game->GraphicTheme()->wordList->RowPosition("Eis");
     ASSERT_TRUE(row);
-    Engine::InputSimulator finger(0);
     finger.Click(app, {row->x, row->y});
     EXPECT_EQ(audio.CountPlaying("Speech"), 1) << "a tap on a listed word speaks it";
     EXPECT_EQ(points.size(), 2u) << "a tap on the list is no move in the grid";
@@ -306,8 +277,9 @@ TEST_F(WordGridGameTest, TheListIsInCapitalsWithPicturesForTheFirstTwoGrades) {
             for (int j = 0; j < list->transform().GetChild(i).childCount(); ++j)
                 pictures += list->transform().GetChild(i).GetChild(j).gameObject().name() == "Picture";
         EXPECT_EQ(pictures, c.pictures ? 3 : 0) << c.design;
-        EXPECT_TRUE(game->GraphicTheme()->music && game->GraphicTheme()->music->isPlaying())
-            << c.design << " plays its music";
+        const auto* scenery = controller->GetComponent<Shared::ThemeScenery>();
+        ASSERT_NE(scenery, nullptr);
+        EXPECT_TRUE(scenery->Music() && scenery->Music()->isPlaying()) << c.design << " plays its music";
     }
 }
 

@@ -1,5 +1,5 @@
 #include "engine/assets/Json.h"
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 #include "games/wordgrid/WordGridLevels.h"
 #include "games/wordgrid/WordPaths.h"
 #include "games/wordgrid/WordSelection.h"
@@ -77,7 +77,7 @@ TEST(GeneratedLevelData, EveryPuzzleOfEveryCatalogueEntryIsSolvable) {
                         ASSERT_EQ(static_cast<int>(grid.signs.size()), configuration->rows);
                         std::vector<std::string> cells;
                         for (const std::string& row : grid.signs) {
-                            std::vector<std::string> letters = RowLetters(row);
+                            std::vector<std::string> letters = Shared::RowLetters(row);
                             ASSERT_EQ(static_cast<int>(letters.size()), configuration->columns) << row;
                             cells.insert(cells.end(), letters.begin(), letters.end());
                         }
@@ -85,7 +85,7 @@ TEST(GeneratedLevelData, EveryPuzzleOfEveryCatalogueEntryIsSolvable) {
                         for (const std::string& word : puzzle.wordsToFind) {
                             EXPECT_EQ(word.find("ß"), std::string::npos) << word;
                             const std::vector<Path> paths =
-                                PathsSpelling(cells, configuration->columns, configuration->rows, ToUpper(word));
+                                PathsSpelling(cells, configuration->columns, configuration->rows, Shared::ToUpper(word));
                             ASSERT_EQ(paths.size(), 1u)
                                 << word << " in " << designId << " " << id << ": " << grid.signs[0];
                             if (firstSteps) {

@@ -1,5 +1,5 @@
 #include "engine/core/Random.h"
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 #include "games/wordgrid/PuzzlePool.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +12,24 @@ namespace Quillet::Games::WordGrid {
 namespace {
 
 TEST(Letters, OneCellPerCodePointAndGermanUpperCase) {
-    EXPECT_EQ(RowLetters("Ä P F E L"), (std::vector<std::string>{"Ä", "P", "F", "E", "L"}));
-    EXPECT_EQ(RowLetters("ÖÜ Z"), (std::vector<std::string>{"Ö", "Ü", "Z"}));
-    EXPECT_EQ(ToUpper("Käse"), "KÄSE");
-    EXPECT_EQ(ToUpper("Löwe"), "LÖWE");
-    EXPECT_EQ(ToUpper("Tür"), "TÜR");
+    EXPECT_EQ(Shared::RowLetters("Ä P F E L"), (std::vector<std::string>{"Ä", "P", "F", "E", "L"}));
+    EXPECT_EQ(Shared::RowLetters("ÖÜ Z"), (std::vector<std::string>{"Ö", "Ü", "Z"}));
+    EXPECT_EQ(Shared::ToUpper("Käse"), "KÄSE");
+    EXPECT_EQ(Shared::ToUpper("Löwe"), "LÖWE");
+    EXPECT_EQ(Shared::ToUpper("Tür"), "TÜR");
     // A stray continuation byte stays one letter instead of vanishing.
-    EXPECT_EQ(SplitLetters("A\x80"), (std::vector<std::string>{"A", "\x80"}));
+    EXPECT_EQ(Shared::SplitLetters("A\x80"), (std::vector<std::string>{"A", "\x80"}));
 }
 
 // Text saved by an editor that writes umlauts as a vowel and a combining diaeresis (U+0308) still gives
 // one cell per letter, and a word in either form matches a grid in either form.
 TEST(Letters, DecomposedUmlautsAreOneLetter) {
     const std::string decomposedA = "A\xCC\x88";
-    EXPECT_EQ(RowLetters(decomposedA + " P F E L"), (std::vector<std::string>{"Ä", "P", "F", "E", "L"}));
-    EXPECT_EQ(ToUpper("Lo\xCC\x88we"), "LÖWE");
-    EXPECT_EQ(ToUpper("Tu\xCC\x88r"), "TÜR");
+    EXPECT_EQ(Shared::RowLetters(decomposedA + " P F E L"), (std::vector<std::string>{"Ä", "P", "F", "E", "L"}));
+    EXPECT_EQ(Shared::ToUpper("Lo\xCC\x88we"), "LÖWE");
+    EXPECT_EQ(Shared::ToUpper("Tu\xCC\x88r"), "TÜR");
     // A combining mark with no German composition stays with its letter.
-    EXPECT_EQ(SplitLetters("E\xCC\x81X"), (std::vector<std::string>{"E\xCC\x81", "X"}));
+    EXPECT_EQ(Shared::SplitLetters("E\xCC\x81X"), (std::vector<std::string>{"E\xCC\x81", "X"}));
 }
 
 std::vector<SearchableGrid> Puzzles(int count, int variations = 1) {

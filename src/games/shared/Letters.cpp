@@ -1,8 +1,8 @@
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 
 #include <utility>
 
-namespace Quillet::Games::WordGrid {
+namespace Quillet::Games::Shared {
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Quillet::Games::WordGrid {
+namespace Quillet::Games::Shared {
 
 // The letters of UTF-8 text, each as its own string ("ÄPFEL" gives five letters). A combining mark stays
 // with the letter before it, and a vowel with a combining diaeresis becomes the composed umlaut. Invalid
