@@ -1,5 +1,6 @@
 // Sprite sidecars, loaded and drawn: simple, nine-sliced and filled, on the software renderer.
 #include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/PngFile.h"

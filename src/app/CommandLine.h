@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "engine/core/LogLevel.h"
 #include "engine/render/RendererChoice.h"
 
 #include <cstdint>

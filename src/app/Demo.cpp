@@ -2,13 +2,13 @@
 
 #include "app/Session.h"
 #include "core/AppInfoService.h"
-#include "core/Container.h"
 #include "core/GameService.h"
+#include "core/NavigationService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -16,6 +16,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/ui/Display.h"
 #include "games/registry/GameRegistry.h"
+#include "library/ioc/Container.h"
 #include "navigation/scenes/SceneLoader.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "results/HighscoreOverviewNavView.h"
@@ -26,7 +27,6 @@
 #include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/GameSelectorView.h"
 #include "ui/menus/MenuButtonView.h"
-#include "ui/navigation/NavigationService.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "app/Session.h"
 #include "autoplay/RunDriver.h"
-#include "core/Container.h"
 #include "core/AppInfoService.h"
 #include "core/GameService.h"
 #include "engine/core/Application.h"
@@ -10,6 +9,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "games/registry/GameRegistry.h"
+#include "library/ioc/Container.h"
 #include "results/ResultAutoPlayer.h"
 #include "results/ResultScreenNavView.h"
 

@@ -9,6 +9,7 @@
 #include "core/AppSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlEventPump.h"

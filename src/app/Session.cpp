@@ -6,6 +6,8 @@
 #include "core/DialogService.h"
 #include "core/GameService.h"
 #include "core/MainInstaller.h"
+#include "core/NavigationService.h"
+#include "core/SceneService.h"
 #include "core/Theme.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
@@ -27,8 +29,6 @@
 #include "ui/game/GameScreens.h"
 #include "ui/intro/IntroScene.h"
 #include "ui/menus/MainMenuScene.h"
-#include "ui/navigation/NavigationService.h"
-#include "ui/navigation/SceneService.h"
 #include "ui/scenes/LoadingScene.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogLevel.h"
 
 #include <cstdint>
 #include <vector>

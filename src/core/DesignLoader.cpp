@@ -1,6 +1,7 @@
 #include "core/DesignLoader.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace Quillet::Games::detail {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogLevel.h"
 #include "engine/core/RectTransform.h"
 
 #include <string>

@@ -1,8 +1,10 @@
 #include "core/DialogService.h"
 
-#include "core/Container.h"
 #include "core/DialogViews.h"
+#include "core/GameInfo.h"
+#include "core/ScoreEntry.h"
 #include "engine/core/GameObject.h"
+#include "library/ioc/Container.h"
 
 namespace Quillet::Services {
 

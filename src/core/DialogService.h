@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/GameInfo.h"
-#include "core/ScoreEntry.h"
+#include "core/Fwd.h"
 
 #include <cstdint>
 #include <memory>

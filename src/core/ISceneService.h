@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameInfo.h"
+#include "core/Fwd.h"
 #include "engine/core/Event.h"
 
 #include <memory>

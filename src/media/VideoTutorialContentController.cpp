@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"

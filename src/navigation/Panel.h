@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "engine/tween/Tween.h"
 #include "navigation/IPanel.h"
 #include "navigation/PanelsDefaultSettings.h"

@@ -112,8 +112,10 @@ public:
     // The text written into the query form: plain values as text, null and other objects as the empty text.
     std::string ToText() const;
 
-    // Conversion rule: the value itself when it is a T, a pointee taken as its base class T, else the general
-    // conversion of plain values; the default of T for null. Throws ParameterConversionError.
+    // Conversion rule: the value itself when it is a T; for pointer-like T (raw, shared, Ref) the pointee as its
+    // own type or, for an engine object, as any class its run-time type derives from (a dynamic_cast, so a
+    // read costs no exception); else the general conversion of plain values; the default of T for null.
+    // Throws ParameterConversionError.
     template <class T>
     T As() const;
 
@@ -124,8 +126,10 @@ private:
         virtual const void* Address() const = 0;
         virtual std::optional<ParameterScalar> Scalar() const = 0;
         virtual std::string Text() const = 0;
-        // Throws the held pointee's address so that a handler for one of its bases can take it.
-        virtual void ThrowPointee() const = 0;
+        // The held pointee's own type (without const) and address; null type for a value that is no pointer.
+        virtual const std::type_info* PointeeType() const = 0;
+        virtual bool PointeeIsConst() const = 0;
+        virtual const void* PointeeAddress() const = 0;
         virtual std::shared_ptr<void> Owner() const = 0;
         virtual const Engine::Object* EngineObject() const = 0;
         // A pointer-like value that points nowhere (or at a destroyed engine object).
@@ -147,8 +151,23 @@ private:
                 return scalar ? ParameterScalarConversion::ToText(*scalar) : std::string();
             }
         }
-        void ThrowPointee() const override {
-            if constexpr (detail::PointerLike<U>::value) throw detail::PointerLike<U>::Get(value);
+        const std::type_info* PointeeType() const override {
+            if constexpr (detail::PointerLike<U>::value)
+                return &typeid(typename detail::PointerLike<U>::Pointee);
+            else
+                return nullptr;
+        }
+        bool PointeeIsConst() const override {
+            if constexpr (detail::PointerLike<U>::value)
+                return std::is_const_v<typename detail::PointerLike<U>::Pointee>;
+            else
+                return false;
+        }
+        const void* PointeeAddress() const override {
+            if constexpr (detail::PointerLike<U>::value)
+                return detail::PointerLike<U>::Get(value);
+            else
+                return nullptr;
         }
         std::shared_ptr<void> Owner() const override {
             if constexpr (detail::PointerLike<U>::value)
@@ -176,15 +195,17 @@ private:
 template <class T>
 T ParameterValue::CastPointer() const {
     using Traits = detail::PointerLike<T>;
+    using Target = typename Traits::Pointee;
+    using Pointee = std::remove_cv_t<Target>;
     if (_holder->PointsNowhere()) return T{};
-    try {
-        _holder->ThrowPointee();
-    } catch (typename Traits::Pointee* pointee) {
-        return Traits::Make(pointee, _holder->Owner());
-    } catch (...) {}
-    using Pointee = std::remove_cv_t<typename Traits::Pointee>;
+    // The held pointee's own type, kept or made const (never made writable).
+    if (const std::type_info* held = _holder->PointeeType();
+        held && *held == typeid(Pointee) && (std::is_const_v<Target> || !_holder->PointeeIsConst())) {
+        return Traits::Make(static_cast<Target*>(const_cast<void*>(_holder->PointeeAddress())), _holder->Owner());
+    }
     if constexpr (std::is_polymorphic_v<Pointee>) {
-        // An engine object held through one of its bases is taken by what it really is.
+        // An engine object is taken by what it really is, from its engine root: as one of its bases, as the
+        // type it was held through, or as what it derives to.
         if (const Engine::Object* object = _holder->EngineObject()) {
             if (auto* cast = dynamic_cast<Pointee*>(const_cast<Engine::Object*>(object)))
                 return Traits::Make(cast, _holder->Owner());

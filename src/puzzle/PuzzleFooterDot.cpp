@@ -1,9 +1,9 @@
 #include "puzzle/PuzzleFooterDot.h"
 
 #include "core/AppInfoService.h"
+#include "core/NavigationService.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "ui/menus/MenuButtonView.h"
-#include "ui/navigation/NavigationService.h"
 
 namespace Quillet::Puzzle {
 

@@ -1,6 +1,7 @@
 #include "puzzle/PuzzleSelector.h"
 
 #include "core/AppInfoService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "navigation/ParameterKeys.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/navigation/NavigationService.h"
 
 #include <algorithm>
 

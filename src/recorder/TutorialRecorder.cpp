@@ -6,6 +6,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Display.h"
 #include "media/SrtWriter.h"

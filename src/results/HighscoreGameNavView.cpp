@@ -1,13 +1,13 @@
 #include "results/HighscoreGameNavView.h"
 
 #include "core/AppInfoService.h"
+#include "core/NavigationService.h"
 #include "core/ScoreData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "navigation/NavigationParameters.h"
 #include "navigation/ParameterKeys.h"
-#include "ui/navigation/NavigationService.h"
 #include "ui/score/ScoreListScroller.h"
 #include "ui/score/ScoreRows.h"
 

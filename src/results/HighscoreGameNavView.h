@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/AppNavViews.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Ref.h"
 #include "navigation/controller/NavigationViewBase.h"
 #include "ui/menus/GameInfoViewModel.h"
-#include "ui/navigation/AppNavViews.h"
 
 namespace Engine {
 class GameObject;

@@ -4,6 +4,7 @@
 #include "core/DialogService.h"
 #include "core/GameInfo.h"
 #include "core/ISceneService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,6 @@
 #include "results/HighscoreOverviewSelectorView.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/navigation/NavigationService.h"
 
 namespace Quillet::Results {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/AppNavViews.h"
 #include "core/Theme.h"
 #include "engine/core/Ref.h"
 #include "navigation/controller/NavigationViewBase.h"
 #include "results/HighscoreOverviewViewModel.h"
-#include "ui/navigation/AppNavViews.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,6 @@
 #include "core/AppInfoService.h"
 #include "core/ScoreData.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"

@@ -27,7 +27,7 @@ Engine::Vec2 CenterOf(const Engine::RectTransform& rect) {
 }
 
 Engine::InputField* NameField(const ResultScreenNavView& view) {
-    const UI::ResultPlacementHelperBase* helper = view.CurrentPlacementHelper();
+    const Results::ResultPlacementHelperBase* helper = view.CurrentPlacementHelper();
     const UI::NewResultBox* box = helper ? helper->newResultBox.Get() : nullptr;
     return box ? box->NameInput.Get() : nullptr;
 }

@@ -16,10 +16,10 @@ constexpr const char* CAPTION_NONE = "Punkte erzielt. Schade.";
 
 ResultOutcome EvaluateResult(const std::vector<ScoreEntry>& table, std::int32_t score,
                              Services::AppInfoService& appInfo, Puzzle::PuzzleDataManager& puzzles) {
-    using Placement = UI::ResultPlacementHelperBase::Placement;
+    using Placement = Results::ResultPlacementHelperBase::Placement;
     ResultOutcome outcome;
     outcome.newPlace = ScoreData::NewPlace(table, score);
-    outcome.placement = UI::ResultPlacementHelperBase::PlacementFor(outcome.newPlace, table.size());
+    outcome.placement = Results::ResultPlacementHelperBase::PlacementFor(outcome.newPlace, table.size());
     outcome.caption = CAPTION;
     if (outcome.placement == Placement::Second || outcome.placement == Placement::Third) outcome.star = Star::Shaking;
     if (outcome.placement == Placement::Highscore) {

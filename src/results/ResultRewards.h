@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ScoreEntry.h"
-#include "ui/score/ResultPlacementHelperBase.h"
+#include "results/ResultPlacementHelperBase.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +21,7 @@ enum class Star { Still, Jumping, Shaking };
 
 // What the result screen shows for one finished run.
 struct ResultOutcome {
-    UI::ResultPlacementHelperBase::Placement placement = UI::ResultPlacementHelperBase::Placement::Default;
+    Results::ResultPlacementHelperBase::Placement placement = Results::ResultPlacementHelperBase::Placement::Default;
     std::int32_t newPlace = 0;
     std::string caption;
     Star star = Star::Still;

@@ -3,9 +3,8 @@
 #include "core/GameService.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/OnScreenKeyboard.h"
-#include "puzzle/PuzzleDataManager.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -13,14 +12,15 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "navigation/PanelFadeAlpha.h"
+#include "puzzle/PuzzleDataManager.h"
 #include "results/ResultConfetti.h"
+#include "results/ResultPlacementHelperBase.h"
 #include "results/ResultScreenNavView.h"
 #include "results/ResultStar.h"
 #include "ui/game/HighscoreInPauseNavView.h"
 #include "ui/menus/MenuBuild.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/score/NewResultBox.h"
-#include "ui/score/ResultPlacementHelperBase.h"
 #include "ui/score/ScoreEntryView.h"
 #include "ui/score/ScoreRows.h"
 #include "ui/widgets/MenuArt.h"
@@ -122,23 +122,23 @@ Helper* Placement(GameObject& rows, const char* name, int newSlot) {
 void BuildPlacements(GameObject& card, ResultScreenNavView& view) {
     GameObject* rows = Place("Placements", card, {0.0f, 0.0f}, {ROW_WIDTH, 500.0f});
     const Engine::PrefabPtr look = UI::ScoreRowTemplate({ROW_WIDTH, ROW_HEIGHT}, 44);
-    const auto row = [&look](UI::ResultPlacementHelperBase& helper, const char* name, int slot) {
+    const auto row = [&look](Results::ResultPlacementHelperBase& helper, const char* name, int slot) {
         return StoredRow(helper.gameObject(), look, name, Slot(slot));
     };
-    auto* hs = Placement<UI::HighscorePlacementHelper>(*rows, "Placement_Highscore", 0);
+    auto* hs = Placement<Results::HighscorePlacementHelper>(*rows, "Placement_Highscore", 0);
     hs->_2nd = row(*hs, "Row_2nd", 1);
     hs->_3rd = row(*hs, "Row_3rd", 2);
-    auto* second = Placement<UI::SecondPlacementHelper>(*rows, "Placement_Second", 1);
+    auto* second = Placement<Results::SecondPlacementHelper>(*rows, "Placement_Second", 1);
     second->_1st = row(*second, "Row_1st", 0);
     second->_3rd = row(*second, "Row_3rd", 2);
-    auto* third = Placement<UI::ThirdPlacementHelper>(*rows, "Placement_Third", 2);
+    auto* third = Placement<Results::ThirdPlacementHelper>(*rows, "Placement_Third", 2);
     third->_1st = row(*third, "Row_1st", 0);
     third->_2nd = row(*third, "Row_2nd", 1);
     third->_4th = row(*third, "Row_4th", 3);
-    auto* last = Placement<UI::LastPlacementHelper>(*rows, "Placement_Last", 2);
+    auto* last = Placement<Results::LastPlacementHelper>(*rows, "Placement_Last", 2);
     last->_1st = row(*last, "Row_1st", 0);
     last->_2ndLast = row(*last, "Row_2ndLast", 1);
-    auto* other = Placement<UI::DefaultPlacementHelper>(*rows, "Placement_Default", 2);
+    auto* other = Placement<Results::DefaultPlacementHelper>(*rows, "Placement_Default", 2);
     other->_1st = row(*other, "Row_1st", 0);
     other->_beforeNew = row(*other, "Row_BeforeNew", 1);
     other->_afterNew = row(*other, "Row_AfterNew", 3);

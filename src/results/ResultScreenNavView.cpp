@@ -12,8 +12,8 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "navigation/Panel.h"
@@ -29,7 +29,7 @@ namespace Quillet::Results {
 
 namespace {
 
-using Placement = UI::ResultPlacementHelperBase::Placement;
+using Placement = Results::ResultPlacementHelperBase::Placement;
 
 void ShowPanel(const Engine::Ref<Brambly::Library::Navigation::Panel>& panel, bool show, bool animate = true) {
     if (Brambly::Library::Navigation::Panel* p = panel.Get()) {
@@ -40,7 +40,7 @@ void ShowPanel(const Engine::Ref<Brambly::Library::Navigation::Panel>& panel, bo
     }
 }
 
-Engine::InputField* NameInputOf(const UI::ResultPlacementHelperBase* helper) {
+Engine::InputField* NameInputOf(const Results::ResultPlacementHelperBase* helper) {
     const UI::NewResultBox* box = helper ? helper->newResultBox.Get() : nullptr;
     return box ? box->NameInput.Get() : nullptr;
 }
@@ -92,7 +92,7 @@ void ResultScreenNavView::ShowResults(std::shared_ptr<GameInfo> gameInfo, std::i
     if (!gameInfo || !_store || !_appInfo || !_puzzles) return;
     // A result still up is never dropped for the next one.
     if (_showing) {
-        if (UI::ResultPlacementHelperBase* previous = _currentPlacementHelper.Get()) previous->SubmitScore();
+        if (Results::ResultPlacementHelperBase* previous = _currentPlacementHelper.Get()) previous->SubmitScore();
     }
     StopAnimations();
     _showing = true;
@@ -131,7 +131,7 @@ void ResultScreenNavView::UpdatePlacement(const std::shared_ptr<GameInfo>& gameI
     if (ResultStar* s = star.Get()) s->Stop();
     for (Placement placement :
          {Placement::Highscore, Placement::Second, Placement::Third, Placement::Last, Placement::Default})
-        if (UI::ResultPlacementHelperBase* helper = HelperFor(placement)) helper->gameObject().SetActive(false);
+        if (Results::ResultPlacementHelperBase* helper = HelperFor(placement)) helper->gameObject().SetActive(false);
     if (captionText) captionText->SetText("");
     if (puzzlePiece) puzzlePiece->SetActive(false);
     if (puzzleIcon) puzzleIcon->gameObject().SetActive(false);
@@ -143,7 +143,7 @@ void ResultScreenNavView::UpdatePlacement(const std::shared_ptr<GameInfo>& gameI
         if (puzzleIcon) puzzleIcon->gameObject().SetActive(true);
     }
     if (captionText) captionText->SetText(_outcome->caption);
-    UI::ResultPlacementHelperBase* helper = HelperFor(_outcome->placement);
+    Results::ResultPlacementHelperBase* helper = HelperFor(_outcome->placement);
     _currentPlacementHelper = helper;
     if (helper) {
         helper->ShowScores(gameInfo, table, score, _outcome->newPlace);
@@ -157,7 +157,7 @@ void ResultScreenNavView::UpdatePlacement(const std::shared_ptr<GameInfo>& gameI
     if (ResultStar* s = star.Get()) s->Play(_outcome->star);
 }
 
-UI::ResultPlacementHelperBase* ResultScreenNavView::HelperFor(Placement placement) const {
+Results::ResultPlacementHelperBase* ResultScreenNavView::HelperFor(Placement placement) const {
     switch (placement) {
         case Placement::Highscore:
             return _placementHS.Get();
@@ -279,7 +279,7 @@ void ResultScreenNavView::StopAnimations() {
 void ResultScreenNavView::OnCancel() {
     BeginLeaving();
     if (!_showing) return;
-    if (UI::ResultPlacementHelperBase* helper = _currentPlacementHelper.Get()) helper->SubmitScore();
+    if (Results::ResultPlacementHelperBase* helper = _currentPlacementHelper.Get()) helper->SubmitScore();
     _showing = false;
     _revealed = false;
     if (Engine::Application::HasCurrent())
@@ -302,7 +302,7 @@ void ResultScreenNavView::OnHome() {
 void ResultScreenNavView::OnRestart() {
     if (!BeginLeaving()) return;
     // Entered now: the screen stays up until the new run is set up, and nothing on it reacts meanwhile.
-    if (UI::ResultPlacementHelperBase* helper = _currentPlacementHelper.Get()) helper->SubmitScore();
+    if (Results::ResultPlacementHelperBase* helper = _currentPlacementHelper.Get()) helper->SubmitScore();
     PrepareCancelAfterRestart();
     if (_gameService) _gameService->Restart();
 }
@@ -326,7 +326,7 @@ void ResultScreenNavView::OnFocusChanged(bool focused) {
 
 void ResultScreenNavView::StoreBeforeTheAppEnds() {
     if (!_showing) return;
-    if (UI::ResultPlacementHelperBase* helper = _currentPlacementHelper.Get()) helper->StoreScore();
+    if (Results::ResultPlacementHelperBase* helper = _currentPlacementHelper.Get()) helper->StoreScore();
 }
 
 void ResultScreenNavView::Play(const char* cue) {

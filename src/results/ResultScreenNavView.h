@@ -81,7 +81,7 @@ public:
     // A restart waits for the new run's set-up to close the screen.
     bool AwaitsRestart() const { return _awaitsRestart; }
     const std::optional<ResultOutcome>& Outcome() const { return _outcome; }
-    UI::ResultPlacementHelperBase* CurrentPlacementHelper() const { return _currentPlacementHelper.Get(); }
+    Results::ResultPlacementHelperBase* CurrentPlacementHelper() const { return _currentPlacementHelper.Get(); }
 
     using Brambly::Library::MVVM::ViewBase<UI::GameInfoViewModel>::ViewModelUpdated;
     void ViewModelUpdated() override {}
@@ -102,7 +102,7 @@ public:
     Engine::Ref<UI::MenuButtonView> highscoreButton;
     Engine::Ref<Engine::Text> scoreText;
     Engine::Ref<Engine::Text> captionText;
-    Engine::Ref<UI::ResultPlacementHelperBase> _placementHS, _placement2nd, _placement3rd, _placementLast,
+    Engine::Ref<Results::ResultPlacementHelperBase> _placementHS, _placement2nd, _placement3rd, _placementLast,
         _placementDefault;
 
 protected:
@@ -112,7 +112,7 @@ protected:
 private:
     void UpdatePlacement(const std::shared_ptr<GameInfo>& gameInfo, const std::vector<ScoreEntry>& table,
                          std::int32_t score);
-    UI::ResultPlacementHelperBase* HelperFor(UI::ResultPlacementHelperBase::Placement placement) const;
+    Results::ResultPlacementHelperBase* HelperFor(Results::ResultPlacementHelperBase::Placement placement) const;
     // Home or restart: the screen takes no more touches and its routines end; false when already leaving.
     bool BeginLeaving();
     void StopAnimations();
@@ -132,7 +132,7 @@ private:
     Puzzle::PuzzleDataManager* _puzzles = nullptr;
     Engine::AudioManager* _audio = nullptr;
 
-    Engine::Ref<UI::ResultPlacementHelperBase> _currentPlacementHelper;
+    Engine::Ref<Results::ResultPlacementHelperBase> _currentPlacementHelper;
     std::optional<ResultOutcome> _outcome;
     Engine::RoutineHandle _reveal;
     Engine::RoutineHandle _keyboard;

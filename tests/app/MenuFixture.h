@@ -3,7 +3,7 @@
 #include "app/Session.h"
 #include "core/AppInfoService.h"
 #include "core/AppSettings.h"
-#include "core/Container.h"
+#include "core/NavigationService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -14,9 +14,9 @@
 #include "engine/di/DiContainer.h"
 #include "engine/input/Input.h"
 #include "games/registry/GameRegistry.h"
+#include "library/ioc/Container.h"
 #include "navigation/Panel.h"
 #include "navigation/scenes/SceneLoader.h"
-#include "ui/navigation/NavigationService.h"
 
 #include <gtest/gtest.h>
 

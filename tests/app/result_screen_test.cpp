@@ -1,6 +1,5 @@
 #include "app/Session.h"
 #include "core/AppInfoService.h"
-#include "core/Container.h"
 #include "core/DialogService.h"
 #include "core/GameService.h"
 #include "core/ScoreData.h"
@@ -16,18 +15,19 @@
 #include "engine/input/OnScreenKeyboard.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/TextInputFocus.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInputFocus.h"
 #include "games/registry/GameRegistry.h"
+#include "library/ioc/Container.h"
 #include "navigation/Panel.h"
 #include "navigation/scenes/SceneLoader.h"
-#include "ui/game/HighscoreInPauseNavView.h"
-#include "ui/menus/MenuButtonView.h"
-#include "ui/score/ScoreEntryView.h"
 #include "puzzle/PuzzleDataManager.h"
 #include "results/ResultScreenNavView.h"
 #include "results/ResultStar.h"
+#include "ui/game/HighscoreInPauseNavView.h"
+#include "ui/menus/MenuButtonView.h"
 #include "ui/score/NewResultBox.h"
+#include "ui/score/ScoreEntryView.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@
 namespace Quillet::App {
 namespace {
 
-using Placement = UI::ResultPlacementHelperBase::Placement;
+using Placement = Results::ResultPlacementHelperBase::Placement;
 using Results::ResultScreenNavView;
 using Results::Star;
 

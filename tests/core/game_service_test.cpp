@@ -1,7 +1,6 @@
 #include "TestMiniGame.h"
 
 #include "core/AppInfoService.h"
-#include "core/Container.h"
 #include "core/DialogService.h"
 #include "core/DialogViews.h"
 #include "core/GameService.h"
@@ -18,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/KeyValueStore.h"
+#include "library/ioc/Container.h"
 
 #include <gtest/gtest.h>
 

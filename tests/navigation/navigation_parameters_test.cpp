@@ -1,4 +1,3 @@
-#include "core/GameInfo.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "navigation/CustomParameterEvent.h"
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Brambly::Library::Navigation;
@@ -34,13 +34,20 @@ TEST(NavigationParameters, OverrideDefaultReplacesOnlyMissingOrNullValues) {
     EXPECT_EQ(bag.GetValue<int>("nothing"), 0);
 }
 
+namespace {
+
+struct Record {
+    std::string id;
+};
+
+}
+
 TEST(NavigationParameters, SharedRecordsComeBackAsTheSameObject) {
-    auto info = std::make_shared<Quillet::GameInfo>();
-    info->id = "Game_Memory";
+    auto info = std::make_shared<Record>(Record{"Game_Memory"});
     NavigationParameters bag;
     bag.Add("gameinfo", info);
-    EXPECT_EQ(bag.GetValue<std::shared_ptr<Quillet::GameInfo>>("gameinfo"), info);
-    EXPECT_EQ(bag.GetValue<std::shared_ptr<Quillet::GameInfo>>("GameInfo"), nullptr);
+    EXPECT_EQ(bag.GetValue<std::shared_ptr<Record>>("gameinfo"), info);
+    EXPECT_EQ(bag.GetValue<std::shared_ptr<Record>>("GameInfo"), nullptr);
     EXPECT_EQ(bag.ToString(), "?gameinfo=");
 }
 
@@ -59,6 +66,14 @@ TEST(NavigationParameters, EngineObjectsAreTakenByWhatTheyAreAndReadEmptyOnceDes
     EXPECT_EQ(bag.GetValue<Engine::Ref<Screen>>("NavigationScreen").Get(), special);
     EXPECT_EQ(bag.GetValue<SpecialScreen*>("NavigationScreen"), special);
     EXPECT_THROW(bag.GetValue<Engine::RectTransform*>("NavigationScreen"), ParameterConversionError);
+
+    const SpecialScreen* readOnly = special;
+    bag.Add("Special", special);
+    bag.Add("ReadOnly", readOnly);
+    EXPECT_EQ(bag.GetValue<Screen*>("Special"), special);
+    EXPECT_EQ(bag.GetValue<Engine::Ref<Engine::Component>>("Special").Get(), special);
+    EXPECT_EQ(bag.GetValue<const Engine::Object*>("ReadOnly"), special);
+    EXPECT_THROW(bag.GetValue<Engine::RectTransform*>("Special"), ParameterConversionError);
 
     Engine::Object::DestroyImmediate(&special->gameObject());
     EXPECT_FALSE(bag.GetValue<Engine::Ref<Screen>>("NavigationScreen"));

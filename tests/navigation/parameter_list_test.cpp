@@ -184,23 +184,29 @@ struct Unrelated {
 
 }
 
-TEST(ParameterList, ReturnsObjectsOfAcceptingTypesUnchanged) {
+TEST(ParameterList, ReturnsObjectsThatAreNoEngineObjectsAsTheirOwnType) {
     auto circle = std::make_shared<Circle>();
+    const Circle* readOnly = circle.get();
     CustomParameters bag;
     bag.Add("shared", circle);
     bag.Add("raw", circle.get());
+    bag.Add("readOnly", readOnly);
     bag.Add("none", std::shared_ptr<Circle>());
 
     EXPECT_EQ(bag.GetValue<std::shared_ptr<Circle>>("shared"), circle);
-    const auto asShape = bag.GetValue<std::shared_ptr<Shape>>("shared");
-    EXPECT_EQ(asShape.get(), static_cast<Shape*>(circle.get()));
-    const auto asNamed = bag.GetValue<std::shared_ptr<const Named>>("shared");
-    ASSERT_TRUE(asNamed);
-    EXPECT_EQ(asNamed->Name(), "Kreis");
-    EXPECT_EQ(circle.use_count(), 4);
-
-    EXPECT_EQ(bag.GetValue<Named*>("raw"), static_cast<Named*>(circle.get()));
+    const auto asConst = bag.GetValue<std::shared_ptr<const Circle>>("shared");
+    ASSERT_TRUE(asConst);
+    EXPECT_EQ(asConst->Name(), "Kreis");
+    EXPECT_EQ(circle.use_count(), 3);
+    EXPECT_EQ(bag.GetValue<const Circle*>("raw"), readOnly);
+    EXPECT_EQ(bag.GetValue<const Circle*>("readOnly"), readOnly);
     EXPECT_EQ(bag.GetValue<std::shared_ptr<Shape>>("none"), nullptr);
+
+    // Without the engine's root class there is no run-time type to cast from: a base class is refused like an
+    // unrelated class, and const is never taken away.
+    EXPECT_THROW(bag.GetValue<std::shared_ptr<Shape>>("shared"), ParameterConversionError);
+    EXPECT_THROW(bag.GetValue<Named*>("raw"), ParameterConversionError);
+    EXPECT_THROW(bag.GetValue<Circle*>("readOnly"), ParameterConversionError);
     EXPECT_THROW(bag.GetValue<std::shared_ptr<Unrelated>>("shared"), ParameterConversionError);
     EXPECT_THROW(bag.GetValue<Unrelated*>("raw"), ParameterConversionError);
     EXPECT_THROW(bag.GetValue<int>("shared"), ParameterConversionError);

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace Quillet;
-using Placement = UI::ResultPlacementHelperBase::Placement;
+using Placement = Results::ResultPlacementHelperBase::Placement;
 using Results::Star;
 
 namespace {

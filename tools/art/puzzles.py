@@ -10,7 +10,6 @@ cell plus a margin for the tabs on all four sides, with the cell centred, so a p
 centre of its socket lines up with its neighbours. The full picture's name sorts before the pieces, so
 the loader's first picture is the one it drops.
 """
-import concurrent.futures
 import json
 import os
 import random
@@ -87,8 +86,6 @@ def piece_svg(picture, col, row, path):
 
 def main():
     args = sys.argv[1:]
-    # One worker per core this process may run on (taskset limits them).
-    jobs = len(os.sched_getaffinity(0))
     if len(args) != 3:
         sys.exit(__doc__)
     list_path, assets_dir, work_dir = args
@@ -117,8 +114,9 @@ def main():
                     f.write(piece_svg("picture.png", col, row, piece_path(col, row, horizontal, vertical)))
                 todo.append((svg, os.path.join(folder, "Piece_%02d.png" % i)))
 
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        list(pool.map(lambda job: render(*job), todo))
+    # One piece at a time: the build counts this step as one job.
+    for svg, png in todo:
+        render(svg, png)
     print("puzzles: cut %d pieces" % len(todo))
 
 

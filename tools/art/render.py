@@ -9,7 +9,6 @@ references inside a referenced SVG, so every SVG is first copied into one flat f
 rewritten, and a referenced SVG that references others itself is rendered to a PNG at its own size first
 and referenced as that. A picture is rendered again only when it or anything it uses changed.
 """
-import concurrent.futures
 import json
 import os
 import re
@@ -130,8 +129,6 @@ def write_sidecars(art_dir, assets_dir):
 
 def main():
     args = sys.argv[1:]
-    # One worker per core this process may run on (taskset limits them).
-    jobs_count = len(os.sched_getaffinity(0))
     if len(args) != 3:
         sys.exit(__doc__)
     art_dir, assets_dir, work_dir = args
@@ -146,12 +143,11 @@ def main():
     def depth(flat):
         return 1 + max((depth(r) for r in uses[flat] if r in prerender), default=0)
 
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs_count) as pool:
-        for level in sorted({depth(f) for f in prerender}):
-            batch = [f for f in prerender if depth(f) == level]
-            todo = [(os.path.join(stage_dir, f), os.path.join(stage_dir, f[:-4] + ".png"), None, None)
-                    for f in batch if stale(os.path.join(stage_dir, f[:-4] + ".png"), f)]
-            list(pool.map(lambda job: render(*job), todo))
+    # One picture at a time: the build counts this step as one job.
+    for level in sorted({depth(f) for f in prerender}):
+        for f in sorted(f for f in prerender if depth(f) == level):
+            if stale(os.path.join(stage_dir, f[:-4] + ".png"), f):
+                render(os.path.join(stage_dir, f), os.path.join(stage_dir, f[:-4] + ".png"))
 
     todo = []
     for src, out, width, height in jobs_list(art_dir):
@@ -163,9 +159,8 @@ def main():
             continue
         todo.append((os.path.join(stage_dir, flat), png, width, height))
 
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs_count) as pool:
-        for done in pool.map(lambda job: render(*job), todo):
-            print("rendered", os.path.relpath(done, assets_dir))
+    for job in todo:
+        print("rendered", os.path.relpath(render(*job), assets_dir))
     write_sidecars(art_dir, assets_dir)
 
 

@@ -154,8 +154,7 @@ def main():
         sys.exit(1)
     os.makedirs(os.path.join(args.assets, AUDIOS, PLURAL_CLIPS), exist_ok=True)
     os.makedirs(args.work, exist_ok=True)
-    speak_changed(VOICE, plural_clips(data, args.assets), os.path.join(args.work, "plural-clips.json"),
-                  os.path.join(args.work, "batch.tsv"))
+    speak_changed(VOICE, plural_clips(data, args.assets), os.path.join(args.work, "spoken-plurals.json"))
     os.makedirs(os.path.dirname(args.out), exist_ok=True)
     with open(args.out + ".part", "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)

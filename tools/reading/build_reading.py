@@ -1,20 +1,20 @@
 #!/usr/bin/python3
 """Builds the reading content beside the words: graded sentences, letters with their sounds, each word's
 first sound, and the word pairs (opposites, rhymes, singular and plural, look-alikes). Writes the game data
-into GameConfigurations/, speaks the clips that are new or changed, and prints the counts per grade.
+into GameConfigurations/ and the lists of clips to speak (the sentences; the sentence words and letters)
+for tools/speech/speak_manifest.py, and prints the counts per grade.
 
 Stops (exit 1) on a source the games could not use; spelling is the content checker's job."""
 import argparse
 import json
 import os
-import subprocess
 import sys
 
 import reading_sources as sources
 import sound_checks
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "speech"))
-from narrator import VOICE, speak_changed  # noqa: E402
+from narrator import VOICE  # noqa: E402
 
 # Grade-1 sentences are read a little slower, as for a first reader.
 SLOW_VOICE = [*VOICE[:-1], "120"]
@@ -26,10 +26,16 @@ MIN_LETTER_SECONDS = 0.2
 
 
 def write_json(path, data):
+    """Writes the file only when its content changes, so the steps reading it run again only then."""
+    text = json.dumps(data, ensure_ascii=False, indent=1)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     tmp = path + ".part"
     with open(tmp, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write(text)
     os.replace(tmp, path)
 
 
@@ -67,16 +73,6 @@ def sentence_records(sentences, pronunciation, word_speech):
     return records, whole, slow, forms
 
 
-def too_short(clips, shortest=MIN_LETTER_SECONDS):
-    """The clips that last less than `shortest` seconds: a quiet sound the silence trim cut away (mmm, nnn)."""
-    short = []
-    for clip in clips:
-        seconds = float(subprocess.run(["soxi", "-D", clip], capture_output=True, text=True, check=True).stdout)
-        if seconds < shortest:
-            short.append((clip, seconds))
-    return short
-
-
 def check_sounds(words, sentences, pronunciation, word_speech, checked_path):
     """Words of the lists and the sentences that the voice would say wrongly, but for those a person checked."""
     spoken = {w["word"]: spoken_form(w["word"], pronunciation, word_speech) for w in words}
@@ -87,6 +83,12 @@ def check_sounds(words, sentences, pronunciation, word_speech, checked_path):
         checked = {line.strip() for line in f if line.strip() and not line.startswith("#")}
     known = {word.lower() for word in spoken}
     return [(w, p) for w, p in sound_checks.problems(spoken, known) if w not in checked]
+
+
+def shared_first(clips, word_texts):
+    """The clips whose text the word tool speaks too come first: it speaks them last, so the two steps, side
+    by side, find each other's clips in the cache instead of both speaking them."""
+    return dict(sorted(clips.items(), key=lambda clip: clip[1] not in word_texts))
 
 
 def letter_records(letters):
@@ -141,6 +143,8 @@ def main():
         sys.exit(1)
 
     word_speech = sources.read_word_speech(args.words_list)
+    with open(args.words_list, encoding="utf-8") as f:
+        word_texts = {line.split("\t")[4] for line in f if line.count("\t") >= 4}
     with open(os.path.join(args.content, "speech", "pronunciation.json"), encoding="utf-8") as f:
         pronunciation = json.load(f)
     sentence_data, whole, slow, forms = sentence_records(sentences, pronunciation, word_speech)
@@ -158,27 +162,23 @@ def main():
     write_json(os.path.join(config, "SyllablePairs.json"), sources.syllable_pairs(words))
     write_json(os.path.join(config, "WordPairs.json"), {**pairs, "lookAlikes": look_alikes})
 
-    os.makedirs(args.work, exist_ok=True)
-    spoken = 0
-    for name, voice, clips in (("sentences", VOICE, whole), ("sentences-slow", SLOW_VOICE, slow),
-                               ("sentence-words", VOICE, forms), ("letters", VOICE, letter_clips)):
+    def batch(name, voice, clips, **limits):
         paths = {os.path.join(args.assets, asset + ".ogg"): text for asset, text in clips.items()}
-        spoken += speak_changed(voice, paths, os.path.join(args.work, f"spoken-{name}.json"),
-                                os.path.join(args.work, f"batch-{name}.tsv"))
+        return {"name": name, "voice": voice, "clips": paths, **limits}
 
-    short = too_short(os.path.join(args.assets, asset + ".ogg") for asset in letter_clips)
-    for clip, seconds in short:
-        print(f"build_reading.py: {clip} lasts {seconds:.2f} s; hold the sound longer in letters.tsv", file=sys.stderr)
-    if short:
-        sys.exit(1)
+    write_json(os.path.join(args.work, "speech-sentences.json"),
+               [batch("sentences", VOICE, whole), batch("sentences-slow", SLOW_VOICE, slow)])
+    write_json(os.path.join(args.work, "speech-words.json"),
+               [batch("sentence-words", VOICE, shared_first(forms, word_texts)),
+                batch("letters", VOICE, letter_clips, shortest=MIN_LETTER_SECONDS,
+                      hint="hold the sound longer in letters.tsv")])
 
     for grade in sorted({s.grade for s in sentences}):
         count = sum(1 for s in sentences if s.grade == grade)
         in_grade = sum(1 for w in words if grade in w.get("grades", []))
         print(f"build_reading.py: grade {grade}: {in_grade} words, {count} sentences")
     print(f"build_reading.py: {len(letter_data)} letter entries, {len(forms)} sentence word forms, "
-          f"{sum(len(v) for v in pairs.values())} word pairs, {len(look_alikes)} look-alike rows, "
-          f"{spoken} clips spoken now")
+          f"{sum(len(v) for v in pairs.values())} word pairs, {len(look_alikes)} look-alike rows")
 
 
 if __name__ == "__main__":

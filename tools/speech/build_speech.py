@@ -59,12 +59,13 @@ def add_lock_sound(spoken, clip, workdir):
         return
     lock = os.path.join(workdir, "lock.wav")
     speech = os.path.join(workdir, "lock_speech.wav")
-    subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", lock,
+    # Repeatable mode (-R), as for every clip: the same words make the same bytes.
+    subprocess.run(["sox", "-R", "-n", "-r", "22050", "-c", "1", lock,
                     "synth", "0.09", "sine", "420", "sine", "630", "fade", "q", "0.003", "0.09", "0.08",
                     "pad", "0", "0.05", "repeat", "1", "gain", "-8", "pad", "0", "0.15"], check=True)
-    subprocess.run(["sox", spoken, "-r", "22050", "-c", "1", speech], check=True)
+    subprocess.run(["sox", "-R", spoken, "-r", "22050", "-c", "1", speech], check=True)
     tmp = clip.replace(".ogg", ".part.ogg")
-    subprocess.run(["sox", lock, speech, "-C", "4", tmp], check=True)
+    subprocess.run(["sox", "-R", lock, speech, "-C", "4", tmp], check=True)
     os.replace(tmp, clip)
 
 
@@ -126,8 +127,7 @@ def main():
     os.makedirs(locked_dir, exist_ok=True)
     with tempfile.TemporaryDirectory() as scratch:
         for name, (voice, clips) in batches.items():
-            spoken = speak_changed(voice, clips, os.path.join(work, "spoken-%s.json" % name),
-                                   os.path.join(scratch, name + ".tsv"))
+            spoken = speak_changed(voice, clips, os.path.join(work, "spoken-%s.json" % name))
             print("build_speech: %s: %d of %d clips spoken" % (name, spoken, len(clips)))
         for clip, spoken in locked.items():
             add_lock_sound(spoken, clip, scratch)

@@ -44,9 +44,10 @@ done
 speak_one() {
   local out=$1 text=$2
   [[ -n "$text" ]] || { echo "speak.sh: empty text for $out" >&2; return 1; }
-  mkdir -p "$(dirname "$out")"
-  local wav
-  wav=$(mktemp --suffix=.wav)
+  # Shell built-ins where they do, since a batch starts a few programs per clip anyway.
+  local dir=${out%/*}
+  [[ $dir != "$out" && ! -d $dir ]] && mkdir -p "$dir"
+  local wav="${out%.ogg}.part.wav"
   # espeak-ng reads the text from stdin so that a leading "-" is never taken for an option.
   if ! printf '%s\n' "$text" | espeak-ng -v "$voice" -s "$speed" -p "$pitch" -w "$wav" --stdin; then
     rm -f "$wav"; echo "speak.sh: espeak-ng failed for $out" >&2; return 1
@@ -56,7 +57,8 @@ speak_one() {
   fi
   # Write beside the target and rename, so an interrupted build never leaves a truncated clip behind.
   local tmp="${out%.ogg}.part.ogg"
-  if ! sox "$wav" -C 4 "$tmp" reverse silence 1 0.01 -50d reverse pad 0 0.05; then
+  # -R: sox's repeatable mode, so the same text always makes the same bytes (the asset cache relies on it).
+  if ! sox -R "$wav" -C 4 "$tmp" reverse silence 1 0.01 -50d reverse pad 0 0.05; then
     rm -f "$wav" "$tmp"; echo "speak.sh: sox failed for $out" >&2; return 1
   fi
   rm -f "$wav"
@@ -65,6 +67,12 @@ speak_one() {
 
 if [[ -n "$batch" ]]; then
   [[ -r "$batch" ]] || { echo "speak.sh: cannot read $batch" >&2; exit 1; }
+  if [[ $jobs -eq 1 ]]; then
+    while IFS= read -r line; do
+      speak_one "${line%%$'\t'*}" "${line#*$'\t'}" || exit 1
+    done < <(grep -v -e '^[[:space:]]*$' -e '^#' "$batch")
+    exit 0
+  fi
   export -f speak_one
   export voice speed pitch ipa
   # One line per job; xargs stops with a non-zero status when any clip fails.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks speak.sh: a clip is real Vorbis speech with its trailing silence trimmed to the 50 ms pad, batch mode
-# makes every listed clip, and a batch with an empty text fails.
+# makes every listed clip, a batch with an empty text fails, and the same text makes the same bytes.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
@@ -19,11 +19,16 @@ if [[ -f "$work/one.ogg" ]]; then
   awk -v l="$length" -v t="$trimmed" 'BEGIN { exit !(l - t < 0.06) }' || fail "one.ogg keeps $length - $trimmed s of silence"
 fi
 
-printf '%s\t%s\n' "$work/a/b.ogg" "Der Igel" "$work/c.ogg" "-Die [[Zir'af@]]" > "$work/list.tsv"
-"$here/speak.sh" -j 2 --batch "$work/list.tsv" 2>/dev/null || fail "batch mode failed"
-[[ -s "$work/a/b.ogg" && -s "$work/c.ogg" ]] || fail "batch mode did not make every clip"
+# Batches one clip at a time (as the build speaks) and in parallel.
+for jobs in 1 2; do
+  printf '%s\t%s\n' "$work/$jobs/a/b.ogg" "Der Igel" "$work/$jobs/c.ogg" "-Die [[Zir'af@]]" > "$work/list.tsv"
+  "$here/speak.sh" -j $jobs --batch "$work/list.tsv" 2>/dev/null || fail "batch mode -j $jobs failed"
+  [[ -s "$work/$jobs/a/b.ogg" && -s "$work/$jobs/c.ogg" ]] || fail "batch mode -j $jobs did not make every clip"
 
-printf '%s\t%s\n' "$work/d.ogg" "Ball" "$work/e.ogg" "" > "$work/bad.tsv"
-if "$here/speak.sh" --batch "$work/bad.tsv" 2>/dev/null; then fail "a batch with an empty text succeeded"; fi
+  printf '%s\t%s\n' "$work/d.ogg" "Ball" "$work/e.ogg" "" > "$work/bad.tsv"
+  if "$here/speak.sh" -j $jobs --batch "$work/bad.tsv" 2>/dev/null; then fail "a -j $jobs batch with an empty text succeeded"; fi
+done
+# The asset cache serves a clip made before for a fresh one: the same text must make the same bytes.
+cmp -s "$work/1/a/b.ogg" "$work/2/a/b.ogg" || fail "the same text made different clips"
 
 exit $((failures > 0))

@@ -9,7 +9,6 @@ path a drag can select reads a banned word (content/lists), the puzzle's own wor
 spells no other word of the grade's list on any path and no real word along a line a child reads.
 """
 import argparse
-import concurrent.futures
 import os
 import random
 import sys
@@ -113,7 +112,8 @@ class Layouts:
             cells = indexed(path, size)
             forward = reads_forward(path)
             if len(path) in lengths:
-                self.checked.append((cells, forward, is_reading_line(path)))
+                # The cells as bits too, to find the path's last free cell at once.
+                self.checked.append((cells, forward, is_reading_line(path), sum(1 << i for i in cells)))
             if directions.allow(path):
                 self.by_length.setdefault(len(path), []).append((cells, forward, kind(path)))
 
@@ -136,8 +136,21 @@ class Layouts:
             placement[upper] = (cells, forward)
         return placement
 
-    def fill(self, placement):
-        """The letters of the grid, or None when some cell has no letter that keeps every path clean."""
+    def waiting(self, placement):
+        """The checked paths by the cell whose letter completes them: their last cell no word covers (-1
+        for a path the words cover alone). The same for every fill of one placement."""
+        placed = 0
+        for cells, _ in placement.values():
+            for i in cells:
+                placed |= 1 << i
+        waiting = {}
+        for path in self.checked:
+            waiting.setdefault((path[3] & ~placed).bit_length() - 1, []).append(path)
+        return waiting
+
+    def fill(self, placement, waiting):
+        """The letters of the grid, or None when some cell has no letter that keeps every path clean; `waiting`
+        is the placement's paths by the cell that completes them."""
         letters = [None] * (self.size * self.size)
         owner = [None] * len(letters)
         for upper, (cells, _) in placement.items():
@@ -146,7 +159,7 @@ class Layouts:
                 owner[i] = upper
 
         def clean(path):
-            cells, forward, reading_line = path
+            cells, forward, reading_line, _ = path
             text = "".join([letters[i] for i in cells])
             words = {owner[i] for i in cells}
             inside = words.pop() if len(words) == 1 else None
@@ -160,10 +173,6 @@ class Layouts:
             return not (reading_line and text in self.real and inside is None)
 
         # Each path is checked as soon as its last free cell has a letter.
-        waiting = {}
-        for path in self.checked:
-            free = [i for i in path[0] if letters[i] is None]
-            waiting.setdefault(max(free, default=-1), []).append(path)
         for path in waiting.get(-1, []):
             if self.quick(letters, path[0]) and not clean(path):
                 return None
@@ -191,8 +200,9 @@ class Layouts:
             placement = self.place(words, forward_only)
             if placement is None:
                 continue
+            waiting = self.waiting(placement)
             for _ in range(10):
-                letters = self.fill(placement)
+                letters = self.fill(placement, waiting)
                 if letters is not None:
                     return letters
         return None
@@ -278,9 +288,8 @@ def main():
         pool = word_pool(nouns, grade, speller, sources.banned)
         for difficulty in difficulties:
             jobs.append((design_id, difficulty, grade, pool, sources.banned, sources.real, args.seed))
-    # As many workers as this process may run on (a build pinned to two cores gets two).
-    with concurrent.futures.ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as workers:
-        results = list(workers.map(configuration, jobs))
+    # One after another: the build counts this step as one job and runs others beside it.
+    results = [configuration(job) for job in jobs]
     levels = []
     for (design_id, *_), result in zip(jobs, results):
         if not levels or levels[-1]["theme"] != design_id:

@@ -2,7 +2,6 @@
 """Renders the word pictures from the emoji artwork and pages of a contact sheet to review them."""
 import argparse
 import base64
-import concurrent.futures
 import html
 import json
 import os
@@ -159,9 +158,9 @@ def main():
                     os.remove(os.path.join(args.out, old))
     with open(made_path, "w", encoding="utf-8") as f:
         json.dump(sorted(wanted), f, ensure_ascii=False, indent=0)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
-        for future in [pool.submit(render, svg, png, SIZE, SIZE) for svg, png in jobs]:
-            future.result()
+    # One picture at a time: the build counts this step as one job.
+    for svg, png in jobs:
+        render(svg, png, SIZE, SIZE)
     with open(os.path.join(args.out, LICENCE_NAME), "w", encoding="utf-8") as f:
         f.write("The word pictures in this folder are rendered from the Noto Emoji artwork\n"
                 "(npm package @iconify-json/noto), Copyright Google Inc., licensed under the\n"

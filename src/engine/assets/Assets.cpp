@@ -1,4 +1,6 @@
 #include "engine/assets/AssetJson.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 
 #include "engine/assets/JsonMath.h"
 #include "engine/core/Application.h"

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/assets/Fwd.h"
 #include "engine/assets/MediaClips.h"
 #include "engine/assets/Prefab.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/Texture.h"
 #include "engine/core/Event.h"
 #include "engine/core/SystemHandle.h"
 

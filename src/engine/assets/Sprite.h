@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fwd.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
@@ -31,7 +32,5 @@ struct Sprite {
 
     [[nodiscard]] Vec2 size() const { return rect.size(); }
 };
-
-using SpritePtr = std::shared_ptr<const Sprite>;
 
 }  // namespace Engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Fwd.h"
+
 namespace Engine {
 
 // A decoded picture in memory: RGBA, 8 bits per channel, straight alpha, rows top to bottom without
@@ -35,7 +37,5 @@ private:
     std::string _name;
     std::uint64_t _id;
 };
-
-using TexturePtr = std::shared_ptr<Texture>;
 
 }  // namespace Engine

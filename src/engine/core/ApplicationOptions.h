@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/Log.h"
+#include "engine/core/LogLevel.h"
 #include "engine/core/Vec2.h"
 
 namespace Engine {

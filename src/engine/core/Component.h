@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 
 namespace Engine {
 
 class GameObject;
 class RectTransform;
+class Routine;
 
 // Behaviour attached to a GameObject. Lifecycle, per component:
 //   Awake        once, when its object is first active in the hierarchy (inside AddComponent when it is);
@@ -36,14 +36,23 @@ public:
     // Enabled and its object active in the hierarchy (and not destroyed).
     bool isActiveAndEnabled() const { return _onEnableCalled; }
 
+    // The lookups of the object (GameObject.h): a file that uses them includes it.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return Owner<T>().template GetComponent<T>();
+    }
     template <class T>
-    std::vector<T*> GetComponents() const;
+    std::vector<T*> GetComponents() const {
+        return Owner<T>().template GetComponents<T>();
+    }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return Owner<T>().template GetComponentInChildren<T>(includeInactive);
+    }
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return Owner<T>().template GetComponentInParent<T>(includeInactive);
+    }
 
     // Runs the routine at once until its first wait; it then resumes in the frame loop. Needs the object
     // active in the hierarchy (otherwise a warning is logged and nothing starts).
@@ -68,6 +77,13 @@ protected:
 
 private:
     friend class GameObject;
+
+    // The object, under a type that depends on T (see detail::Deferred).
+    template <class T>
+    const typename detail::Deferred<T, GameObject>::type& Owner() const {
+        return *_gameObject;
+    }
+
     friend class Application;
     friend class RectTransform;
 
@@ -87,6 +103,3 @@ private:
 };
 
 }  // namespace Engine
-
-// RectTransform (and through it GameObject) complete the picture for the templates above.
-#include "engine/core/RectTransform.h"

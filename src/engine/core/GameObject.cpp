@@ -155,6 +155,10 @@ DiContainer* GameObject::CurrentServices() {
     return Application::HasCurrent() ? &Application::Current().Services() : nullptr;
 }
 
+void GameObject::ReportUnboundService(const std::string& componentType) const {
+    Log::Error("{0}: Construct was not called on {1}, a service it needs is not bound", name(), componentType);
+}
+
 void GameObject::DestroyNow() {
     if (_destroying || !IsAlive()) return;
     CallbackScope scope;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeName.h"
@@ -87,6 +86,7 @@ private:
     void RefreshActiveInHierarchy();
     void SetSceneRecursive(Scene& scene);
     static DiContainer* CurrentServices();
+    void ReportUnboundService(const std::string& componentType) const;
 
     template <class T, class Visit>
     static bool VisitComponents(const GameObject& object, Visit&& visit);
@@ -108,9 +108,7 @@ T* GameObject::AddComponent(Args&&... args) {
     T* component = owned.get();
     AttachComponent(std::move(owned));
     if constexpr (HasConstruct<T>) {
-        if (!InjectConstruct(*component, CurrentServices())) {
-            Log::Error("{0}: Construct was not called on {1}, a service it needs is not bound", name(), TypeName<T>());
-        }
+        if (!InjectConstruct(*component, CurrentServices())) ReportUnboundService(TypeName<T>());
     }
     return FinishAddComponent(*component) ? component : nullptr;
 }
@@ -195,23 +193,4 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     return all;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-    return _gameObject->GetComponent<T>();
-}
-template <class T>
-std::vector<T*> Component::GetComponents() const {
-    return _gameObject->GetComponents<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
-    return _gameObject->GetComponentInParent<T>(includeInactive);
-}
-
 }  // namespace Engine
-
-#include "engine/core/ObjectQueries.h"

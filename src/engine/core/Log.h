@@ -5,12 +5,9 @@
 #include <string_view>
 
 #include "engine/core/Format.h"
+#include "engine/core/LogLevel.h"
 
 namespace Engine {
-
-enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3, None = 4 };
-
-const char* ToString(LogLevel level);
 
 // The engine log. Messages below the minimum level are dropped; the rest go to stderr and to every
 // active LogCapture. With arguments, the message is a Format pattern: Log::Warning("Fehlt: {0}", name).

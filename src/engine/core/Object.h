@@ -37,6 +37,7 @@ public:
     static void DestroyImmediate(Object& object) { DestroyImmediate(&object); }
 
     // All components of type T (classes or interfaces) on objects of the loaded scenes, in hierarchy order.
+    // The files that call these include GameObject.h.
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     template <class T>
@@ -60,6 +61,16 @@ private:
 
 namespace detail {
 
+// U under a name that depends on T: a template that uses it is checked where it is used, so a header can
+// offer lookups over a type it only declares, and only the files that call them need the whole type.
+template <class T, class U>
+struct Deferred {
+    using type = U;
+};
+
+// Every object of the loaded scenes (the kept-alive scene last), parents before children.
+std::vector<GameObject*> LoadedGameObjects(bool includeInactive);
+
 // The handle of the Object behind `target` (an Object or an interface one implements); null for others.
 template <class T>
 ObjectHandle AliveHandleOf(const T* target) {
@@ -74,5 +85,31 @@ ObjectHandle AliveHandleOf(const T* target) {
 }
 
 }  // namespace detail
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> found;
+    for (typename detail::Deferred<T, GameObject>::type* o : detail::LoadedGameObjects(includeInactive)) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            found.push_back(o);
+        } else {
+            auto own = o->template GetComponents<T>();
+            found.insert(found.end(), own.begin(), own.end());
+        }
+    }
+    return found;
+}
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+    for (typename detail::Deferred<T, GameObject>::type* o : detail::LoadedGameObjects(includeInactive)) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return o;
+        } else if (T* t = o->template GetComponent<T>()) {
+            return t;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace Engine

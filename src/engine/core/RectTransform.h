@@ -133,5 +133,3 @@ private:
 };
 
 }  // namespace Engine
-
-#include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/Physics2D.h"
 
 namespace Engine {

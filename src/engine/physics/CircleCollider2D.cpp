@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 
 namespace Engine {

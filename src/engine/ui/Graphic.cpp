@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/UiTree.h"
 
 namespace Engine {

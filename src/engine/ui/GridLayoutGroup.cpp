@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace Engine {

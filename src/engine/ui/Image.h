@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/Sprite.h"
+#include "engine/assets/Fwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Texture.h"
+#include "engine/assets/Fwd.h"
 #include "engine/core/Vec3.h"
 #include "engine/ui/Graphic.h"
 

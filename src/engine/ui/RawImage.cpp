@@ -1,6 +1,6 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/Texture.h"
+#include "engine/assets/Fwd.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/Graphic.h"
 

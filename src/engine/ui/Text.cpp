@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/assets/Texture.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/UiDrawContext.h"
 

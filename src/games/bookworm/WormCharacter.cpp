@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "games/bookworm/FollowPath.h"
 #include "util/animation/CustomSpriteAnimation.h"

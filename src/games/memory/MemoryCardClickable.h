@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
 #include "games/memory/MemoryData.h"
 
 namespace Engine {

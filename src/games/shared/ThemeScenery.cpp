@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "games/shared/CoverBackground.h"
+#include "engine/ui/CoverBackground.h"
 #include "games/shared/ItemSource.h"
 
 #include <utility>
@@ -41,7 +41,7 @@ void ThemeScenery::Update() {
 }
 
 ThemeScenery& AddThemeScenery(Engine::GameObject& gameRoot, Engine::Color plain) {
-    Engine::Image* picture = CreateCoverBackground(gameRoot, plain);
+    Engine::Image* picture = Engine::CreateCoverBackground(gameRoot, plain);
     picture->transform().SetSiblingIndex(0);
     auto* scenery = gameRoot.AddComponent<ThemeScenery>();
     scenery->background = picture;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vec3.h"
 #include "games/speedreading/SpeedReadingClickable.h"
 
 namespace Quillet::Games::SpeedReading {

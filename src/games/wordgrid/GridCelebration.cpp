@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "util/particles/CustomParticleEmitterController.h"

@@ -1,8 +1,8 @@
 #include "navigation/controller/BackButton.h"
 
-#include "core/Container.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "library/ioc/Container.h"
 #include "navigation/controller/NavigationController.h"
 
 namespace Brambly::Library::Navigation {

@@ -1,5 +1,6 @@
 #include "navigation/controller/NavigationController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "navigation/controller/NavigationCommandMB.h"
 #include "navigation/controller/NavigationKeys.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Container.h"
 #include "engine/core/Ref.h"
+#include "library/ioc/Container.h"
 #include "navigation/controller/IBackButtonAware.h"
 #include "navigation/controller/INavigationAware.h"
 #include "navigation/controller/NavigationController.h"

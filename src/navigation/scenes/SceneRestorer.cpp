@@ -1,6 +1,7 @@
 #include "navigation/scenes/SceneRestorer.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "navigation/scenes/SceneLoader.h"

@@ -1,5 +1,6 @@
 #include "navigation/transitions/NGNSetInactiveExt.h"
 
+#include "engine/core/GameObject.h"
 #include "navigation/transitions/NGNPanel.h"
 
 namespace Brambly::Library::Navigation {

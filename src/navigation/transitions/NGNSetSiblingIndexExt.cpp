@@ -1,5 +1,6 @@
 #include "navigation/transitions/NGNSetSiblingIndexExt.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "navigation/transitions/NGNPanel.h"

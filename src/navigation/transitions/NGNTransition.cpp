@@ -1,5 +1,6 @@
 #include "navigation/transitions/NGNTransition.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "navigation/transitions/NGNPanel.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/AppNavViews.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
 #include "engine/tween/Sequence.h"
 #include "navigation/controller/NavigationViewBase.h"
 #include "navigation/mvvm/ViewModelBase.h"
-#include "ui/navigation/AppNavViews.h"
 
 #include <cstdint>
 #include <functional>

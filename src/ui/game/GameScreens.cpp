@@ -1,6 +1,5 @@
 #include "ui/game/GameScreens.h"
 
-#include "core/Controller.h"
 #include "core/GameService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/ioc/Controller.h"
 #include "navigation/PanelFadeAlpha.h"
 #include "navigation/PanelScale.h"
 #include "navigation/controller/NavigationController.h"

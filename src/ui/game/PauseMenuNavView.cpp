@@ -2,9 +2,9 @@
 
 #include "core/AudioCues.h"
 #include "core/GameService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "navigation/Panel.h"
-#include "ui/navigation/NavigationService.h"
 
 namespace Quillet::UI {
 

@@ -1,8 +1,9 @@
 #include "ui/intro/Intro.h"
 
+#include "core/SceneService.h"
 #include "engine/input/Input.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
-#include "ui/navigation/SceneService.h"
 
 namespace Quillet::UI {
 

@@ -1,13 +1,13 @@
 #include "ui/intro/IntroScene.h"
 
+#include "core/SceneService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CoverBackground.h"
 #include "engine/ui/Image.h"
-#include "games/shared/CoverBackground.h"
 #include "ui/intro/Intro.h"
-#include "ui/navigation/SceneService.h"
 #include "ui/widgets/MenuArt.h"
 
 namespace Quillet::UI {
@@ -28,7 +28,7 @@ void BuildIntro(const AppSettingsValues& values) {
     root->AddComponent<Engine::Canvas>();
     Engine::GameObject* background = MenuArt::Stretched("Background", root);
     MenuArt::Art(*background, "Textures/Backgrounds/Start", MenuArt::NIGHT)->SetRaycastTarget(false);
-    background->AddComponent<Games::Shared::CoverBackground>();
+    background->AddComponent<Engine::CoverBackground>();
 
     Engine::GameObject* logo = MenuArt::Place("Logo", *root, {0.0f, 60.0f}, {900.0f, 360.0f});
     Engine::Image* logoImage = MenuArt::Art(*logo, "Textures/UI/Logo", MenuArt::SUN);

@@ -1,9 +1,9 @@
 #include "ui/menus/AboutNavView.h"
 
+#include "core/NavigationService.h"
 #include "engine/core/GameObject.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/navigation/NavigationService.h"
 
 namespace Quillet::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/AppNavViews.h"
 #include "engine/core/Ref.h"
 #include "navigation/controller/NavigationViewBase.h"
 #include "navigation/mvvm/ViewModelBase.h"
-#include "ui/navigation/AppNavViews.h"
 
 #include <array>
 #include <cstdint>

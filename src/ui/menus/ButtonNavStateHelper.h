@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/NavigationService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "ui/navigation/NavigationService.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameInfo.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/Fwd.h"
 #include "navigation/mvvm/ViewModelBase.h"
 
 #include <memory>

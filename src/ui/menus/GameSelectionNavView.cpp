@@ -1,15 +1,16 @@
 #include "ui/menus/GameSelectionNavView.h"
 
 #include "core/AppInfoService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/storage/KeyValueStore.h"
 #include "ui/menus/GameSelectorView.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/navigation/NavigationService.h"
 #include "util/carousel/Pager.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 

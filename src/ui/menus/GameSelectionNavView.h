@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/AppNavViews.h"
 #include "engine/audio/AudioHandle.h"
 #include "engine/core/Ref.h"
 #include "navigation/controller/NavigationViewBase.h"
 #include "navigation/mvvm/ViewModelBase.h"
-#include "ui/navigation/AppNavViews.h"
 
 #include <functional>
 #include <memory>

@@ -2,14 +2,14 @@
 
 #include "core/AppInfoService.h"
 #include "core/DialogService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Button.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/navigation/NavigationService.h"
 
 namespace Quillet::UI {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppNavViews.h"
 #include "core/Theme.h"
 #include "engine/audio/AudioHandle.h"
 #include "engine/core/Component.h"
@@ -7,7 +8,6 @@
 #include "engine/routines/RoutineHandle.h"
 #include "navigation/controller/NavigationViewBase.h"
 #include "navigation/mvvm/ViewModelBase.h"
-#include "ui/navigation/AppNavViews.h"
 
 #include <vector>
 

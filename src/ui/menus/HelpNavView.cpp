@@ -1,6 +1,7 @@
 #include "ui/menus/HelpNavView.h"
 
 #include "engine/audio/AudioManager.h"
+#include "engine/core/GameObject.h"
 #include "navigation/Panel.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"

@@ -4,12 +4,12 @@
 #include "core/AppInfoService.h"
 #include "core/AudioCues.h"
 #include "core/DialogService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
-#include "ui/navigation/NavigationService.h"
 #include "ui/speech/MainMenuAudioButton.h"
 #include "ui/widgets/MenuArt.h"
 

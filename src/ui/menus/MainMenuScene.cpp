@@ -1,8 +1,7 @@
 #include "ui/menus/MainMenuScene.h"
 
 #include "core/AndroidBackButtonService.h"
-#include "core/Container.h"
-#include "core/Controller.h"
+#include "core/SceneService.h"
 #include "core/Theme.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -10,9 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverBackground.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/shared/CoverBackground.h"
+#include "library/ioc/Container.h"
+#include "library/ioc/Controller.h"
 #include "navigation/PanelFadeAlpha.h"
 #include "navigation/PanelScale.h"
 #include "navigation/controller/NavigationController.h"
@@ -24,7 +25,6 @@
 #include "ui/menus/MenuBuild.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/ThemeDependentActivator.h"
-#include "ui/navigation/SceneService.h"
 #include "ui/widgets/MenuArt.h"
 
 namespace Quillet::UI {
@@ -38,7 +38,7 @@ using Engine::GameObject;
 GameObject* Background(GameObject& parent, const std::string& name, const std::string& art) {
     GameObject* background = MenuArt::Stretched(name, &parent);
     MenuArt::Art(*background, art, MenuArt::NIGHT)->SetRaycastTarget(false);
-    background->AddComponent<Games::Shared::CoverBackground>();
+    background->AddComponent<Engine::CoverBackground>();
     return background;
 }
 

@@ -5,12 +5,12 @@
 #include "core/AppInfoService.h"
 #include "core/DialogService.h"
 #include "core/ISceneService.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/storage/KeyValueStore.h"
-#include "ui/navigation/NavigationService.h"
 
 #include <functional>
 #include <string>

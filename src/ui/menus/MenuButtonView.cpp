@@ -1,5 +1,6 @@
 #include "ui/menus/MenuButtonView.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Sprite.h"
+#include "engine/assets/Fwd.h"
 #include "navigation/mvvm/ViewModelBase.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "ui/menus/MenuOverlayHelper.h"
 
+#include "engine/core/GameObject.h"
 #include "navigation/Panel.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/NavigationService.h"
 #include "ui/game/OverlayHelper.h"
-#include "ui/navigation/NavigationService.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "ui/navigation/PuzzleNavView.h"
 
+#include "core/NavigationService.h"
 #include "navigation/ParameterKeys.h"
-#include "ui/navigation/NavigationService.h"
 
 namespace Quillet::Services {
 

@@ -1,6 +1,6 @@
 #include "ui/navigation/PuzzleOverviewNavView.h"
 
-#include "ui/navigation/NavigationService.h"
+#include "core/NavigationService.h"
 
 namespace Quillet::Services {
 

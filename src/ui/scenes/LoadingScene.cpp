@@ -1,6 +1,7 @@
 #include "ui/scenes/LoadingScene.h"
 
 #include "core/AppInfoService.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

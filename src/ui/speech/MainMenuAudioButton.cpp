@@ -2,9 +2,9 @@
 
 #include "core/AppInfoService.h"
 #include "core/AudioCues.h"
+#include "core/NavigationService.h"
 #include "engine/audio/AudioManager.h"
 #include "ui/menus/MenuButtonView.h"
-#include "ui/navigation/NavigationService.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
 
 #include <cstdio>

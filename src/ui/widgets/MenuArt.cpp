@@ -1,6 +1,7 @@
 #include "ui/widgets/MenuArt.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

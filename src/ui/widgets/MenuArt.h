@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Sprite.h"
+#include "engine/assets/Fwd.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 

@@ -1,6 +1,5 @@
 #include "ui/widgets/TapBounce.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace Quillet::UI {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/assets/Sprite.h"
+#include "engine/assets/Fwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/assets/Fwd.h"
 #include "engine/assets/Prefab.h"
-#include "engine/assets/Sprite.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "util/screen/ScreenValues.h"

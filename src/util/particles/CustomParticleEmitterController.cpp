@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "util/particles/CustomParticleController.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "util/particles/CustomParticleEmitterController.h"
 

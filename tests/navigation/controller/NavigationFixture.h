@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Container.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "library/ioc/Container.h"
 #include "navigation/PanelFadeAlpha.h"
 #include "navigation/controller/NavigationController.h"
 #include "navigation/controller/NavigationScreen.h"

@@ -10,9 +10,11 @@ import unittest
 READING_DIR = os.environ.get("QUILLET_READING_DIR") or os.path.join(
     os.path.dirname(__file__), "..", "..", "..", "tools", "reading")
 sys.path.insert(0, os.path.abspath(READING_DIR))
+sys.path.insert(0, os.path.abspath(os.path.join(READING_DIR, "..", "speech")))
 
 import build_reading  # noqa: E402
 import reading_sources as sources  # noqa: E402
+import speak_manifest  # noqa: E402
 
 LETTERS = ("upper\tlower\tsound\tsimilarUpper\tsimilarLower\tdifferent\n"
            "A\ta\t[[a:]]\tH\to\tS\nF\tf\t[[f::]]\tE\tt\tO\nS\ts\t[[s::]]\tZ\tz\tT\nV\tv\t[[f::]]\tW\tw\tO\n"
@@ -89,7 +91,8 @@ class ReadingSources(unittest.TestCase):
         for seconds in ("0.05", "0.5"):
             clips.append(os.path.join(self.dir, f"tone{seconds}.ogg"))
             subprocess.run(["sox", "-n", clips[-1], "synth", seconds, "sine", "220"], check=True)
-        self.assertEqual([clip for clip, _ in build_reading.too_short(clips)], [clips[0]])
+        self.assertEqual([clip for clip, _ in speak_manifest.too_short(clips, build_reading.MIN_LETTER_SECONDS)],
+                         [clips[0]])
 
     def test_unusable_rows_name_file_and_line(self):
         words = [{"word": "Maus", "audio": "LoadableAssets/Audios/Maus"}, {"word": "Haus"}]

@@ -1,5 +1,6 @@
 #include "core/AppInfoService.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"

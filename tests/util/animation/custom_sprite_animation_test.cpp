@@ -1,3 +1,4 @@
+#include "engine/assets/Sprite.h"
 #include "util/animation/CustomSpriteAnimation.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,21 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 
 #include <mutex>
+#include <string>
 
 namespace Brambly::Library::IoC {
+
+namespace detail {
+// The singleton's log lines, out of line so that its users need not see the log.
+void ReportRefusedAfterQuit(const std::string& typeName);
+void ReportSeveralInstances();
+void ReportMadeInstance(const std::string& typeName, const std::string& objectName);
+void ReportFoundInstance(const std::string& objectName);
+}
 
 // Base of scene components of which exactly one may exist; Instance() finds it or makes it.
 template <class T>
@@ -48,8 +56,7 @@ T* Singleton<T>::Instance() {
         state.applicationIsQuitting = false;
     }
     if (state.applicationIsQuitting) {
-        Engine::Log::Warning("[Singleton] Instance '" + typeName +
-                             "' already destroyed on application quit. Won't create again - returning null.");
+        detail::ReportRefusedAfterQuit(typeName);
         return nullptr;
     }
     std::lock_guard guard(state.lock);
@@ -57,19 +64,16 @@ T* Singleton<T>::Instance() {
         const std::vector<T*> existing = Engine::Object::FindObjectsOfType<T>();
         state.instance = existing.empty() ? nullptr : existing.front();
         if (existing.size() > 1) {
-            Engine::Log::Error(
-                "[Singleton] Something went really wrong  - there should never be more than 1 "
-                "singleton! Reopening the scene might fix it.");
+            detail::ReportSeveralInstances();
             return state.instance.Get();
         }
         if (existing.empty()) {
             Engine::GameObject* object = Engine::GameObject::Create("(singleton) " + typeName);
             state.instance = object->AddComponent<T>();
             Engine::GameObject::DontDestroyOnLoad(*object);
-            Engine::Log::Info("[Singleton] An instance of " + typeName + " is needed in the scene, so '" +
-                              object->name() + "' was created.");
+            detail::ReportMadeInstance(typeName, object->name());
         } else {
-            Engine::Log::Info("[Singleton] Using instance already created: " + existing.front()->gameObject().name());
+            detail::ReportFoundInstance(existing.front()->gameObject().name());
         }
     }
     return state.instance.Get();

@@ -5,8 +5,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "results/ResultPlacementHelperBase.h"
 #include "ui/score/NewResultBox.h"
-#include "ui/score/ResultPlacementHelperBase.h"
 #include "ui/score/ScoreEntryView.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 
 using namespace Quillet;
 using namespace Quillet::UI;
+using namespace Quillet::Results;
 using Placement = ResultPlacementHelperBase::Placement;
 
 namespace {

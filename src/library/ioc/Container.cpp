@@ -1,4 +1,4 @@
-#include "core/Container.h"
+#include "library/ioc/Container.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"

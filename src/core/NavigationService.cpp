@@ -1,4 +1,4 @@
-#include "ui/navigation/NavigationService.h"
+#include "core/NavigationService.h"
 
 #include "core/DialogViews.h"
 #include "engine/core/Application.h"

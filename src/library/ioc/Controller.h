@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/Container.h"
-#include "core/Singleton.h"
-#include "engine/core/Log.h"
+#include "library/ioc/Container.h"
+#include "library/ioc/Singleton.h"
 
 #include <stdexcept>
 #include <vector>

@@ -7,15 +7,13 @@
 #include <string>
 
 namespace Engine {
-class Image;
-}
 
-namespace Quillet::Games::Shared {
+class Image;
 
 // Keeps a background picture's aspect ratio on any screen: it covers its parent and the overflow is cut
 // at the edges, so a 16:9 picture on a 4:3 or 19.5:9 screen loses a strip instead of stretching. The
 // picture is the object's Image sprite or RawImage texture.
-class CoverBackground : public Engine::Component {
+class CoverBackground : public Component {
 protected:
     void LateUpdate() override;
 };
@@ -23,7 +21,6 @@ protected:
 // A "Background" layer filling `parent`: an Image that covers the screen and lets touches through to what
 // lies above it. It shows the sprite at `picturePath` when there is one, else `colour` (seen until a design
 // gives it its picture).
-Engine::Image* CreateCoverBackground(Engine::GameObject& parent, Engine::Color colour,
-                                     const std::string& picturePath = "");
+Image* CreateCoverBackground(GameObject& parent, Color colour, const std::string& picturePath = "");
 
 }

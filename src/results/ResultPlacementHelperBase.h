@@ -17,9 +17,11 @@ class RectTransform;
 }
 
 namespace Quillet::UI {
-
 class NewResultBox;
 class ScoreEntryView;
+}
+
+namespace Quillet::Results {
 
 // Shows a new result in its place among the stored ones, with a few of them around it, and enters it into
 // the table when asked. One subclass per layout; PlacementFor says which one a result takes.
@@ -49,12 +51,12 @@ public:
     Engine::Event<>* OnInputSelect() const;
     Engine::RectTransform* NewResultBoxTransform() const;
 
-    Engine::Ref<NewResultBox> newResultBox;
+    Engine::Ref<UI::NewResultBox> newResultBox;
 
 protected:
     virtual void ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t newPlace) = 0;
     // Shows stored entry `index` in the row with place `place`, or hides the row when the table is too short.
-    static void ShowRow(const Engine::Ref<ScoreEntryView>& row, const std::vector<ScoreEntry>& scoreList,
+    static void ShowRow(const Engine::Ref<UI::ScoreEntryView>& row, const std::vector<ScoreEntry>& scoreList,
                         std::size_t index, std::int32_t place);
 
 private:
@@ -73,7 +75,7 @@ private:
 // A new best: the old first and second follow it.
 class HighscorePlacementHelper : public ResultPlacementHelperBase {
 public:
-    Engine::Ref<ScoreEntryView> _2nd, _3rd;
+    Engine::Ref<UI::ScoreEntryView> _2nd, _3rd;
 
 protected:
     void ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t newPlace) override;
@@ -81,7 +83,7 @@ protected:
 
 class SecondPlacementHelper : public ResultPlacementHelperBase {
 public:
-    Engine::Ref<ScoreEntryView> _1st, _3rd;
+    Engine::Ref<UI::ScoreEntryView> _1st, _3rd;
 
 protected:
     void ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t newPlace) override;
@@ -89,7 +91,7 @@ protected:
 
 class ThirdPlacementHelper : public ResultPlacementHelperBase {
 public:
-    Engine::Ref<ScoreEntryView> _1st, _2nd, _4th;
+    Engine::Ref<UI::ScoreEntryView> _1st, _2nd, _4th;
 
 protected:
     void ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t newPlace) override;
@@ -98,7 +100,7 @@ protected:
 // Behind every stored entry: the best and the last stored one.
 class LastPlacementHelper : public ResultPlacementHelperBase {
 public:
-    Engine::Ref<ScoreEntryView> _1st, _2ndLast;
+    Engine::Ref<UI::ScoreEntryView> _1st, _2ndLast;
 
 protected:
     void ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t newPlace) override;
@@ -107,7 +109,7 @@ protected:
 // Further down with stored entries behind it: the best and the neighbours on either side.
 class DefaultPlacementHelper : public ResultPlacementHelperBase {
 public:
-    Engine::Ref<ScoreEntryView> _1st, _beforeNew, _afterNew;
+    Engine::Ref<UI::ScoreEntryView> _1st, _beforeNew, _afterNew;
 
 protected:
     void ShowScoreList(const std::vector<ScoreEntry>& scoreList, std::int32_t newPlace) override;

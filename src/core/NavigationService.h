@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/Container.h"
+#include "core/AppNavViews.h"
 #include "core/INavigationService.h"
 #include "engine/core/Event.h"
 #include "engine/core/SystemHandle.h"
 #include "engine/core/TypeName.h"
+#include "library/ioc/Container.h"
 #include "navigation/controller/NavigationController.h"
 #include "navigation/controller/NavigationScreen.h"
-#include "ui/navigation/AppNavViews.h"
 
 #include <cstdint>
 #include <string>

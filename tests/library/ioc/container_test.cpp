@@ -1,10 +1,10 @@
-#include "core/Container.h"
-#include "core/Controller.h"
-#include "core/Singleton.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/TypeName.h"
+#include "library/ioc/Container.h"
+#include "library/ioc/Controller.h"
+#include "library/ioc/Singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/score/ResultPlacementHelperBase.h"
+#include "results/ResultPlacementHelperBase.h"
 
 #include "core/ScoreData.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +8,7 @@
 #include "ui/score/NewResultBox.h"
 #include "ui/score/ScoreEntryView.h"
 
-namespace Quillet::UI {
+namespace Quillet::Results {
 
 ResultPlacementHelperBase::Placement ResultPlacementHelperBase::PlacementFor(std::int32_t newPlace, std::size_t count) {
     if (newPlace <= 0) return Placement::Highscore;
@@ -25,7 +25,7 @@ void ResultPlacementHelperBase::ShowScores(const std::shared_ptr<GameInfo>& game
     _newScore = newScore;
     _stored.reset();
     _submitted = false;
-    if (NewResultBox* box = newResultBox.Get()) {
+    if (UI::NewResultBox* box = newResultBox.Get()) {
         if (box->Place) box->Place->SetText(std::to_string(newPlace + 1) + ".");
         if (box->Score) box->Score->SetText(std::to_string(newScore));
         if (box->NameInput) {
@@ -74,10 +74,10 @@ std::string ResultPlacementHelperBase::TypedName() const {
     return newResultBox && newResultBox->NameInput ? newResultBox->NameInput->text() : std::string();
 }
 
-void ResultPlacementHelperBase::ShowRow(const Engine::Ref<ScoreEntryView>& row,
+void ResultPlacementHelperBase::ShowRow(const Engine::Ref<UI::ScoreEntryView>& row,
                                         const std::vector<ScoreEntry>& scoreList, std::size_t index,
                                         std::int32_t place) {
-    ScoreEntryView* view = row.Get();
+    UI::ScoreEntryView* view = row.Get();
     if (!view) return;
     const bool shown = index < scoreList.size();
     view->gameObject().SetActive(shown);

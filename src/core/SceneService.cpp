@@ -1,12 +1,12 @@
-#include "ui/navigation/SceneService.h"
+#include "core/SceneService.h"
 
 #include "core/AppInfoService.h"
+#include "core/NavigationService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "navigation/scenes/SceneLoader.h"
-#include "ui/navigation/NavigationService.h"
 
 #include <algorithm>
 #include <utility>
