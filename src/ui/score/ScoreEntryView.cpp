@@ -59,6 +59,8 @@ void ScoreEntryView::ShowName(const std::string& name) {
     text.SetFontSize(_nameFontSize);
     text.SetText(name);
     const float width = text.transform().rect().width;
+    // A label without a width has no column to fit.
+    if (width <= 0.0f) return;
     const int smallest = std::max(1, static_cast<int>(std::lround(_nameFontSize * NAME_MIN_SCALE)));
     for (int size = _nameFontSize; size > smallest && !FitsOneLine(text, width);) text.SetFontSize(--size);
     std::string kept = name;
