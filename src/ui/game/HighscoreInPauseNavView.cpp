@@ -67,14 +67,12 @@ void HighscoreInPauseNavView::RebuildRows() {
             return a.entry.scorePoints > b.entry.scorePoints;
         });
     }
-    ShowScoreRows(contentList.Get(), rowTemplate, rows);
     if (noEntries) noEntries->SetActive(rows.empty());
     if (!scroller) return;
     const auto marked = std::ranges::find_if(rows, &ScoreRow::isNew);
-    if (marked == rows.end())
-        scroller->ScrollToTop();
-    else
-        scroller->ScrollToChild(static_cast<int>(marked - rows.begin()));
+    const int markedIndex = marked == rows.end() ? -1 : static_cast<int>(marked - rows.begin());
+    scroller->ShowRows(rowTemplate, std::move(rows));
+    if (markedIndex >= 0) scroller->ScrollToRow(markedIndex);
 }
 
 }

@@ -371,6 +371,66 @@ TEST_F(GameOverlayTest, ALongTableOverTheResultOpensAtTheNewEntry) {
     EXPECT_FALSE(inView(19));
 }
 
+// A table of 10,000 entries has row objects only around its viewport, and the rows in view are the right
+// ones: over the result around the new entry, dragged to the end at the last rows, back at the first.
+TEST_F(GameOverlayTest, AHugeTableShowsTheRowsInViewFromABoundedSetOfRows) {
+    constexpr int COUNT = 10000;
+    std::string stored = "[";
+    for (int i = 0; i < COUNT; ++i)
+        stored += (i ? "," : "") + std::string(R"({"name":"Kind","scorePoints":)") + std::to_string(2 * (COUNT - i)) + "}";
+    store.SetString(*ScoreData::TableKey(record.get(), Quillet::Theme::Jungle), stored + "]");
+    // Behind the 5001 entries of 10,000 points or more.
+    constexpr int NEW_INDEX = 5001;
+    const auto expectedPoints = [](int index) {
+        return index < NEW_INDEX ? 2 * (COUNT - index) : index == NEW_INDEX ? 9999 : 2 * (COUNT - index + 1);
+    };
+    // The places of the rows in view, each checked against the entry it must show.
+    const auto placesInView = [this, &expectedPoints] {
+        std::vector<int> places;
+        Engine::RectTransform& viewport = highscores->scroller->transform();
+        const float viewTop = viewport.TransformPoint({0.0f, viewport.rect().yMax(), 0.0f}).y;
+        const float viewBottom = viewport.TransformPoint({0.0f, viewport.rect().yMin(), 0.0f}).y;
+        for (int i = 0; i < highscores->contentList->childCount(); ++i) {
+            Engine::RectTransform& row = highscores->contentList->GetChild(i);
+            const float top = row.TransformPoint({0.0f, row.rect().yMax(), 0.0f}).y;
+            const float bottom = row.TransformPoint({0.0f, row.rect().yMin(), 0.0f}).y;
+            if (std::min(top, bottom) < std::min(viewTop, viewBottom) - 0.5f ||
+                std::max(top, bottom) > std::max(viewTop, viewBottom) + 0.5f)
+                continue;
+            const auto* view = row.gameObject().GetComponent<ScoreEntryView>();
+            const int place = std::stoi(view->placeText->text());
+            EXPECT_EQ(view->pointsText->text(), std::to_string(expectedPoints(place - 1))) << place;
+            EXPECT_EQ(view->indicator->activeSelf(), place - 1 == NEW_INDEX) << place;
+            places.push_back(place);
+        }
+        for (std::size_t i = 1; i < places.size(); ++i) EXPECT_EQ(places[i], places[i - 1] + 1);
+        return places;
+    };
+
+    highscores->ShowHighscoresInResults(record, {"Mia", 9999, Engine::DateTime::Now()}, false);
+    EXPECT_LE(highscores->contentList->childCount(), Quillet::UI::ScoreListScroller::WINDOW_ROWS);
+    std::vector<int> places = placesInView();
+    ASSERT_GE(places.size(), 5u);
+    EXPECT_NE(std::ranges::find(places, NEW_INDEX + 1), places.end()) << "the new entry is in view";
+
+    Engine::PointerEventData finger;
+    finger.delta = {0.0f, 1.0e7f};
+    highscores->scroller->OnDrag(finger);
+    places = placesInView();
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.back(), COUNT + 1) << "the last row";
+    EXPECT_LE(highscores->contentList->childCount(), Quillet::UI::ScoreListScroller::WINDOW_ROWS);
+
+    finger.delta = {0.0f, -300.0f};
+    highscores->scroller->OnDrag(finger);
+    EXPECT_LT(placesInView().back(), COUNT + 1);
+
+    highscores->ShowHighscores(record);
+    places = placesInView();
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.front(), 1);
+}
+
 // Pause, continue, restart, home and the end of the run in a seeded random order; after each, once
 // settled, the clock, the pause menu and the results agree with the run.
 TEST_F(GameOverlayTest, RandomPauseContinueRestartHomeAndFinishSettle) {
