@@ -404,6 +404,10 @@ class CheckerRules(unittest.TestCase):
             ("banned backwards", lambda c: c["worms"][3].update(wordsToFind=["Tok"]), "Tok is or reads backwards a banned word",
              "Jungle"),
             ("missing difficulty", lambda c: c.update(difficulty=3), "Bookworm_Space difficulty 1: has no worms", "Space"),
+            ("a sentence word across two others",
+             lambda c: c["worms"].append({"wordsToFind": ["Unser", "Lehrer", "hat", "uns", "erklärt"],
+                                          "isSentence": True, "closingSign": "."}),
+             "Unser also reads across uns erklärt", "Jungle"),
         ]
         for name, change, message, theme in cases:
             with self.subTest(name):
