@@ -76,9 +76,11 @@ void SyllableBridgeDragObject::TriggerBubbles() {
 void SyllableBridgeDragObject::OnPointerDown(Engine::PointerEventData& eventData) {
     if (!IsDraggable() || SnappedInSocket()) return;
     if (_pickUpSound) _pickUpSound->Play();
-    // The tile lifts a little under the finger, so the child sees which one is held.
-    Engine::Tweens::Scale(transform(), 1.12f, 0.12f);
     DragObject::OnPointerDown(eventData);
+    // The tile lifts a little under the finger, so the child sees which one is held; a shake cut short
+    // leaves it upright.
+    transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    Engine::Tweens::Scale(transform(), 1.12f, 0.12f);
 }
 
 void SyllableBridgeDragObject::OnEndDrag(Engine::PointerEventData&) {

@@ -138,6 +138,41 @@ TEST_F(SyllableBridgeGameTest, ADropOutsideReturnsTheTileAndAWrongOneCostsAPoint
     EXPECT_EQ(game->TasksStarted(), 2);
 }
 
+// A tile taken again while it glides home after a drop beside the target, or while it is thrown back after a
+// wrong drop, follows the finger and is judged where it is dropped.
+TEST_F(SyllableBridgeGameTest, ATileTakenAgainOnItsWayBackFollowsTheFinger) {
+    for (const bool wrongFirst : {false, true}) {
+        SCOPED_TRACE(wrongFirst ? "thrown back" : "gliding home");
+        Start(1);
+        ASSERT_TRUE(WaitForTask());
+        SyllableBridgeDragObject* tile = Tile(!wrongFirst);
+        ASSERT_NE(tile, nullptr);
+        const Vec2 away{Flat(tile->transform().position()).x, TargetPoint().y - 400.0f};
+        DragTo(*tile, wrongFirst ? TargetPoint() : away);
+        Steps(2);
+        const Vec2 grip{20.0f, 10.0f};
+        const Vec2 from = Flat(tile->transform().position()) + grip;
+        ASSERT_GT(Vec2::Distance(Flat(tile->transform().localPosition()), Flat(tile->StartPos())), 20.0f)
+            << "still on its way";
+        finger.Press(from);
+        app.Step();
+        for (int i = 1; i <= 12; ++i) {
+            const Vec2 at = Vec2::Lerp(from, TargetPoint(), static_cast<float>(i) / 12.0f);
+            finger.Move(at);
+            app.Step();
+            EXPECT_LT(Vec2::Distance(Flat(tile->transform().position()) + grip, at), 1.0f) << "move " << i;
+        }
+        finger.Release(TargetPoint());
+        app.Step();
+        const std::vector<std::int32_t> judged = wrongFirst ? std::vector<std::int32_t>{-1, -1} : std::vector<std::int32_t>{1};
+        EXPECT_EQ(points, judged);
+        Steps(20);
+        EXPECT_EQ(tile->SnappedInSocket(), !wrongFirst);
+        if (wrongFirst) EXPECT_LT(Vec2::Distance(Flat(tile->transform().localPosition()), Flat(tile->StartPos())), 0.5f);
+        points.clear();
+    }
+}
+
 TEST_F(SyllableBridgeGameTest, WithTwoTilesAWrongDropEndsTheTaskRed) {
     Start(2);
     ASSERT_TRUE(WaitForTask());
