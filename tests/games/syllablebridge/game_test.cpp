@@ -173,6 +173,38 @@ TEST_F(SyllableBridgeGameTest, ATileTakenAgainOnItsWayBackFollowsTheFinger) {
     }
 }
 
+// A drag the pause menu or the end of the task cuts off still sets the tile down: out of the drag layer,
+// at its own size.
+TEST_F(SyllableBridgeGameTest, ADragCutOffByPauseOrTheTasksEndSetsTheTileDown) {
+    for (const bool byTaskEnd : {false, true}) {
+        SCOPED_TRACE(byTaskEnd ? "task ended" : "paused");
+        Start(1);
+        ASSERT_TRUE(WaitForTask());
+        SyllableBridgeDragObject* held = Tile(false);
+        ASSERT_NE(held, nullptr);
+        const Engine::RectTransform* layer = held->transform().parent();
+        const Vec2 from = Flat(held->transform().position()) + Vec2{20.0f, 10.0f};
+        finger.Press(from);
+        Steps(4);
+        finger.Move(from + Vec2{60.0f, 40.0f});
+        app.Step();
+        ASSERT_NE(held->transform().parent(), layer) << "held in the drag layer";
+        if (byTaskEnd) {
+            Engine::InputSimulator other{1};
+            SyllableBridgeDragObject* right = Tile(true);
+            other.Drag(app, Flat(right->transform().position()), TargetPoint(), 8);
+            ASSERT_FALSE(game->TaskOpen());
+        } else {
+            game->PauseGame();
+        }
+        finger.Release(from + Vec2{60.0f, 40.0f});
+        app.Step();
+        EXPECT_EQ(held->transform().parent(), layer);
+        EXPECT_FLOAT_EQ(held->transform().localScale().x, 1.0f);
+        if (!byTaskEnd) game->ResumeGame();
+    }
+}
+
 TEST_F(SyllableBridgeGameTest, WithTwoTilesAWrongDropEndsTheTaskRed) {
     Start(2);
     ASSERT_TRUE(WaitForTask());
