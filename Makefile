@@ -1,13 +1,24 @@
 # Every target does its own set-up: missing packages, configure, build.
-BUILD   ?= build/release
-ASAN    ?= build/asan
-FUZZ    ?= build/fuzz
+BUILD    ?= build/release
+# One clang tree with ASan and UBSan: the sanitizer suite and the libFuzzer programs share its objects.
+SANITIZE ?= build/sanitize
 FUZZ_SECONDS ?= 120
-WERROR  ?= OFF
-JOBS    ?= $(shell nproc)
+# Warnings are errors here as in CI, so that CI reuses this tree as it is; a plain `cmake` keeps them warnings.
+WERROR   ?= ON
+JOBS     ?= $(shell nproc)
+# Game seconds of each game's end-to-end run in the sanitizer suite; the release suite plays the full minute.
+SANITIZE_E2E_SECONDS ?= 8
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run install bench asan-test fuzz-build fuzz fuzz-replay clean
+# ccache (scripts/deps) keeps the objects of every tree in the user's cache folder (~/.cache/ccache unless
+# CCACHE_DIR says otherwise); paths inside the clone are hashed relative to it, so another clone reuses them.
+LAUNCHER := -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+# lld (scripts/deps) links the many test programs faster than the default linker, with g++ as with clang.
+LINKER := -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
+
+.PHONY: all deps configure build test run install bench sanitize-build asan-test fuzz-build fuzz fuzz-replay \
+  clean
 
 all: build
 
@@ -15,7 +26,8 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLET_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLET_WERROR=$(WERROR) $(LAUNCHER) $(LINKER) \
+	  $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -40,28 +52,35 @@ install: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; it loads the
-# assets the release build generated.
-asan-test: build
-	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
-	  -DQUILLET_SANITIZE=ON -DQUILLET_WERROR=$(WERROR) -DQUILLET_BUILD_ASSETS=OFF -DQUILLET_BENCHMARKS=OFF \
-	  -DQUILLET_ASSETS_DIR=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(ASAN) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+# The sanitizer tree: everything built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# libFuzzer's coverage; it loads the assets the release build generated. -O0 compiles in a third less time
+# than -O1, which more than pays for the slower tests on two cores.
+SANITIZE_CONFIGURE = cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" \
+  -DQUILLET_SANITIZE=ON -DQUILLET_FUZZ=ON -DQUILLET_WERROR=$(WERROR) -DQUILLET_BUILD_ASSETS=OFF \
+  -DQUILLET_BENCHMARKS=OFF \
+  -DQUILLET_ASSETS_DIR=$(abspath $(BUILD))/assets $(LAUNCHER) $(LINKER) $(CMAKE_FLAGS) >/dev/null
 
-# The libFuzzer programs of fuzz/, built by clang with ASan and UBSan; they load the assets the release
-# build generated. `make fuzz` fuzzes each for FUZZ_SECONDS; `make fuzz-replay` (CI) runs their corpora once.
+sanitize-build: build
+	@$(SANITIZE_CONFIGURE)
+	@cmake --build $(SANITIZE) -j $(JOBS)
+
+# The whole test suite again in the sanitizer tree, each game's end-to-end run shortened.
+asan-test: sanitize-build
+	@QUILLET_E2E_SECONDS=$(SANITIZE_E2E_SECONDS) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
+
+# The libFuzzer programs of fuzz/ alone. `make fuzz` fuzzes each for FUZZ_SECONDS; `make fuzz-replay` (CI)
+# runs their corpora once.
 fuzz-build: build
-	@cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQUILLET_SANITIZE=ON -DQUILLET_FUZZ=ON -DQUILLET_BUILD_ASSETS=OFF \
-	  -DQUILLET_BENCHMARKS=OFF -DQUILLET_ASSETS_DIR=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+	@$(SANITIZE_CONFIGURE)
+	@cmake --build $(SANITIZE) -j $(JOBS) --target fuzzers
 
 fuzz: fuzz-build
-	@fuzz/run.sh fuzz $(FUZZ) $(abspath $(BUILD))/assets $(FUZZ_SECONDS)
+	@fuzz/run.sh fuzz $(SANITIZE) $(abspath $(BUILD))/assets $(FUZZ_SECONDS)
 
 fuzz-replay: fuzz-build
-	@fuzz/run.sh replay $(FUZZ) $(abspath $(BUILD))/assets
+	@fuzz/run.sh replay $(SANITIZE) $(abspath $(BUILD))/assets
 
 clean:
 	rm -rf build

@@ -24,7 +24,6 @@ function(quillet_module name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_LIBS})
-    target_compile_definitions(${name} PRIVATE QUILLET_ASSETS_DIR="${QUILLET_ASSETS_DIR}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -40,7 +39,27 @@ function(quillet_module name)
       QUILLET_ASSETS_DIR="${QUILLET_ASSETS_DIR}"
       QUILLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       QUILLET_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-    add_test(NAME ${name} COMMAND test_${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    quillet_add_test_shards(${name} ${tests})
   endif()
+endfunction()
+
+# A module's test program runs as one CTest entry per four test files, each a gtest shard of it, so that
+# a long program keeps several cores busy. The cost guess (test files per entry) starts the big ones first
+# until CTest has timings of its own.
+function(quillet_add_test_shards name)
+  list(LENGTH ARGN files)
+  math(EXPR shards "(${files} + 3) / 4")
+  math(EXPR cost "${files} / ${shards}")
+  set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  if(shards EQUAL 1)
+    add_test(NAME ${name} COMMAND test_${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" COST ${cost})
+    return()
+  endif()
+  foreach(index RANGE 1 ${shards})
+    math(EXPR shard_index "${index} - 1")
+    add_test(NAME ${name}/${index} COMMAND test_${name})
+    set_tests_properties(${name}/${index} PROPERTIES COST ${cost}
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard_index}")
+  endforeach()
 endfunction()

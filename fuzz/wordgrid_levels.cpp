@@ -1,11 +1,12 @@
 // The word grid's level file, and the letters of its rows and words.
-#include "games/wordgrid/Letters.h"
+#include "games/shared/Letters.h"
 #include "games/wordgrid/PuzzlePool.h"
 #include "games/wordgrid/WordGridLevels.h"
 
 #include "FuzzSupport.h"
 
 using namespace Quillet::Games::WordGrid;
+using namespace Quillet::Games::Shared;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::QuietLog();

@@ -97,7 +97,7 @@ PlayResult PlayGame(Session& session, Engine::Display* display, const Games::Gam
             resultPlayer = resultScreen->gameObject().AddComponent<Results::ResultAutoPlayer>();
             for (const auto& [name, phase] : {std::pair{"result", Results::ResultAutoPlayer::Phase::Typing},
                                               std::pair{"result_name", Results::ResultAutoPlayer::Phase::Typed}})
-                watch.resultShots.emplace_back(name, [resultPlayer, phase] {
+                watch.resultShots.emplace_back(name, [resultPlayer, phase = phase] {
                     return resultPlayer && resultPlayer->phase() >= phase;
                 });
         } else {

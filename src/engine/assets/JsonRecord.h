@@ -18,13 +18,14 @@
 //     ENGINE_JSON_RECORD(GameDifficulty, id, name, timeLimit)
 // Keys are the field names. Reading keeps the current (default) value of a missing or null key, also
 // inside a nested record, and ignores unknown keys;
-// a value of the wrong type throws Engine::Json::FieldError naming the key path.
+// a value of the wrong type throws Engine::Json::FieldError naming the key path. A record of one file
+// (anonymous namespace) is often only read or only written, hence maybe_unused.
 #define ENGINE_JSON_RECORD(Type, ...) \
-    inline void to_json(nlohmann::json& engineJson, const Type& engineRecord) { \
+    [[maybe_unused]] inline void to_json(nlohmann::json& engineJson, const Type& engineRecord) { \
         engineJson = nlohmann::json::object(); \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_FIELD, __VA_ARGS__)) \
     } \
-    inline void from_json(const nlohmann::json& engineJson, Type& engineRecord) { \
+    [[maybe_unused]] inline void from_json(const nlohmann::json& engineJson, Type& engineRecord) { \
         ::Engine::Json::ExpectObject(engineJson, #Type); \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_FIELD, __VA_ARGS__)) \
     }

@@ -352,7 +352,7 @@ TEST(WordCycle, NeverAsksTheSameWordTwiceInARowAndAsksEveryWordEachCycle) {
             seen.push_back(next->word);
         }
         std::ranges::sort(seen);
-        EXPECT_EQ(std::ranges::unique(seen).begin(), seen.end()) << "round " << round;
+        EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "round " << round;
     }
     EXPECT_EQ(WordCycle().Next(), nullptr);
 }
