@@ -168,7 +168,9 @@ TEST_F(SyllableBridgeGameTest, ATileTakenAgainOnItsWayBackFollowsTheFinger) {
         EXPECT_EQ(points, judged);
         Steps(20);
         EXPECT_EQ(tile->SnappedInSocket(), !wrongFirst);
-        if (wrongFirst) EXPECT_LT(Vec2::Distance(Flat(tile->transform().localPosition()), Flat(tile->StartPos())), 0.5f);
+        if (wrongFirst) {
+            EXPECT_LT(Vec2::Distance(Flat(tile->transform().localPosition()), Flat(tile->StartPos())), 0.5f);
+        }
         points.clear();
     }
 }
