@@ -7,7 +7,8 @@ FUZZ_SECONDS ?= 120
 WERROR   ?= ON
 JOBS     ?= $(shell nproc)
 # Game seconds of each game's end-to-end run in the sanitizer suite; the release suite plays the full minute.
-SANITIZE_E2E_SECONDS ?= 8
+# Long enough for a late first word: a grade 2 sentence worm can take ten seconds to bring its first one in.
+SANITIZE_E2E_SECONDS ?= 20
 CMAKE_FLAGS ?=
 
 # ccache (scripts/deps) keeps the objects of every tree in the user's cache folder (~/.cache/ccache unless

@@ -24,9 +24,12 @@ namespace MenuArt = UI::MenuArt;
 constexpr float CELL = 170.0f;
 // The grid sits a little high, clear of the footer.
 constexpr Vec2 GRID_CENTRE{0.0f, 30.0f};
-// Two columns of tray places on each side of the grid and four rows, clear of the title and the footer.
-constexpr float TRAY_COLUMN_X[] = {830.0f, 590.0f};
-constexpr float TRAY_ROW_Y[] = {325.0f, 135.0f, -55.0f, -245.0f};
+// Two columns of tray places on each side of the grid and four rows, clear of the title and the footer. A
+// piece's picture, tabs included, reaches 136 from its centre, its shadow 8 further right and 11 further
+// down; the places keep both inside the smallest canvas (1920 x 1080, from a 16:9 screen; any other shape
+// only adds room) and above the footer's row.
+constexpr float TRAY_COLUMN_X[] = {800.0f, 590.0f};
+constexpr float TRAY_ROW_Y[] = {385.0f, 195.0f, 5.0f, -185.0f};
 constexpr Vec2 SHADOW_OFFSET{8.0f, -11.0f};
 // Height of the menu footer along the bottom of the screen.
 constexpr float FOOTER_ROW = 200.0f;

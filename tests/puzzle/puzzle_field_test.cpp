@@ -41,8 +41,9 @@ Engine::Vec2 At(const Engine::RectTransform& transform) {
 
 class PuzzleFieldTest : public ::testing::Test {
 protected:
-    explicit PuzzleFieldTest(std::filesystem::path assetsRoot = Engine::Assets::DefaultRoot())
-        : assets(std::move(assetsRoot)), appInfo(store, assets), puzzles(store, assets) {
+    explicit PuzzleFieldTest(std::filesystem::path assetsRoot = Engine::Assets::DefaultRoot(),
+                             Engine::Vec2 canvas = {1920.0f, 1080.0f})
+        : app(Options(canvas)), assets(std::move(assetsRoot)), appInfo(store, assets), puzzles(store, assets) {
         audio.LoadItems((Engine::Assets::DefaultRoot() / "Audio" / "AudioItems.json").string(),
                         Engine::Assets::DefaultRoot().string());
         audio.AttachTo(app);
@@ -76,7 +77,13 @@ protected:
     bool SolutionShown() { return solution->activeSelf(); }
 
     Engine::LogCapture log;
-    Engine::Application app{Engine::ApplicationOptions::Headless()};
+    static Engine::ApplicationOptions Options(Engine::Vec2 canvas) {
+        Engine::ApplicationOptions options = Engine::ApplicationOptions::Headless();
+        options.rootSize = canvas;
+        return options;
+    }
+
+    Engine::Application app;
     Engine::InputSystem input{app};
     Engine::InputSimulator finger{0};
     Engine::KeyValueStore store;
@@ -278,6 +285,39 @@ TEST_F(PuzzleFieldTest, RandomDragsSettleIntoAConsistentBoard) {
 }
 
 namespace {
+
+// The canvas of a 4:3, 16:9, 19.5:9 and 21:9 screen: the reference area grows along the longer side.
+class PuzzleTrayOnEveryScreen : public PuzzleFieldTest, public ::testing::WithParamInterface<Engine::Vec2> {
+protected:
+    PuzzleTrayOnEveryScreen() : PuzzleFieldTest(Engine::Assets::DefaultRoot(), GetParam()) {}
+};
+
+// Every loose piece, tabs and shadow included, lies on the screen and above the menu footer's row, out of
+// reach of its buttons.
+TEST_P(PuzzleTrayOnEveryScreen, EveryTrayPieceIsInSightAndClearOfTheFooter) {
+    constexpr float FOOTER_TOP = 200.0f;
+    const Engine::Vec2 canvas = GetParam();
+    PieceStates loose{};
+    loose.fill(PIECE_LOOSE);
+    puzzles.SetPieceStates(PUZZLE, loose);
+    field->InitPuzzle(PUZZLE);
+    app.Step();
+    for (int i = 0; i < PieceCount; ++i) {
+        SCOPED_TRACE(i);
+        for (const char* part : {"Picture", "Shadow"}) {
+            for (const Engine::Vec3& corner : Piece(i).transform().Find(part)->GetWorldCorners()) {
+                EXPECT_GE(corner.x, 0.0f) << part;
+                EXPECT_LE(corner.x, canvas.x) << part;
+                EXPECT_GE(corner.y, FOOTER_TOP) << part;
+                EXPECT_LE(corner.y, canvas.y) << part;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleTrayOnEveryScreen,
+                         ::testing::Values(Engine::Vec2{1920.0f, 1440.0f}, Engine::Vec2{1920.0f, 1080.0f},
+                                           Engine::Vec2{2340.0f, 1080.0f}, Engine::Vec2{2520.0f, 1080.0f}));
 
 class PuzzleFieldWithFewPictures : public PuzzleFieldTest {
 protected:

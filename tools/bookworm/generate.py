@@ -3,7 +3,7 @@
 
 For every bookworm entry of the catalogue and every difficulty it offers: worms of grade-appropriate words
 with a clip each (grade 1 short nouns; longer ones later), and from grade 2 on also sentence worms, whose
-words are found in sentence order. No worm holds more than 7 words (a worm has eight filler runs and uses
+words are found in sentence order (none whose words also read across two others side by side). No worm holds more than 7 words (a worm has eight filler runs and uses
 one more than it has words). No task word is a banned word or reads one backwards (a banned word inside it
 read forwards is the word the child reads: SAUBER), and none has ß, which has no capital a child knows. The game draws the filler letters itself; the list of words they must never
 spell along a worm (the banned words and the real words a child would read) is written beside the levels.
@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
 from checker import project_speller  # noqa: E402
 import puzzle_content  # noqa: E402
-from readable_words import task_word_allowed  # noqa: E402
+from readable_words import reads_across, task_word_allowed  # noqa: E402
 
 MAX_WORDS = 7
 WORD_WORMS = 30
@@ -73,7 +73,7 @@ def word_worms(words, count, size, rng):
 def sentence_worms(sentences, grade, count, banned, rng):
     fitting = [s for s in sentences if s["grade"] == grade and 2 <= len(s["words"]) <= MAX_WORDS
                and all(showable(w, banned) for w in s["words"])
-               and len({w.upper() for w in s["words"]}) == len(s["words"])]
+               and len({w.upper() for w in s["words"]}) == len(s["words"]) and not reads_across(s["words"])]
     rng.shuffle(fitting)
     return [{"wordsToFind": s["words"], "isSentence": True, "closingSign": s.get("closingSign", "")}
             for s in fitting[:count]]

@@ -99,6 +99,24 @@ def task_word_allowed(word, banned, both_ways):
     return upper not in banned and not (both_ways and banned.in_text(upper[::-1]))
 
 
+def reads_across(words):
+    """The worm's words that also read across the join of two others lying side by side (filler runs may be
+    empty, and the worm shows its words in any order): UNS + ERKLÄRT shows UNSER. A child drags them there
+    and finds nothing. Pairs (word, the two words it reads across), each once."""
+    found = []
+    upper = [letters(w) for w in words]
+    for i, first in enumerate(upper):
+        for j, second in enumerate(upper):
+            if i == j:
+                continue
+            joined = first + second
+            for k, word in enumerate(upper):
+                starts = range(max(0, len(first) - len(word) + 1), len(first))
+                if any(joined.startswith(word, at) for at in starts):
+                    found.append((words[k], (words[i], words[j])))
+    return found
+
+
 def inside_word(path, word_path):
     """Whether `path` runs along part of a placed word's cells in the word's own order: a piece of the word
     read forwards, where a banned word may show (SAU in SAUBER)."""

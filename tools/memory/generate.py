@@ -2,7 +2,8 @@
 """Generates the memory game's card sets from the shared word lists, deterministically from a seed.
 
 For every memory entry of the catalogue and every difficulty it offers: SETS sets of different set ids, each
-with the pairs a deal needs. Grades 1 and 2 pair a picture with its word (words of the grade), the later
+with half as many pairs again as a deal turns (the game deals a random choice of them, so no two deals of
+a set are alike). Grades 1 and 2 pair a picture with its word (words of the grade), the later
 grades two words that belong together, one kind per set so that no card could match two others: opposites
 or rhymes in grade 3, opposites or singular and plural in grade 4. No card shows a banned word (one inside a word read forwards is that word: Schwein), and no word
 is on two pairs of one set (its cards would match both). The plural forms, which the word lists lack, are
@@ -27,6 +28,8 @@ SETS = 8
 # Pairs per deal: difficulty 1 deals 6, the others 8.
 PAIRS = {1: 6}
 DEFAULT_PAIRS = 8
+# A set holds half as many pairs again as a deal turns, which the game picks from, so its deals differ.
+POOL_FACTOR = 1.5
 # A first-grader reads short words; the second grade up to seven letters.
 LONGEST_WORD = {1: 5, 2: 7}
 PICTURE_GRADES = (1, 2)
@@ -37,6 +40,10 @@ PLURAL_CLIPS = "Plurals"
 
 def pairs_for(difficulty):
     return PAIRS.get(difficulty, DEFAULT_PAIRS)
+
+
+def pool_for(difficulty):
+    return int(pairs_for(difficulty) * POOL_FACTOR)
 
 
 def strip(path, prefix):
@@ -106,7 +113,7 @@ def generate(catalogue, words, pairs, banned, seed):
             for difficulty in sorted(d["id"] for d in entry.get("difficulties", [])):
                 for n in range(SETS):
                     set_id = difficulty * 100 + n + 1
-                    sets.append(build_set(pools[n % len(pools)], pairs_for(difficulty), set_id, difficulty, rng, pictures))
+                    sets.append(build_set(pools[n % len(pools)], pool_for(difficulty), set_id, difficulty, rng, pictures))
             records[design["id"]] = {"gameID": design["id"], "sets": sets}
     return list(records.values())
 

@@ -449,7 +449,10 @@ void FollowPathChain::CheckSelection(Engine::Vec3 worldPosition) {
     const std::size_t to = std::max(*a, *b);
     std::size_t letters = 0;
     for (std::size_t i = from; i <= to; ++i) letters += _members[i].tile ? 1 : 0;
-    const WormRound::Outcome outcome = _round.Check(SelectedText(), letters);
+    // Letters that spell the word asked for but lie inside another word, or across two, are no find: taking
+    // them would leave a word on the worm that can never be found.
+    const WormRound::Outcome outcome =
+        IsOneWholeWord(from, to) ? _round.Check(SelectedText(), letters) : _round.Miss(letters);
     ClearSelection();
     if (outcome.points != 0) pointsEarned.Invoke(outcome.points, PointsPlace(worldPosition, outcome.points));
     if (!outcome.matched) {
@@ -469,6 +472,15 @@ void FollowPathChain::CheckSelection(Engine::Vec3 worldPosition) {
     }
 }
 
+bool FollowPathChain::IsOneWholeWord(std::size_t from, std::size_t to) const {
+    const int unit = _members[from].unit;
+    for (std::size_t i = from; i <= to; ++i)
+        if (!_members[i].tile || !_members[i].inWord || _members[i].unit != unit) return false;
+    const bool startsIt = from == 0 || !_members[from - 1].tile || _members[from - 1].unit != unit;
+    const bool endsIt = to + 1 == _members.size() || !_members[to + 1].tile || _members[to + 1].unit != unit;
+    return startsIt && endsIt;
+}
+
 void FollowPathChain::RemoveTiles(std::size_t from, std::size_t to) {
     for (std::size_t i = to + 1; i-- > from;) {
         Engine::GameObject* object = _members[i].object.Get();
@@ -485,12 +497,6 @@ void FollowPathChain::RemoveTiles(std::size_t from, std::size_t to) {
             if (ChainSegment* tile = _members[i].tile.Get()) tile->_isInteractable = false;
         }
         _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    // A run the selection cut through goes on as two runs, each turned round by itself.
-    if (from > 0 && from < _members.size() && _members[from].unit == _members[from - 1].unit) {
-        const int cut = _members[from].unit;
-        for (std::size_t i = from; i < _members.size() && _members[i].unit == cut; ++i) _members[i].unit = _nextUnit;
-        ++_nextUnit;
     }
     RelinkFollowers();
     ShowLettersForHeading();

@@ -133,6 +133,8 @@ private:
     void ExtendSelectionTo(Engine::Vec2 pointer);
     void ColourTiles();
     void ClearSelection();
+    // Whether members `from` to `to` are exactly the tiles of one word still on the worm.
+    bool IsOneWholeWord(std::size_t from, std::size_t to) const;
     void RemoveTiles(std::size_t from, std::size_t to);
     void RelinkFollowers();
     std::optional<std::size_t> TileIndexAt(Engine::Vec2 worldPoint, float reach) const;

@@ -45,12 +45,7 @@ WormRound::Outcome WormRound::Check(const std::string& selectedText, std::size_t
         match = std::find_if(_currentWordList.begin(), _currentWordList.end(),
                              [&](const std::string& word) { return Shared::ToUpper(word) == selectedText; });
     }
-    if (match == _currentWordList.end()) {
-        if (letterCount < 2) return outcome;
-        outcome.points = -1;
-        currentPointsToGetPerCorrectWord = pointsToGetPerCorrectWordStart;
-        return outcome;
-    }
+    if (match == _currentWordList.end()) return Miss(letterCount);
     outcome.matched = true;
     outcome.word = *match;
     outcome.points = currentPointsToGetPerCorrectWord;
@@ -67,6 +62,14 @@ WormRound::Outcome WormRound::Check(const std::string& selectedText, std::size_t
         BuildTask(_currentWordListShuffled);
         outcome.complete = _currentWordList.empty();
     }
+    return outcome;
+}
+
+WormRound::Outcome WormRound::Miss(std::size_t letterCount) {
+    Outcome outcome;
+    if (letterCount < 2) return outcome;
+    outcome.points = -1;
+    currentPointsToGetPerCorrectWord = pointsToGetPerCorrectWordStart;
     return outcome;
 }
 

@@ -31,6 +31,8 @@ public:
     void Begin(const Worm& worm, std::vector<std::string> shuffled);
     // Judges a released selection: its letters in worm order and how many there are.
     Outcome Check(const std::string& selectedText, std::size_t letterCount);
+    // Judges a released selection that is not one whole word of the worm: wrong, unless a single letter.
+    Outcome Miss(std::size_t letterCount);
 
     bool ModeFindInOrder() const { return _modeFindInOrder; }
     int CurrentWordIndexToFind() const { return _currentWordIndexToFind; }

@@ -111,6 +111,9 @@ void DragObject::MoveInto(Engine::RectTransform* layer) {
 
 void DragObject::OnPointerDown(Engine::PointerEventData& eventData) {
     if (!_isDraggable || _snappedInSocket) return;
+    // A tile gliding home or thrown back is the finger's now: no tween may move it, or end by setting it
+    // floating under the finger.
+    Engine::Tweens::Kill(transform());
     MoveInto(_dragLayer.Get());
     _dragOffset = eventData.position - Flat(transform().position());
     DisablePhysics();

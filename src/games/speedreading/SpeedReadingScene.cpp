@@ -46,6 +46,12 @@ void BuildScene(Engine::Scene& scene) {
     text->SetAlignment(Engine::TextAnchor::MiddleCenter);
     text->SetColor(Engine::Color::FromBytes(0x2B, 0x21, 0x40));
     text->SetRaycastTarget(false);
+    // A picture task flashes its picture in place of the word.
+    Engine::GameObject* pictureHolder = Shared::PlacedObject("Picture", *board, {0.0f, 4.0f}, {190.0f, 190.0f});
+    auto* picture = pictureHolder->AddComponent<Engine::Image>();
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+    pictureHolder->SetActive(false);
     board->SetActive(false);
 
     // On a light plate, so it shows on the dark backgrounds too.
@@ -66,6 +72,7 @@ void BuildScene(Engine::Scene& scene) {
     controller->_foregroundAnchor = &foreground->transform();
     controller->_previewAnchor = &board->transform();
     controller->_boardText = text;
+    controller->_boardPicture = picture;
     controller->_speakerButton = button;
     controller->_fallbackPositions = FallbackPositions();
     controller->_gameConfig = Engine::Assets::Main().LoadText(CONTENT_PATH).value_or("");

@@ -1,6 +1,7 @@
 #include "games/speedreading/SpeedReadngController.h"
 
 #include "core/AudioCues.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/shared/ThemeScenery.h"
 #include "games/speedreading/SpeedReadingClickable.h"
@@ -116,9 +118,13 @@ void SpeedReadngController::RepeatAudio() {
     if (task >= 0 && _contents[static_cast<std::size_t>(task)].hintText.empty()) PlayTarget(0.0);
 }
 
-Engine::Routine SpeedReadngController::ShowBoard(const std::string& text, float seconds) {
+Engine::Routine SpeedReadngController::ShowBoard(const std::string& text, Engine::SpritePtr picture, float seconds) {
     if (!_previewAnchor || !_boardText) co_return;
     _boardText->SetText(text);
+    if (_boardPicture) {
+        _boardPicture->gameObject().SetActive(picture != nullptr);
+        _boardPicture->SetSprite(std::move(picture));
+    }
     _previewAnchor->SetLocalScale({0.0f, 0.0f, 1.0f});
     _previewAnchor->gameObject().SetActive(true);
     Engine::Tweens::Scale(*_previewAnchor, 1.0f, BOARD_TIME).SetEase(Engine::EaseCurve::Bounce, Engine::EaseMode::Out);
@@ -133,12 +139,15 @@ Engine::Routine SpeedReadngController::RunTasks() {
         const SpeedReadingContent& task = _contents[static_cast<std::size_t>(CurrentTask())];
         if (_delayFlyout) co_await Engine::WaitSeconds(FLYOUT_DELAY);
         if (!task.hintText.empty()) {
-            co_await ShowBoard(task.hintText, DisplayTime());
+            co_await ShowBoard(task.hintText, nullptr, DisplayTime());
         } else {
             PlayTarget(TARGET_CLIP_DELAY);
             const std::string shown = task.words.empty() ? std::string() : task.words.front();
-            if (_showCorrectAnswer && !shown.empty())
-                co_await ShowBoard(shown, DisplayTime());
+            Engine::SpritePtr picture;
+            if (task.words.empty() && !task.imageFilenames.empty())
+                picture = Engine::Assets::Main().LoadSprite(std::string(PICTURE_FOLDER) + task.imageFilenames.front());
+            if (_showCorrectAnswer && (!shown.empty() || picture))
+                co_await ShowBoard(shown, std::move(picture), DisplayTime());
             else
                 co_await Engine::WaitSeconds(TARGET_CLIP_DELAY + DisplayTime());
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GraphicalGameController.h"
+#include "engine/assets/Fwd.h"
 #include "engine/audio/AudioHandle.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
@@ -11,6 +12,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Text;
 }
 
@@ -32,12 +34,14 @@ public:
     // The tapped answer shows its colour this long before the answers leave.
     static constexpr float ANSWER_DELAY = 0.8f;
     static constexpr float LEAVE_TIME = 1.0f;
+    static constexpr const char* PICTURE_FOLDER = "LoadableAssets/Images/";
 
     Engine::Ref<Engine::RectTransform> _objectsRoot;
     Engine::Ref<Engine::RectTransform> _previewAnchor;
     Engine::Ref<Engine::RectTransform> _foregroundAnchor;
     Engine::Ref<Shared::ThemeScenery> _scenery;
     Engine::Ref<Engine::Text> _boardText;
+    Engine::Ref<Engine::Image> _boardPicture;
     Engine::Ref<Engine::Button> _speakerButton;
     ObjectPositions _fallbackPositions;
     std::string _gameConfig;
@@ -61,7 +65,8 @@ public:
 
 private:
     Engine::Routine RunTasks();
-    Engine::Routine ShowBoard(const std::string& text, float seconds);
+    // The board with a word or hint, or with a picture (and no text).
+    Engine::Routine ShowBoard(const std::string& text, Engine::SpritePtr picture, float seconds);
     void BuildAnswerClickables(const SpeedReadingContent& task);
     SpeedReadingClickable* MakeAnswer(int index);
     void NextTask();

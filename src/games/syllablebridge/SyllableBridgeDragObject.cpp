@@ -76,15 +76,23 @@ void SyllableBridgeDragObject::TriggerBubbles() {
 void SyllableBridgeDragObject::OnPointerDown(Engine::PointerEventData& eventData) {
     if (!IsDraggable() || SnappedInSocket()) return;
     if (_pickUpSound) _pickUpSound->Play();
-    // The tile lifts a little under the finger, so the child sees which one is held.
-    Engine::Tweens::Scale(transform(), 1.12f, 0.12f);
     DragObject::OnPointerDown(eventData);
+    // The tile lifts a little under the finger, so the child sees which one is held; a shake cut short
+    // leaves it upright.
+    transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    Engine::Tweens::Scale(transform(), 1.12f, 0.12f);
 }
 
 void SyllableBridgeDragObject::OnEndDrag(Engine::PointerEventData&) {
-    if (SnappedInSocket() || !IsDraggable() || !_bridgeController) return;
-    Engine::Tweens::Scale(transform(), 1.0f, 0.12f);
+    if (SnappedInSocket()) return;
     MoveInto(DefaultLayer());
+    if (!IsDraggable() || !_bridgeController) {
+        // The pause menu or the task's end cut the drag off: the tile is set down where it is, at once, as
+        // time may stand still.
+        transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        return;
+    }
+    Engine::Tweens::Scale(transform(), 1.0f, 0.12f);
     if (_bridgeController->OnDropObject(*this)) return;
     SetColliderEnabled(false);
     Engine::Tweens::MoveLocal(transform(), StartPos(), RETURN_TIME).OnComplete([this] { EnablePhysics(); });

@@ -45,7 +45,17 @@ void CustomSpriteAnimation::Play(int startSpriteIndex, std::function<void()> onF
         }
     }
     _spriteIndex = _nextSpriteIndex = startSpriteIndex;
-    if (!gameObject().activeInHierarchy()) return;
+    // An inactive object runs no routine: it plays once it becomes active, so its notification still comes.
+    _startWhenActive = !gameObject().activeInHierarchy();
+    if (!_startWhenActive) Run();
+}
+
+void CustomSpriteAnimation::OnEnable() {
+    if (!std::exchange(_startWhenActive, false)) return;
+    Run();
+}
+
+void CustomSpriteAnimation::Run() {
     _isRunning = true;
     _routine = StartRoutine(Animate());
 }
@@ -54,6 +64,7 @@ void CustomSpriteAnimation::StartAnim(std::function<void()> onFinished) { Play(-
 
 void CustomSpriteAnimation::StopAnim() {
     _isRunning = false;
+    _startWhenActive = false;
     StopRoutine(_routine);
 }
 

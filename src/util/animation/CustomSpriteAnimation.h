@@ -34,7 +34,8 @@ public:
     // Starts at Start, once the scene has set the fields.
     bool playOnAwake = false;
 
-    // A start index outside 0 .. N-1 starts at the first frame, or at the last one playing backwards.
+    // A start index outside 0 .. N-1 starts at the first frame, or at the last one playing backwards. On an
+    // inactive object the animation starts when the object becomes active.
     void Play(int startSpriteIndex, std::function<void()> onFinished);
     void StartAnim(std::function<void()> onFinished);
     // The current frame stays; the notification is not called.
@@ -49,9 +50,11 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Run();
     Engine::Routine Animate();
     void ShowSprite(int index);
     void CrossFade(Engine::GameObject& from, Engine::GameObject& to);
@@ -61,6 +64,7 @@ private:
     Engine::RoutineHandle _routine;
     int _repeatsMade = 0;
     bool _isRunning = false;
+    bool _startWhenActive = false;
     int _spriteIndex = 0;
     int _nextSpriteIndex = 0;
     int _numberOfSprites = 0;

@@ -31,7 +31,10 @@ namespace {
 constexpr const char* LEVELS = R"({"levels": [{"theme": "Bookworm_Underwater", "configurations": [
   {"difficulty": 1, "worms": [{"wordsToFind": ["Hund", "eis", "Bär"]}]},
   {"difficulty": 2, "worms": [{"wordsToFind": ["Der", "Hund", "bellt"], "isSentence": true, "closingSign": "."},
-                              {"wordsToFind": ["Hut", "Ohr"]}]}]}]})";
+                              {"wordsToFind": ["Hut", "Ohr"]}]}]},
+  {"theme": "Bookworm_Space", "configurations": [
+  {"difficulty": 1, "worms": [{"wordsToFind": ["Ein", "Komet", "hat", "einen", "Schweif"], "isSentence": true,
+                               "closingSign": "."}]}]}]})";
 
 using Span = std::pair<std::size_t, std::size_t>;
 
@@ -70,6 +73,17 @@ protected:
         for (int frame = 0; frame < 1200; ++frame) {
             const auto span = SpanOf(word);
             if (span && chain->TileVisible(span->first) && chain->TileVisible(span->second)) return span;
+            app.Step();
+        }
+        return std::nullopt;
+    }
+
+    // The tiles of the placed word, once all are in sight.
+    std::optional<Span> VisibleWordTiles(const std::string& word) {
+        const std::string upper = Shared::ToUpper(word);
+        for (int frame = 0; frame < 1200; ++frame) {
+            for (const auto& [letters, span] : chain->WordSpans())
+                if (letters == upper && chain->TileVisible(span.first) && chain->TileVisible(span.second)) return span;
             app.Step();
         }
         return std::nullopt;
@@ -225,6 +239,31 @@ TEST_F(BookwormGameTest, FillersAroundAWordCostAPointAndATapIsNoMove) {
     Drag(wider.first, wider.second);
     EXPECT_EQ(points, (std::vector<std::int32_t>{-1}));
     EXPECT_EQ(chain->Round().currentPointsToGetPerCorrectWord, 1);
+}
+
+// The word asked for also reads inside a later word (EIN in EINEN): those letters are no find, or EINEN could
+// never be found; the word's own tiles are.
+TEST_F(BookwormGameTest, TheNextWordInsideALaterOneIsNoFind) {
+    Start(1, "Bookworm_Space");
+    app.Step();
+    const std::size_t tilesBefore = chain->Tiles().size();
+    const auto einen = VisibleWordTiles("einen");
+    ASSERT_TRUE(einen) << Letters();
+    const Span head{einen->first, einen->first + 2};
+    const Span tail{einen->second - 2, einen->second};
+    const Span inside = chain->ScreenText(head.first, head.second) == "EIN" ? head : tail;
+    ASSERT_EQ(chain->ScreenText(inside.first, inside.second), "EIN");
+    Drag(inside.first, inside.second);
+    EXPECT_EQ(points, (std::vector<std::int32_t>{-1}));
+    EXPECT_EQ(chain->Tiles().size(), tilesBefore);
+    EXPECT_EQ(chain->Round().CurrentWordIndexToFind(), 0);
+
+    for (const char* word : {"Ein", "Komet", "hat", "einen"}) {
+        const auto whole = VisibleWordTiles(word);
+        ASSERT_TRUE(whole) << word << " in " << Letters();
+        Drag(whole->first, whole->second);
+    }
+    EXPECT_EQ(points, (std::vector<std::int32_t>{-1, 1, 2, 3, 4}));
 }
 
 TEST_F(BookwormGameTest, PauseHidesTheLettersAndStopsTheWorm) {

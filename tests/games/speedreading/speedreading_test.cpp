@@ -8,6 +8,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/GameSceneFixture.h"
 #include "games/speedreading/SpeedReadingClickable.h"
@@ -148,6 +149,28 @@ TEST_F(SpeedReadingTest, AHintReplacesThePreviewAndAHiddenTargetIsOnlyHeard) {
         app.RunFor(0.05);
         EXPECT_EQ(BoardText(), "");
     }
+    EXPECT_TRUE(UntilAnswersSettle());
+}
+
+// A picture task flashes its right picture on the board, as a word task flashes its word.
+TEST_F(SpeedReadingTest, APictureTaskPreviewsItsPicture) {
+    const auto pictures = [](const std::string& right) {
+        return nlohmann::json{{"audioFilename", right}, {"imageFilenames", {right, "Hund", "Katze"}}};
+    };
+    Start(1, Content("SpeedReading_Test", 1, {pictures("Maus"), pictures("Apfel")}));
+    const Engine::Image* shown = nullptr;
+    for (int i = 0; i < 40 && !shown; ++i) {
+        app.RunFor(0.05);
+        const auto* preview = Engine::GameObject::Find("Preview");
+        const auto* picture = preview && preview->activeSelf() ? Engine::GameObject::Find("Picture") : nullptr;
+        if (picture && picture->activeInHierarchy()) shown = picture->GetComponent<Engine::Image>();
+    }
+    ASSERT_NE(shown, nullptr) << "no picture on the board";
+    const int task = game->CurrentTask();
+    const std::string right = task == 0 ? "Maus" : "Apfel";
+    EXPECT_EQ(shown->sprite(), Engine::Assets::Main().LoadSprite("LoadableAssets/Images/" + right));
+    EXPECT_NE(shown->sprite(), nullptr);
+    EXPECT_EQ(BoardText(), "");
     EXPECT_TRUE(UntilAnswersSettle());
 }
 

@@ -138,6 +138,75 @@ TEST_F(SyllableBridgeGameTest, ADropOutsideReturnsTheTileAndAWrongOneCostsAPoint
     EXPECT_EQ(game->TasksStarted(), 2);
 }
 
+// A tile taken again while it glides home after a drop beside the target, or while it is thrown back after a
+// wrong drop, follows the finger and is judged where it is dropped.
+TEST_F(SyllableBridgeGameTest, ATileTakenAgainOnItsWayBackFollowsTheFinger) {
+    for (const bool wrongFirst : {false, true}) {
+        SCOPED_TRACE(wrongFirst ? "thrown back" : "gliding home");
+        Start(1);
+        ASSERT_TRUE(WaitForTask());
+        SyllableBridgeDragObject* tile = Tile(!wrongFirst);
+        ASSERT_NE(tile, nullptr);
+        const Vec2 away{Flat(tile->transform().position()).x, TargetPoint().y - 400.0f};
+        DragTo(*tile, wrongFirst ? TargetPoint() : away);
+        Steps(2);
+        const Vec2 grip{20.0f, 10.0f};
+        const Vec2 from = Flat(tile->transform().position()) + grip;
+        ASSERT_GT(Vec2::Distance(Flat(tile->transform().localPosition()), Flat(tile->StartPos())), 20.0f)
+            << "still on its way";
+        finger.Press(from);
+        app.Step();
+        for (int i = 1; i <= 12; ++i) {
+            const Vec2 at = Vec2::Lerp(from, TargetPoint(), static_cast<float>(i) / 12.0f);
+            finger.Move(at);
+            app.Step();
+            EXPECT_LT(Vec2::Distance(Flat(tile->transform().position()) + grip, at), 1.0f) << "move " << i;
+        }
+        finger.Release(TargetPoint());
+        app.Step();
+        const std::vector<std::int32_t> judged = wrongFirst ? std::vector<std::int32_t>{-1, -1} : std::vector<std::int32_t>{1};
+        EXPECT_EQ(points, judged);
+        Steps(20);
+        EXPECT_EQ(tile->SnappedInSocket(), !wrongFirst);
+        if (wrongFirst) {
+            EXPECT_LT(Vec2::Distance(Flat(tile->transform().localPosition()), Flat(tile->StartPos())), 0.5f);
+        }
+        points.clear();
+    }
+}
+
+// A drag the pause menu or the end of the task cuts off still sets the tile down: out of the drag layer,
+// at its own size.
+TEST_F(SyllableBridgeGameTest, ADragCutOffByPauseOrTheTasksEndSetsTheTileDown) {
+    for (const bool byTaskEnd : {false, true}) {
+        SCOPED_TRACE(byTaskEnd ? "task ended" : "paused");
+        Start(1);
+        ASSERT_TRUE(WaitForTask());
+        SyllableBridgeDragObject* held = Tile(false);
+        ASSERT_NE(held, nullptr);
+        const Engine::RectTransform* layer = held->transform().parent();
+        const Vec2 from = Flat(held->transform().position()) + Vec2{20.0f, 10.0f};
+        finger.Press(from);
+        Steps(4);
+        finger.Move(from + Vec2{60.0f, 40.0f});
+        app.Step();
+        ASSERT_NE(held->transform().parent(), layer) << "held in the drag layer";
+        if (byTaskEnd) {
+            Engine::InputSimulator other{1};
+            SyllableBridgeDragObject* right = Tile(true);
+            other.Drag(app, Flat(right->transform().position()), TargetPoint(), 8);
+            ASSERT_FALSE(game->TaskOpen());
+        } else {
+            game->PauseGame();
+        }
+        finger.Release(from + Vec2{60.0f, 40.0f});
+        app.Step();
+        EXPECT_EQ(held->transform().parent(), layer);
+        EXPECT_FLOAT_EQ(held->transform().localScale().x, 1.0f);
+        if (!byTaskEnd) game->ResumeGame();
+    }
+}
+
 TEST_F(SyllableBridgeGameTest, WithTwoTilesAWrongDropEndsTheTaskRed) {
     Start(2);
     ASSERT_TRUE(WaitForTask());

@@ -207,12 +207,12 @@ class CheckerRules(unittest.TestCase):
                 self.assertTrue(any(expected in p for p in problems), f"expected {expected!r}, got {problems}")
 
     def memory_sets(self, change=None):
-        """Two sets per difficulty, a picture and its word on each pair."""
+        """Two sets per difficulty, a picture and its word on each pair, half as many again as a deal turns."""
         def pairs(count):
             return [{"contents1": {"id": i, "text": "", "imageFilename": "Koala", "audioFilename": "Koala"},
                      "contents2": {"id": i, "text": "Koala", "imageFilename": "", "audioFilename": "Koala"}}
                     for i in range(1, count + 1)]
-        data = [{"gameID": f"Memory_{t}", "sets": [{"difficulty": d, "setID": d * 10 + n, "pairs": pairs(6 if d == 1 else 8)}
+        data = [{"gameID": f"Memory_{t}", "sets": [{"difficulty": d, "setID": d * 10 + n, "pairs": pairs(9 if d == 1 else 12)}
                                                  for d in (1, 2) for n in (1, 2)]} for t in THEMES]
         if change:
             change(data[0])
@@ -277,7 +277,8 @@ class CheckerRules(unittest.TestCase):
         cases = [
             ("one set id", lambda r: r["sets"][1].update(setID=11), "Memory_Underwater difficulty 1: has 1 set ids"),
             ("no set for a difficulty", lambda r: r.update(sets=r["sets"][:2]), "Memory_Underwater difficulty 2: has 0 set ids"),
-            ("too few pairs", lambda r: r["sets"][2]["pairs"].pop(), "has 7 pairs, a deal needs 8"),
+            ("no more pairs than a deal", lambda r: r["sets"][2].update(pairs=r["sets"][2]["pairs"][:8]),
+             "has 8 pairs; a deal turns 8, and only more let its deals differ"),
             ("cards of different ids", card(0, 1, 2, id=9), "pair 1: its two cards have different ids"),
             ("pair id twice", lambda r: [c.update(id=1) for c in r["sets"][0]["pairs"][2].values()], "id 1 is also on another pair"),
             ("missing picture", card(0, 0, 1, imageFilename="Kaola"), "picture Kaola does not exist"),
@@ -404,6 +405,10 @@ class CheckerRules(unittest.TestCase):
             ("banned backwards", lambda c: c["worms"][3].update(wordsToFind=["Tok"]), "Tok is or reads backwards a banned word",
              "Jungle"),
             ("missing difficulty", lambda c: c.update(difficulty=3), "Bookworm_Space difficulty 1: has no worms", "Space"),
+            ("a sentence word across two others",
+             lambda c: c["worms"].append({"wordsToFind": ["Unser", "Lehrer", "hat", "uns", "erklärt"],
+                                          "isSentence": True, "closingSign": "."}),
+             "Unser also reads across uns erklärt", "Jungle"),
         ]
         for name, change, message, theme in cases:
             with self.subTest(name):

@@ -209,6 +209,25 @@ TEST_F(SpriteAnimationTest, PlaysAgainAfterItsObjectWasSwitchedOff) {
     EXPECT_EQ(anim.SpriteIndex(), 1) << "a fresh routine steps the frames";
 }
 
+// A caller waiting for the end of a Play on an inactive object gets it once the object is shown; one
+// stopped before that gets none.
+TEST_F(SpriteAnimationTest, PlayOnAnInactiveObjectStartsWhenItBecomesActive) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "played");
+        CustomSpriteAnimation& anim = MakeWithSprites(3);
+        anim.gameObject().SetActive(false);
+        finished = 0;
+        anim.Play(-1, [this] { ++finished; });
+        app.RunFor(1.0);
+        EXPECT_EQ(finished, 0);
+        if (stopped) anim.StopAnim();
+        anim.gameObject().SetActive(true);
+        EXPECT_EQ(anim.isRunning(), !stopped);
+        app.RunFor(1.0);
+        EXPECT_EQ(finished, stopped ? 0 : 1);
+    }
+}
+
 TEST_F(SpriteAnimationTest, PlayOnAwakeStartsOnceTheSceneSetItUp) {
     Engine::GameObject* object = Engine::GameObject::Create("Anim");
     auto* anim = object->AddComponent<CustomSpriteAnimation>();

@@ -1,6 +1,7 @@
 """The bookworm's level data: every catalogue design and difficulty has its worms (enough for a run without
 repeats), no worm holds more than 7 words (a worm has eight filler runs and uses one more than it has
-words), grade 1 plays no sentences, every word is spelled right, written without ß, can be heard (its clip
+words), grade 1 plays no sentences, no sentence word also reads across two others side by side (UNS ERKLÄRT shows
+UNSER; only a word's own tiles find it), every word is spelled right, written without ß, can be heard (its clip
 exists), is no banned word and reads none backwards (a worm shows each word inside runs of letters that are
 read both ways); the list of words the fillers must not spell is there, with every banned word among them
 named (the game keeps those off the worm after gaps close too)."""
@@ -51,6 +52,9 @@ def _check_worm(ctx, banned, clips, label, worm, grade):
             ctx.problem(LEVELS, label, "is a sentence; grade 1 plays words only")
         if worm.get("closingSign") not in CLOSING_SIGNS:
             ctx.problem(LEVELS, label, f"sentence has the closing sign {worm.get('closingSign')!r}")
+    if worm.get("isSentence"):
+        for word, (first, second) in readable_words.reads_across(words):
+            ctx.problem(LEVELS, label, f"{word} also reads across {first} {second}, where dragging it finds nothing")
     for word in words:
         puzzle_content.check_spelling(ctx, LEVELS, label, word, "worms")
         if banned is not None and not readable_words.task_word_allowed(word, banned, both_ways=True):

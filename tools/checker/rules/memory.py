@@ -1,5 +1,6 @@
 """The memory game's card sets: every catalogue design and difficulty has sets of at least two different set
-ids (a new deal must differ from the last), each set has the pairs a deal turns over with a pair id per pair
+ids (a new deal must differ from the last), each set has more pairs than a deal turns over (the game deals a random choice, so a set's deals differ),
+with a pair id per pair
 and no id twice, every card shows a correctly spelled word or a picture that exists, and every card's word
 can be heard."""
 import os
@@ -34,8 +35,8 @@ def check_card(ctx, label, card, banned):
 def check_set(ctx, label, entry, banned):
     needed = pairs_needed(entry.get("difficulty", 1))
     pairs = entry.get("pairs") or []
-    if len(pairs) < needed:
-        ctx.problem(DATA, label, f"has {len(pairs)} pairs, a deal needs {needed}")
+    if len(pairs) <= needed:
+        ctx.problem(DATA, label, f"has {len(pairs)} pairs; a deal turns {needed}, and only more let its deals differ")
     ids = set()
     for index, pair in enumerate(pairs):
         one, two = (pair.get(k) if isinstance(pair.get(k), dict) else {} for k in ("contents1", "contents2"))
