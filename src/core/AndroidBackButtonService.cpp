@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "navigation/scenes/SceneLoader.h"
 
 #include <algorithm>
 #include <sstream>
@@ -38,6 +39,10 @@ void AndroidBackButtonService::RemoveListener(AndroidBackButtonHelper& listener)
 }
 
 AndroidBackButtonHelper* AndroidBackButtonService::HandleBackButtonPress() {
+    // Behind the loading screen the screens below are on their way out and the next run is not up yet:
+    // nothing there is to be left or paused.
+    using Brambly::Library::SceneManagement::SceneLoader;
+    if (SceneLoader::RequestInFlight() || SceneLoader::Instance() != nullptr) return nullptr;
     const std::vector<Engine::Ref<AndroidBackButtonHelper>> snapshot = _listeners;
     AndroidBackButtonHelper* chosen = nullptr;
     for (const Engine::Ref<AndroidBackButtonHelper>& entry : snapshot) {

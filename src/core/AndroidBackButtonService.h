@@ -45,7 +45,7 @@ private:
 
 // The one reader of the back key (Escape, and the device's back key that the platform reports as it): each
 // press goes to exactly one handler, the most recently registered of the active ones with the highest
-// priority. The list holds handlers weakly, and a press picks its handler from the list as it is when the
+// priority; while the loading screen is up (or on its way) a press goes to none. The list holds handlers weakly, and a press picks its handler from the list as it is when the
 // key comes; a handler may then close dialogs or unload scenes, and with them other handlers.
 class AndroidBackButtonService {
 public:

@@ -47,9 +47,9 @@ void DialogService::ShowHighscoresInPause(std::shared_ptr<GameInfo> gameInfo) {
     if (auto* view = FindView<IHighscoreInPauseView>()) view->ShowHighscores(std::move(gameInfo));
 }
 
-void DialogService::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore) {
+void DialogService::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore, bool stored) {
     if (auto* view = FindView<IHighscoreInPauseView>())
-        view->ShowHighscoresInResults(std::move(gameInfo), std::move(newScore));
+        view->ShowHighscoresInResults(std::move(gameInfo), std::move(newScore), stored);
 }
 
 }

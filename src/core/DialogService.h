@@ -18,8 +18,8 @@ public:
     void ShowPauseMenu();
     void ShowResultScreen(std::shared_ptr<GameInfo> gameInfo, std::int32_t score);
     void ShowHighscoresInPause(std::shared_ptr<GameInfo> gameInfo);
-    // The table with the result's entry, not stored yet, in its place and marked.
-    void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore);
+    // The table with the result's entry in its place and marked, once whether it is stored already or not.
+    void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore, bool stored);
 };
 
 }

@@ -48,7 +48,8 @@ class IHighscoreInPauseView {
 public:
     virtual ~IHighscoreInPauseView() = default;
     virtual void ShowHighscores(std::shared_ptr<GameInfo> gameInfo) = 0;
-    virtual void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore) = 0;
+    // `newScore` is the result's entry; when `stored`, it is in the table already and is marked there.
+    virtual void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore, bool stored) = 0;
 };
 
 }

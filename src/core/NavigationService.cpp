@@ -81,6 +81,12 @@ bool NavigationService::HasController(const std::string& target) const {
     return false;
 }
 
+bool NavigationService::HasScreen(const Screen* screen, const std::string& target) {
+    if (screen != nullptr) return true;
+    Engine::Log::Info("NavigationService: this UI has no {0}; nothing is shown", target);
+    return false;
+}
+
 NavigationService::Screen* NavigationService::Navigate(Screen* screen, NavigationState state, Bag parameters,
                                                        bool setRootScreen, bool animate) {
     NavigationController* controller = Controller();

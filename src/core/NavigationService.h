@@ -86,6 +86,8 @@ private:
     Brambly::Library::Navigation::NavigationController* Controller() const;
     // Without a controller (no menu scene, as in a game run started directly) nothing can be shown.
     bool HasController(const std::string& target) const;
+    // A UI without the screen (a direct run has its game screens alone) shows nothing for it.
+    static bool HasScreen(const Screen* screen, const std::string& target);
     Screen* Navigate(Screen* screen, NavigationState state, Bag parameters, bool setRootScreen, bool animate);
     void Detach();
 
@@ -98,7 +100,8 @@ template <class T>
 NavigationService::Screen* NavigationService::NavigateTo(Bag parameters, bool setRootScreen, bool animate) {
     if (!HasController(Engine::TypeName<T>())) return nullptr;
     auto* screen = Brambly::Library::IoC::Container::Instance()
-                       .ResolveNavigationScreen<T, Brambly::Library::Navigation::NavigationScreen>();
+                       .TryResolveNavigationScreen<T, Brambly::Library::Navigation::NavigationScreen>();
+    if (!HasScreen(screen, Engine::TypeName<T>())) return nullptr;
     return Navigate(screen, GetNavigationStateOf<T>(), std::move(parameters), setRootScreen, animate);
 }
 

@@ -32,15 +32,15 @@ void SceneService::Construct(NavigationService& navService, AppInfoService& info
     _infoService = &infoService;
 }
 
-void SceneService::LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) {
-    if (!gameInfo || !_infoService) return;
+bool SceneService::LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) {
+    if (!gameInfo || !_infoService) return false;
     const std::string& scene = gameInfo->id;
     if (_gameLoad && _gameLoad->unloadOnArrival && _gameLoad->scene == scene && _currentScene.empty()) {
         // Called off and asked for again before it arrived: the load on its way serves.
         _gameLoad->unloadOnArrival = false;
         _infoService->SetCurrentGameInfo(gameInfo);
         _currentScene = scene;
-        return;
+        return true;
     }
     Engine::SceneManager& scenes = Engine::Application::Current().Scenes();
     // A game scene that went by other means holds nothing up.
@@ -48,15 +48,15 @@ void SceneService::LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLo
     if (_gameLoad || gameLoaded) {
         Engine::Log::Error("SceneService: \"{0}\" is not loaded; \"{1}\" is still {2}", scene,
                            _gameLoad ? _gameLoad->scene : _currentScene, _gameLoad ? "on its way" : "loaded");
-        return;
+        return false;
     }
     if (!scenes.HasScene(scene)) {
         Engine::Log::Error("SceneService: the game \"{0}\" has no scene; it is not loaded", scene);
-        return;
+        return false;
     }
     if (showLoadingScene && SceneLoader::RequestInFlight()) {
         Engine::Log::Error("SceneService: \"{0}\" is not loaded; the loading screen is still busy", scene);
-        return;
+        return false;
     }
     GameLoad load{scene, {}, showLoadingScene, false};
     for (int i = 0; i < scenes.sceneCount(); ++i)
@@ -66,6 +66,7 @@ void SceneService::LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLo
     SceneLoader::SceneLoaded().Remove(this, &SceneService::OnSceneLoaded);
     SceneLoader::SceneLoaded().Add(this, &SceneService::OnSceneLoaded);
     GoToScene(scene, showLoadingScene);
+    return true;
 }
 
 void SceneService::GoToScene(std::string_view sceneName, bool showLoadingScene) {

@@ -30,8 +30,8 @@ public:
     Engine::Event<Engine::Scene&, std::shared_ptr<GameInfo>>& GameSceneLoaded() override { return _gameSceneLoaded; }
     // One game at a time: a request while another game is loaded or on its way is refused with an error,
     // except that the game whose load was just called off is simply kept (a restart asked for twice).
-    // A scene that is not registered is refused as well.
-    void LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) override;
+    // A scene that is not registered is refused as well. False when refused.
+    bool LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) override;
     // A game still on its way is unloaded as soon as it arrives.
     void UnloadGame() override;
     void RemoveLoadingScreen() override;

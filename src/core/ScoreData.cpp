@@ -27,7 +27,8 @@ ScoreEntry ReadEntry(const nlohmann::json& item, std::int32_t points) {
     ScoreEntry entry;
     entry.scorePoints = points;
     const auto name = item.find("name");
-    entry.name = name != item.end() && name->is_string() ? name->get<std::string>() : ScoreEntry::NO_NAME;
+    // A name written by another version or by hand is held to the rules of a typed one.
+    entry.name = ScoreEntry::CleanName(name != item.end() && name->is_string() ? name->get<std::string>() : "");
     const auto stamp = item.find("timeStamp");
     if (stamp != item.end() && stamp->is_string()) {
         if (auto parsed = Engine::DateTime::Parse(stamp->get<std::string>())) entry.timeStamp = *parsed;

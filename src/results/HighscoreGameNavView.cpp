@@ -43,9 +43,8 @@ void HighscoreGameNavView::ViewModelUpdated() {
         for (ScoreEntry& entry : ScoreData::GetScoreList(*_store, &record, _appInfo->CurrentTheme()))
             rows.push_back({std::move(entry), false});
     }
-    UI::ShowScoreRows(contentList.Get(), rowTemplate, rows);
-    if (scroller) scroller->ScrollToTop();
     if (noEntries) noEntries->SetActive(rows.empty());
+    if (scroller) scroller->ShowRows(rowTemplate, std::move(rows));
 }
 
 void HighscoreGameNavView::OnBackPressed() {

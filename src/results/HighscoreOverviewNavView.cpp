@@ -115,10 +115,10 @@ void HighscoreOverviewNavView::SelectGame(const std::shared_ptr<GameInfo>& recor
 void HighscoreOverviewNavView::StartGame(const std::shared_ptr<GameInfo>& record) {
     // One load at a time: a second tap while the first game loads would load its scene twice.
     if (!_scenes || !record || _gameStarting) return;
-    _gameStarting = true;
     UI::PlaySwitch(_audio);
     record->CurrentTheme = CurrentTheme();
-    _scenes->LoadGameScene(record, true);
+    // A refused load leaves the buttons live for the next tap.
+    _gameStarting = _scenes->LoadGameScene(record, true);
 }
 
 void HighscoreOverviewNavView::DeleteAll() {

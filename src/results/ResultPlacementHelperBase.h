@@ -45,8 +45,8 @@ public:
     // Stores the entry (or renames the one StoreScore stored) and the typed name as the last used one,
     // once per ShowScores, and removes every listener of the name input's selection.
     void SubmitScore();
-    // The entry has been written to the table.
-    bool IsStored() const { return _stored.has_value(); }
+    // What was written to the table, as it stands there; none before StoreScore or SubmitScore.
+    const std::optional<ScoreEntry>& StoredEntry() const { return _stored; }
 
     Engine::Event<>* OnInputSelect() const;
     Engine::RectTransform* NewResultBoxTransform() const;

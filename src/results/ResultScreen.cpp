@@ -1,5 +1,6 @@
 #include "results/ResultScreen.h"
 
+#include "core/AndroidBackButtonService.h"
 #include "core/GameService.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/OnScreenKeyboard.h"
@@ -274,6 +275,8 @@ void BuildResultScreen(UI::MenuBuild& build) {
     PlaceBelowTheTable(*screen, build);
     auto* view = build.AddView<ResultScreenNavView>(*screen);
     view->_panel = screen->GetComponent<Panel>();
+    // Back on the result is "home": the result is stored and the run left.
+    UI::OnBack(*screen, Services::BackPriority::DIALOG, [view] { view->OnHome(); });
 
     GameObject* fader = Stretched("Fader", screen);
     view->_fader = FadingPanel(*fader, true);

@@ -255,7 +255,10 @@ Engine::Routine ResultScreenNavView::KeyboardHandling() {
 
 void ResultScreenNavView::OnHighscore() {
     if (!IsShowingResult() || !_dialogs || !_currentPlacementHelper) return;
-    _dialogs->ShowHighscoresInResults(ViewModel()->Model(), _currentPlacementHelper->GetNewScoreEntry());
+    // A result stored already (a piece was granted, the window lost focus) is marked in its row, not added.
+    const std::optional<ScoreEntry>& stored = _currentPlacementHelper->StoredEntry();
+    _dialogs->ShowHighscoresInResults(ViewModel()->Model(), stored ? *stored : _currentPlacementHelper->GetNewScoreEntry(),
+                                      stored.has_value());
 }
 
 bool ResultScreenNavView::BeginLeaving() {

@@ -295,6 +295,20 @@ TEST_F(HighscoreScreens, PlayStartsTheRowsGameOnceAtTheShownDifficulty) {
     EXPECT_EQ(record->CurrentTheme, Theme::Underwater);
 }
 
+// A load the scene service refuses (here a game without a scene) leaves the Play buttons live: the next
+// tap starts its game.
+TEST_F(HighscoreScreens, PlayWorksAgainAfterARefusedLoad) {
+    OpenOverview(Theme::Underwater);
+    auto missing = std::make_shared<Quillet::GameInfo>(*Record("Game_Memory", Theme::Underwater));
+    missing->id = "Game_NotBuilt";
+    Overview()->StartGame(missing);
+    Seconds(0.5);
+    EXPECT_TRUE(log.Contains("has no scene", Engine::LogLevel::Error));
+    EXPECT_EQ(Current(), State::HighScores);
+    Row("Game_Memory")->gameButton->button()->Press();
+    ASSERT_TRUE(app.RunUntil([this] { return Current() == State::Game; }, 20.0));
+}
+
 // Random taps and back presses over the highscore screens; once settled, the one screen shown matches the
 // navigation, the difficulty buttons match the view model and every row shows the best of its table.
 TEST_F(HighscoreScreens, RandomTapsSettleIntoAConsistentOverview) {

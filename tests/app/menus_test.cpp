@@ -285,6 +285,34 @@ TEST_F(Menus, TheBackKeyClosesTheTopDialogOrLeavesTheScreenForItsParent) {
     EXPECT_TRUE(app.isQuitting()) << "leaving through the close-app dialog ends the app";
 }
 
+// The back key at moments after a difficulty is chosen, while the loading screen is up or on its way: it
+// does nothing, and the run comes up on its own screen, not paused.
+TEST_F(Menus, TheBackKeyDoesNothingWhileTheLoadingScreenIsUp) {
+    ToGames(Theme::Underwater);
+    auto record = Record("Game_WordGrid", Theme::Underwater);
+    ASSERT_NE(record, nullptr);
+    Quillet::Services::DialogService dialogs;
+    for (const double wait : {0.0, 0.15, 0.3, 0.6, 0.9}) {
+        SCOPED_TRACE(wait);
+        dialogs.ShowDifficultyDialog(record);
+        Seconds(0.5);
+        Difficulty()->Buttons().front()->OnClick();
+        Seconds(wait);
+        ASSERT_FALSE(LoadingGone() && !Brambly::Library::SceneManagement::SceneLoader::RequestInFlight())
+            << "the loading screen is gone already";
+        EXPECT_EQ(session.BackButtonService().HandleBackButtonPress(), nullptr);
+        ASSERT_TRUE(app.RunUntil([this] { return Current() == State::Game && LoadingGone(); }, 20.0));
+        Seconds(0.5);
+        EXPECT_EQ(Current(), State::Game);
+        EXPECT_FALSE(session.GameService().IsPaused());
+        EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+        session.GameService().Unload();
+        ASSERT_TRUE(app.RunUntil([this] { return GameSceneLoads() == 0; }, 5.0));
+        Seconds(0.5);
+        ASSERT_EQ(Current(), State::GameSelection);
+    }
+}
+
 // Random taps and back presses over the menu; whatever the order, once the panels have settled the
 // navigation state names the one screen shown, the footer shows exactly in its states, and at most one
 // dialog is open.

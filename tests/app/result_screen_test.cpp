@@ -275,6 +275,7 @@ TEST_F(ResultScreenTest, LeavingStoresTheResultOnce) {
         if (c.homeAfter) view->OnHome();
         Seconds(6.0);
         EXPECT_FALSE(log.Contains("ShowContentPanel"));
+        EXPECT_FALSE(log.Contains("no instance has been registered")) << "a direct run has no menu to go home to";
         EXPECT_FALSE(view->IsShowingResult());
         EXPECT_FALSE(view->AwaitsRestart());
         EXPECT_FALSE(view->gameObject().activeInHierarchy());
@@ -292,31 +293,91 @@ TEST_F(ResultScreenTest, LeavingStoresTheResultOnce) {
     }
 }
 
-// The table button opens the game's table over the result with the new entry in its place and marked; it
-// is closed by its own button, and home then stores the entry once.
-TEST_F(ResultScreenTest, TheTableOverTheResultMarksTheNewEntry) {
-    Store({20, 4});
-    Finish(9);
-    Seconds(5.0);
-    Tap(*Button("Highscore"));
-    Seconds(0.5);
-    Engine::GameObject* close = HighscoreClose();
-    ASSERT_NE(close, nullptr);
-    auto* table = close->GetComponentInParent<UI::HighscoreInPauseNavView>();
-    ASSERT_NE(table, nullptr);
-    std::vector<std::string> rows;
-    for (int i = 0; i < table->contentList->childCount(); ++i) {
-        const auto* row = table->contentList->GetChild(i).gameObject().GetComponent<UI::ScoreEntryView>();
-        rows.push_back(row->pointsText->text() + (row->indicator->activeSelf() ? " new" : ""));
+// The table button opens the game's table over the result with the result's entry in its place and marked,
+// once: not stored yet, stored with a granted piece, or stored when the window lost focus. It is closed by
+// its own button, and home then leaves the entry in the table once.
+TEST_F(ResultScreenTest, TheTableOverTheResultMarksTheResultOnce) {
+    struct Case {
+        const char* what;
+        std::initializer_list<std::int32_t> table;
+        std::int32_t score;
+        bool loseFocus;
+        std::vector<std::string> rows;
+        std::size_t storedBeforeHome;
+    };
+    const Case cases[] = {
+        {"not stored yet", {20, 4}, 9, false, {"20", "9 new", "4"}, 2},
+        {"stored with a piece", {10}, 12, false, {"12 new", "10"}, 2},
+        {"stored on losing focus", {20, 4}, 9, true, {"20", "9 new", "4"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreData::DeleteAllScores(session.Store(), session.AppInfo().GameInfoList(), Theme::Underwater);
+        Store(c.table);
+        Finish(c.score);
+        Seconds(5.0);
+        if (c.loseFocus) {
+            finger.SetWindowFocus(false);
+            app.Step();
+            finger.SetWindowFocus(true);
+            app.Step();
+        }
+        Tap(*Button("Highscore"));
+        Seconds(0.5);
+        Engine::GameObject* close = HighscoreClose();
+        ASSERT_NE(close, nullptr);
+        auto* table = close->GetComponentInParent<UI::HighscoreInPauseNavView>();
+        ASSERT_NE(table, nullptr);
+        std::vector<std::string> rows;
+        for (int i = 0; i < table->contentList->childCount(); ++i) {
+            const Engine::GameObject& object = table->contentList->GetChild(i).gameObject();
+            const auto* row = object.GetComponent<UI::ScoreEntryView>();
+            if (row && object.activeSelf())
+                rows.push_back(row->pointsText->text() + (row->indicator->activeSelf() ? " new" : ""));
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(Table().size(), c.storedBeforeHome) << "only looked at, not stored";
+        Tap(*close);
+        Seconds(0.5);
+        EXPECT_EQ(HighscoreClose(), nullptr);
+        Tap(*Button("Home"));
+        EXPECT_EQ(Table().size(), c.table.size() + 1);
+        EXPECT_FALSE(view->IsShowingResult());
+        NewRun();
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"20", "9 new", "4"}));
-    EXPECT_EQ(Table().size(), 2u) << "only looked at, not stored";
-    Tap(*close);
-    Seconds(0.5);
-    EXPECT_EQ(HighscoreClose(), nullptr);
-    Tap(*Button("Home"));
-    EXPECT_EQ(Table().size(), 3u);
-    EXPECT_FALSE(view->IsShowingResult());
+}
+
+// The back key on the result is "home", during the reveal or after it: the result is stored once and the
+// run is left. With the table over the result it closes the table only.
+TEST_F(ResultScreenTest, BackOnTheResultStoresItAndGoesHome) {
+    struct Case {
+        const char* what;
+        double wait;
+        bool tableOpen;
+    };
+    const Case cases[] = {{"revealed", 5.0, false}, {"during the reveal", 0.3, false}, {"over the table", 5.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreData::DeleteAllScores(session.Store(), session.AppInfo().GameInfoList(), Theme::Underwater);
+        Store({3});
+        Finish(7);
+        Seconds(c.wait);
+        if (c.tableOpen) {
+            Tap(*Button("Highscore"));
+            Seconds(0.5);
+            ASSERT_NE(HighscoreClose(), nullptr);
+            finger.KeyPress(Engine::KeyCode::Escape);
+            Seconds(0.5);
+            EXPECT_EQ(HighscoreClose(), nullptr);
+            EXPECT_TRUE(view->IsShowingResult());
+        }
+        finger.KeyPress(Engine::KeyCode::Escape);
+        Seconds(1.0);
+        EXPECT_FALSE(view->IsShowingResult());
+        EXPECT_EQ(Table().size(), 2u);
+        EXPECT_EQ(app.Scenes().GetSceneByName(GAME), nullptr) << "the run is left";
+        NewRun();
+    }
 }
 
 // The app going to the background with the result up stores it with the name typed so far; coming back,

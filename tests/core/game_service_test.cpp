@@ -42,8 +42,9 @@ const std::vector<std::string> CUES = {"correct",      "wrong",        "Spielend
 class RecordingSceneService : public ISceneService {
 public:
     Engine::Event<Engine::Scene&, std::shared_ptr<GameInfo>>& GameSceneLoaded() override { return _loaded; }
-    void LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) override {
+    bool LoadGameScene(std::shared_ptr<GameInfo> gameInfo, bool showLoadingScene) override {
         calls->push_back("load " + gameInfo->id + (showLoadingScene ? " with loading screen" : ""));
+        return true;
     }
     void UnloadGame() override { calls->push_back("unload"); }
     void RemoveLoadingScreen() override { calls->push_back("remove loading screen"); }

@@ -174,6 +174,19 @@ TEST_F(ScoreDataTest, ANameWithQuotesBackslashesAndTagsIsStoredLiterally) {
     EXPECT_EQ(ScoreData::GetScoreList(*store, &record, Theme::Underwater).at(0).name, name);
 }
 
+// Names written by another version or by hand are read as a typed name is stored: controls out, cut
+// after twenty letters, "kein Name" for none.
+TEST_F(ScoreDataTest, StoredNamesAreReadCleanedAndCut) {
+    const GameInfo record = Record();
+    store->SetString("scores_Memory_Animals_Underwater_1",
+                     R"([{"name":"Lea\nMarie","scorePoints":9},{"name":"WWWWWWWWWWWWWWWWWWWWWWWWW","scorePoints":8},)"
+                     R"({"name":"","scorePoints":7},{"scorePoints":6}])");
+    std::vector<std::string> names;
+    for (const ScoreEntry& entry : ScoreData::GetScoreList(*store, &record, Theme::Underwater))
+        names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"LeaMarie", std::string(20, 'W'), "kein Name", "kein Name"}));
+}
+
 TEST(ScoreEntry, CleanNameStripsControlsAndCutsAfterTwentyLetters) {
     struct Case {
         std::string typed;

@@ -31,7 +31,9 @@ Engine::Ref<ScoreEntryView> Row(Engine::GameObject& parent, const char* name) {
     Engine::GameObject* row = Engine::GameObject::Create(name, parent);
     auto* view = row->AddComponent<ScoreEntryView>();
     view->placeText = Label(*row, "Place");
+    // As wide as the name column of a table row, so a typical name fits it.
     view->nameText = Label(*row, "Name");
+    view->nameText->transform().SetSizeDelta({470.0f, 80.0f});
     view->pointsText = Label(*row, "Points");
     return view;
 }

@@ -95,6 +95,11 @@ int FontLibrary::MeasureWidth(std::string_view utf8, FontStyle style, int pixelS
     return w;
 }
 
+bool FontLibrary::CanDraw(char32_t code) {
+    TTF_Font* font = _impl->Get(FontStyle::Normal, 32);
+    return !font || TTF_GlyphIsProvided32(font, static_cast<Uint32>(code)) != 0;
+}
+
 FontMetrics FontLibrary::Metrics(FontStyle style, int pixelSize) {
     TTF_Font* font = _impl->Get(style, pixelSize);
     if (!font) return {pixelSize, pixelSize};

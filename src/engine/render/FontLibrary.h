@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool IsAvailable();
 
     int MeasureWidth(std::string_view utf8, FontStyle style, int pixelSize);
+    // The font has a glyph for the code point; true without a font, as nothing can be judged then.
+    bool CanDraw(char32_t code);
     FontMetrics Metrics(FontStyle style, int pixelSize);
     // White glyphs on transparent; the caller tints them. Empty text or a missing font gives none.
     std::shared_ptr<Texture> Rasterize(std::string_view utf8, FontStyle style, int pixelSize);

@@ -31,13 +31,15 @@ int CodePoints(std::string_view s) {
     return n;
 }
 
-// Splits UTF-8 into code points, dropping control characters: the field is one line.
+// Splits UTF-8 into code points, dropping control characters (the field is one line) and what the font
+// cannot draw.
 std::vector<std::string> PrintableCharacters(std::string_view utf8) {
     std::vector<std::string> out;
     for (size_t i = 0; i < utf8.size();) {
         const size_t end = Utf8::NextBoundary(utf8, i);
         unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        if (lead >= 0x20 && lead != 0x7F) out.emplace_back(utf8.substr(i, end - i));
+        if (lead >= 0x20 && lead != 0x7F && FontLibrary::Instance().CanDraw(Utf8::Decode(utf8, i).code))
+            out.emplace_back(utf8.substr(i, end - i));
         i = end;
     }
     return out;

@@ -35,6 +35,9 @@ public:
     // The navigation screen registered for the view type TView; logs a warning when there is none.
     template <class TView, class TScreen = Engine::Component>
     TScreen* ResolveNavigationScreen() const;
+    // As ResolveNavigationScreen, but without the warning: for a UI that may lack the screen.
+    template <class TView, class TScreen = Engine::Component>
+    TScreen* TryResolveNavigationScreen() const;
 
 private:
     struct Entry {
@@ -69,12 +72,18 @@ T* Container::TryResolve() const {
 
 template <class TView, class TScreen>
 TScreen* Container::ResolveNavigationScreen() const {
+    if (TScreen* found = TryResolveNavigationScreen<TView, TScreen>()) return found;
+    ReportMissing(typeid(TView));
+    return nullptr;
+}
+
+template <class TView, class TScreen>
+TScreen* Container::TryResolveNavigationScreen() const {
     static_assert(std::is_polymorphic_v<TView>, "views are matched through dynamic_cast");
     if (const Entry* exact = FindLive(_screens, typeid(TView))) return dynamic_cast<TScreen*>(exact->object.Get());
     for (const Entry& entry : _screens)
         if (dynamic_cast<TView*>(entry.view.Get()) != nullptr && entry.object)
             return dynamic_cast<TScreen*>(entry.object.Get());
-    ReportMissing(typeid(TView));
     return nullptr;
 }
 

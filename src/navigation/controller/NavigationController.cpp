@@ -18,9 +18,9 @@ NavigationBag OrNew(NavigationBag parameters) {
     return parameters ? std::move(parameters) : std::make_shared<NavigationParameters>();
 }
 
-std::string ObjectName(const Engine::Ref<INavigationScreen>& screen) {
-    const auto* component = dynamic_cast<const Engine::Component*>(screen.Get());
-    return component != nullptr ? component->gameObject().name() : std::string("(destroyed)");
+std::string ObjectName(const INavigationScreen& screen) {
+    const auto* component = dynamic_cast<const Engine::Component*>(&screen);
+    return component != nullptr ? component->gameObject().name() : std::string();
 }
 
 }
@@ -167,7 +167,8 @@ void NavigationController::CloseDetached(INavigationScreen& targetScreen, Naviga
 
 std::string NavigationController::ToString() const {
     std::string text = "NavigationStack: ";
-    for (const auto& screen : _screenStack) text += "/" + ObjectName(screen);
+    // A screen destroyed while shown (its scene went away) is no longer part of the stack.
+    for (const auto& screen : CurrentStack()) text += "/" + ObjectName(*screen.Get());
     return text;
 }
 

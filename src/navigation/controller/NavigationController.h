@@ -39,7 +39,7 @@ public:
     void CloseDetached(const NavigationCommandMB& command) override;
     void CloseDetached(INavigationScreen& targetScreen, NavigationBag parameters, bool animate) override;
 
-    // "NavigationStack: " and "/" plus the object name of each screen, root first.
+    // "NavigationStack: " and "/" plus the object name of each live screen, root first.
     std::string ToString() const;
 
     // Logs the stack after every back navigation.

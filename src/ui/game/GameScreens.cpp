@@ -1,5 +1,6 @@
 #include "ui/game/GameScreens.h"
 
+#include "core/AndroidBackButtonService.h"
 #include "core/GameService.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
@@ -136,6 +137,8 @@ Engine::PrefabPtr CountdownTemplate() {
 
 void BuildInGameScreen(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<GameNavView>("Game", canvas, views);
+    // Back in the game pauses it, also during the countdown.
+    OnBack(view->gameObject(), Services::BackPriority::GAME, [view] { view->PauseGame(); });
     GameObject& screen = view->gameObject();
     view->transientContainer = &MenuArt::Stretched("Transient", &screen)->transform();
     view->achievedPointsTemplate = FloaterTemplate("AchievedPoints", {200.0f, 110.0f}, 76);
@@ -171,6 +174,7 @@ void BuildOverlayBar(GameObject& canvas) {
 void BuildPauseMenu(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<PauseMenuNavView>("PauseMenu", canvas, views);
     GameObject& screen = view->gameObject();
+    OnBack(screen, Services::BackPriority::DIALOG, [view] { view->OnCancel(); });
     view->panel = screen.GetComponent<Brambly::Library::Navigation::Panel>();
     GameObject* dim = MenuArt::Stretched("Dim", &screen);
     dim->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.6f));
@@ -190,6 +194,8 @@ void BuildPauseMenu(GameObject& canvas, std::vector<Engine::Ref<Engine::Componen
 void BuildHighscorePanel(GameObject& canvas, std::vector<Engine::Ref<Engine::Component>>& views) {
     auto* view = Screen<HighscoreInPauseNavView>("HighscoreInPause", canvas, views);
     GameObject& screen = view->gameObject();
+    // Over the pause menu or the result, back closes the table alone.
+    OnBack(screen, Services::BackPriority::DIALOG_OVER_DIALOG, [view] { view->OnBackPressed(); });
     view->panel = screen.GetComponent<Brambly::Library::Navigation::Panel>();
     GameObject* fader = MenuArt::Stretched("Fader", &screen);
     fader->AddComponent<Engine::Image>()->SetColor(INK.WithAlpha(0.5f));

@@ -18,8 +18,10 @@ void HighscoreInPauseNavView::ShowHighscores(std::shared_ptr<GameInfo> gameInfo)
     Open(std::move(gameInfo), false);
 }
 
-void HighscoreInPauseNavView::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore) {
+void HighscoreInPauseNavView::ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore,
+                                                      bool stored) {
     _newScore = std::move(newScore);
+    _newScoreStored = stored;
     Open(std::move(gameInfo), true);
 }
 
@@ -52,20 +54,25 @@ void HighscoreInPauseNavView::RebuildRows() {
         for (ScoreEntry& entry : ScoreData::GetScoreList(*_store, _record.get(), _record->CurrentTheme))
             rows.push_back({std::move(entry), false});
     }
-    if (_newScore) {
+    const auto isNewScore = [this](const ScoreRow& row) {
+        return row.entry.scorePoints == _newScore->scorePoints && row.entry.name == _newScore->name &&
+               row.entry.timeStamp == _newScore->timeStamp;
+    };
+    const auto storedRow = _newScore && _newScoreStored ? std::ranges::find_if(rows, isNewScore) : rows.end();
+    if (storedRow != rows.end()) {
+        storedRow->isNew = true;
+    } else if (_newScore) {
         rows.push_back({*_newScore, true});
         std::stable_sort(rows.begin(), rows.end(), [](const ScoreRow& a, const ScoreRow& b) {
             return a.entry.scorePoints > b.entry.scorePoints;
         });
     }
-    ShowScoreRows(contentList.Get(), rowTemplate, rows);
     if (noEntries) noEntries->SetActive(rows.empty());
     if (!scroller) return;
     const auto marked = std::ranges::find_if(rows, &ScoreRow::isNew);
-    if (marked == rows.end())
-        scroller->ScrollToTop();
-    else
-        scroller->ScrollToChild(static_cast<int>(marked - rows.begin()));
+    const int markedIndex = marked == rows.end() ? -1 : static_cast<int>(marked - rows.begin());
+    scroller->ShowRows(rowTemplate, std::move(rows));
+    if (markedIndex >= 0) scroller->ScrollToRow(markedIndex);
 }
 
 }

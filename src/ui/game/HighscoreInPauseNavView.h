@@ -26,8 +26,8 @@ namespace Quillet::UI {
 
 class ScoreListScroller;
 
-// A game's highscore table over the pause menu, or over the result screen with the new result (not stored
-// yet) in its place and marked.
+// A game's highscore table over the pause menu, or over the result screen with the new result in its place
+// and marked.
 class HighscoreInPauseNavView
     : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
       public Services::IHighscoreInPauseView {
@@ -35,7 +35,7 @@ public:
     void Construct(Engine::KeyValueStore& store) { _store = &store; }
 
     void ShowHighscores(std::shared_ptr<GameInfo> gameInfo) override;
-    void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore) override;
+    void ShowHighscoresInResults(std::shared_ptr<GameInfo> gameInfo, ScoreEntry newScore, bool stored) override;
     void OnBackPressed() override;
 
     using Brambly::Library::MVVM::ViewBase<Brambly::Library::MVVM::ViewModelBase>::ViewModelUpdated;
@@ -61,6 +61,8 @@ private:
     Engine::KeyValueStore* _store = nullptr;
     std::shared_ptr<GameInfo> _record;
     std::optional<ScoreEntry> _newScore;
+    // The new result is among the stored entries: it is marked there, not added.
+    bool _newScoreStored = false;
 };
 
 }

@@ -15,47 +15,63 @@ void PauseMenuNavView::Construct(Services::GameService& gameService, Services::N
     _audio = audio;
 }
 
+void PauseMenuNavView::OnDestroy() {
+    if (_gameService) _gameService->GameSetupDone.Remove(this, &PauseMenuNavView::CancelAfterRestart);
+    NavigationViewBase::OnDestroy();
+}
+
 void PauseMenuNavView::ShowPauseMenu() {
     Click();
-    if (panel) panel->Show();
+    if (panel) {
+        panel->SetInteractable(true);
+        panel->Show();
+    }
 }
 
 void PauseMenuNavView::OnCancel() {
+    if (_awaitsRestart) return;
     Click();
     if (panel) panel->Hide();
     if (_gameService) _gameService->PauseGame(false);
 }
 
 void PauseMenuNavView::OnRestart() {
+    if (_awaitsRestart) return;
     Click();
     PrepareCancelAfterRestart();
     if (_gameService) _gameService->Restart();
 }
 
 void PauseMenuNavView::OnHighscore() {
+    if (_awaitsRestart) return;
     Click();
     if (_gameService) _gameService->ShowHighscoresInPause();
 }
 
 void PauseMenuNavView::OnHome() {
+    if (_awaitsRestart) return;
     Click();
     OnCancel();
     if (_gameService) _gameService->Unload();
 }
 
 void PauseMenuNavView::OnHelp() {
+    if (_awaitsRestart) return;
     Click();
     if (_navService) _navService->NavigateToDifficultySelection();
 }
 
 void PauseMenuNavView::PrepareCancelAfterRestart() {
     if (!_gameService) return;
+    _awaitsRestart = true;
+    if (panel) panel->SetInteractable(false);
     _gameService->GameSetupDone.Remove(this, &PauseMenuNavView::CancelAfterRestart);
     _gameService->GameSetupDone.Add(this, &PauseMenuNavView::CancelAfterRestart);
 }
 
 void PauseMenuNavView::CancelAfterRestart() {
     if (_gameService) _gameService->GameSetupDone.Remove(this, &PauseMenuNavView::CancelAfterRestart);
+    _awaitsRestart = false;
     OnCancel();
 }
 

@@ -21,7 +21,7 @@ class NavigationService;
 namespace Quillet::UI {
 
 // The pause menu over a paused game: continue, restart, the game's highscores, its short tutorial, home.
-// Every button plays the click.
+// Every button plays the click. While a restart waits for the new run's set-up the menu takes no taps.
 class PauseMenuNavView : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
                          public Services::IPauseMenuView {
 public:
@@ -37,11 +37,15 @@ public:
     // The menu closes itself once the new run's scene is set up, which also gives the clock back.
     void PrepareCancelAfterRestart();
     void CancelAfterRestart();
+    bool AwaitsRestart() const { return _awaitsRestart; }
 
     using Brambly::Library::MVVM::ViewBase<Brambly::Library::MVVM::ViewModelBase>::ViewModelUpdated;
     void ViewModelUpdated() override {}
 
     Engine::Ref<Brambly::Library::Navigation::Panel> panel;
+
+protected:
+    void OnDestroy() override;
 
 private:
     void Click();
@@ -49,6 +53,7 @@ private:
     Services::GameService* _gameService = nullptr;
     Services::NavigationService* _navService = nullptr;
     Engine::AudioManager* _audio = nullptr;
+    bool _awaitsRestart = false;
 };
 
 }

@@ -18,10 +18,7 @@
 #include "navigation/PanelScale.h"
 #include "navigation/controller/NavigationController.h"
 #include "navigation/controller/NavigationScreen.h"
-#include "ui/game/GameNavView.h"
 #include "ui/game/GameScreens.h"
-#include "ui/game/HighscoreInPauseNavView.h"
-#include "ui/game/PauseMenuNavView.h"
 #include "ui/menus/MenuBuild.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/ThemeDependentActivator.h"
@@ -66,27 +63,6 @@ void ScreenBackHandler(GameObject& root, NavigationController& controller) {
     });
 }
 
-template <class View>
-View* Added(const std::vector<Engine::Ref<Engine::Component>>& views, std::size_t from) {
-    for (std::size_t i = from; i < views.size(); ++i)
-        if (auto* view = dynamic_cast<View*>(views[i].Get())) return view;
-    return nullptr;
-}
-
-// What shows over a running game, above its scene, with the back key wired: in the game it pauses (also
-// during the countdown), in the pause menu it continues, over the pause menu it closes the panel on top.
-void BuildGameOverlay(MenuBuild& build) {
-    const std::size_t from = build.views.size();
-    BuildGameScreens(*build.dialogs, build.views);
-    if (auto* game = Added<GameNavView>(build.views, from))
-        OnBack(game->gameObject(), Services::BackPriority::GAME, [game] { game->PauseGame(); });
-    if (auto* pause = Added<PauseMenuNavView>(build.views, from))
-        OnBack(pause->gameObject(), Services::BackPriority::DIALOG, [pause] { pause->OnCancel(); });
-    if (auto* highscores = Added<HighscoreInPauseNavView>(build.views, from))
-        OnBack(highscores->gameObject(), Services::BackPriority::DIALOG_OVER_DIALOG,
-               [highscores] { highscores->OnBackPressed(); });
-}
-
 void BuildMainMenu(const std::vector<MenuPart>& parts) {
     GameObject* root = MenuArt::Stretched("MainMenu", nullptr);
     // Everything is wired before the first Awake, so each part starts complete.
@@ -108,7 +84,7 @@ void BuildMainMenu(const std::vector<MenuPart>& parts) {
     BuildGameSelection(build);
     BuildAbout(build);
     BuildFooter(build);
-    BuildGameOverlay(build);
+    BuildGameScreens(*build.dialogs, build.views);
     BuildDifficultyDialog(build);
     BuildHelp(build);
     BuildCloseAppDialog(build);

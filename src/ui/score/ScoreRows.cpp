@@ -1,7 +1,6 @@
 #include "ui/score/ScoreRows.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
@@ -55,24 +54,6 @@ Engine::PrefabPtr ScoreRowTemplate(Engine::Vec2 size, int fontSize) {
             view->indicator = mark;
         },
         false);
-}
-
-void ShowScoreRows(Engine::RectTransform* list, const Engine::PrefabPtr& rowTemplate,
-                   const std::vector<ScoreRow>& rows) {
-    if (!list) return;
-    // At once: rows destroyed at the end of the frame would still count among the new rows' siblings.
-    for (int i = list->childCount() - 1; i >= 0; --i)
-        Engine::Object::DestroyImmediate(&list->GetChild(i).gameObject());
-    if (!rowTemplate) return;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        Engine::GameObject* row = rowTemplate->Instantiate(*list);
-        if (!row) continue;
-        row->SetActive(true);
-        if (auto* view = row->GetComponent<ScoreEntryView>()) {
-            view->Show(rows[i].entry, static_cast<int>(i), rows[i].isNew);
-            view->SetPlacement(static_cast<std::int32_t>(i) + 1);
-        }
-    }
 }
 
 }

@@ -4,12 +4,6 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Vec2.h"
 
-#include <vector>
-
-namespace Engine {
-class RectTransform;
-}
-
 namespace Quillet::UI {
 
 struct ScoreRow {
@@ -21,9 +15,5 @@ struct ScoreRow {
 // A highscore row of this size for a vertical list: place, name, date and points on a background that
 // alternates by row, and a star marking a new result. Copies start inactive.
 Engine::PrefabPtr ScoreRowTemplate(Engine::Vec2 size, int fontSize);
-
-// Replaces the rows under `list` with one copy of `rowTemplate` per entry, in the given order, placed
-// "1.", "2.", …
-void ShowScoreRows(Engine::RectTransform* list, const Engine::PrefabPtr& rowTemplate, const std::vector<ScoreRow>& rows);
 
 }

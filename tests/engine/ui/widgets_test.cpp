@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "engine/render/FontLibrary.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Button.h"
@@ -167,6 +168,14 @@ TEST_F(InputFieldTest, ClickFocusesTypingInsertsAndSubmitEnds) {
     EXPECT_FALSE(TextInputFocus::HasFocus());
     EXPECT_EQ(journal, (std::vector<std::string>{"select", "value:Jö", "value:Jörg", "end:Jörg"}));
     EXPECT_EQ(field->text(), "Jörg");
+}
+
+// A letter the font has no glyph for (an emoji from a hardware keyboard) is left out; the rest is typed.
+TEST_F(InputFieldTest, LettersTheFontCannotDrawAreLeftOut) {
+    ASSERT_TRUE(FontLibrary::Instance().IsAvailable());
+    field->ActivateInputField();
+    TextInputFocus::Current()->OnTextInput("Le\xF0\x9F\x98\x80" "a\xF0\x9F\x90\xB1" "\xC3\xA4");
+    EXPECT_EQ(field->text(), "Leaä");
 }
 
 TEST_F(InputFieldTest, TypedMarkupIsShownLiterally) {

@@ -187,6 +187,40 @@ TEST_F(NavigationOrder, DestroyedScreensLeaveTheStackAndBackGoesToTheNextLiveOne
     EXPECT_FALSE(controller->CanNavigateBack());
 }
 
+// A pushed screen whose scene goes away while it is shown leaves the stack at once: the screen below is
+// current, the stack reads without it, and back from a screen pushed later shows the one below.
+TEST_F(NavigationOrder, AScreenWhoseSceneGoesAwayLeavesTheStack) {
+    NavigationScreen* a = MakeScreen("A", PanelKind::Instant);
+    NavigationController* controller = MakeController(a);
+    NavigationScreen* b = nullptr;
+    app.Scenes().RegisterScene("Extra", [&](Engine::Scene&) {
+        Engine::GameObject* object = Engine::GameObject::Create("B");
+        object->SetActive(false);
+        object->AddComponent<Engine::CanvasGroup>();
+        auto* fade = object->AddComponent<PanelFadeAlpha>();
+        fade->SetTweenTimeOverride(0.0f);
+        fade->SetOverrideTweenTime(true);
+        b = object->AddComponent<NavigationScreen>();
+        object->AddComponent<RecordingView>()->events = &events;
+        object->SetActive(true);
+    });
+    app.Scenes().LoadScene("Extra", Engine::LoadSceneMode::Additive);
+    ASSERT_NE(b, nullptr);
+    controller->NavigateTo(*b, nullptr, false, false);
+    Frames(1);
+    app.Scenes().UnloadSceneAsync("Extra");
+    Frames(2);
+    EXPECT_EQ(controller->CurrentScreen(), static_cast<INavigationScreen*>(a));
+    EXPECT_EQ(Stack(*controller), Screens({a}));
+    EXPECT_EQ(controller->ToString(), "NavigationStack: /A");
+
+    NavigationScreen* c = MakeScreen("C", PanelKind::Instant);
+    controller->NavigateTo(*c, nullptr, false, false);
+    controller->NavigateBack(false);
+    EXPECT_EQ(controller->CurrentScreen(), static_cast<INavigationScreen*>(a));
+    EXPECT_TRUE(PanelOpen(a));
+}
+
 namespace {
 
 // Navigates on as soon as its screen is navigated to.

@@ -178,6 +178,41 @@ TEST_F(GameOverlayTest, PausingAFinishedRunIsIgnored) {
     EXPECT_EQ(results->shown, 1);
 }
 
+// After "restart" the pause menu takes no taps until the new run is set up: home, continue, help, the table
+// and a second restart change nothing, the new run comes up with the menu closed and the clock running, and
+// no hook is left for a later set-up to close a later pause menu.
+TEST_F(GameOverlayTest, ThePauseMenuTakesNoTapsWhileARestartIsPending) {
+    const std::vector<std::pair<const char*, void (PauseMenuNavView::*)()>> taps = {
+        {"home", &PauseMenuNavView::OnHome},       {"continue", &PauseMenuNavView::OnCancel},
+        {"help", &PauseMenuNavView::OnHelp},       {"table", &PauseMenuNavView::OnHighscore},
+        {"restart", &PauseMenuNavView::OnRestart}};
+    StartRun();
+    for (const auto& [what, tap] : taps) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(app.RunUntil([this] { return gameService.IsGameStarted(); }, 5.0));
+        overlay->PauseGame();
+        pauseMenu->OnRestart();
+        EXPECT_FALSE(pauseMenu->panel->IsInteractable());
+        (pauseMenu.Get()->*tap)();
+        EXPECT_FALSE(highscores->panel->IsOpen());
+        AwaitNewGame();
+        app.RunFor(1.0);
+        EXPECT_EQ(navService.CurrentNavigationState(), State::Game);
+        EXPECT_FALSE(PauseMenuOpen());
+        EXPECT_FALSE(pauseMenu->AwaitsRestart());
+        EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+
+        ASSERT_TRUE(app.RunUntil([this] { return gameService.IsGameStarted(); }, 5.0));
+        overlay->PauseGame();
+        EXPECT_TRUE(pauseMenu->panel->IsInteractable());
+        gameService.GameSetupDone.Invoke();
+        app.RunFor(0.5);
+        EXPECT_TRUE(PauseMenuOpen()) << "a set-up that no restart asked for closes no pause menu";
+        EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+        pauseMenu->OnCancel();
+    }
+}
+
 // A second pause is ignored, so one "continue" resumes the game.
 TEST_F(GameOverlayTest, PausingTwiceNeedsOneContinue) {
     StartRun();
@@ -269,10 +304,43 @@ TEST_F(GameOverlayTest, HighscoreRowsMarkTheNewEntryByIdentity) {
     EXPECT_FALSE(highscores->noEntries->activeSelf());
     EXPECT_FALSE(highscores->fader->activeSelf());
 
-    highscores->ShowHighscoresInResults(record, {"Mia", 9, Engine::DateTime::Now()});
+    highscores->ShowHighscoresInResults(record, {"Mia", 9, Engine::DateTime::Now()}, false);
     EXPECT_EQ(rows(), (Strings{"Mia even", "Mia* odd", "<i>Tom</i> even"}));
     EXPECT_TRUE(highscores->fader->activeSelf());
     EXPECT_EQ(ScoreData::GetScoreList(store, record.get(), Quillet::Theme::Jungle).size(), 2u);
+}
+
+// A name fits its column: a short one as it is, a long one smaller, and one too long even then is cut
+// with an ellipsis; none reaches into the date beside it.
+TEST_F(GameOverlayTest, LongNamesFitTheirColumn) {
+    ScoreData::AddScore(store, record.get(), {"Mia", 9, Engine::DateTime::Now()}, Quillet::Theme::Jungle);
+    ScoreData::AddScore(store, record.get(), {"WWWWWWWWWWWWW", 8, Engine::DateTime::Now()}, Quillet::Theme::Jungle);
+    ScoreData::AddScore(store, record.get(), {std::string(20, 'W'), 7, Engine::DateTime::Now()}, Quillet::Theme::Jungle);
+    highscores->ShowHighscores(record);
+    ASSERT_EQ(highscores->contentList->childCount(), 3);
+    const auto name = [this](int row) {
+        return highscores->contentList->GetChild(row).gameObject().GetComponent<ScoreEntryView>()->nameText.Get();
+    };
+    const int fullSize = name(0)->fontSize();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        Engine::Text* text = name(row);
+        text->CalculateLayoutInputHorizontal();
+        ASSERT_GT(text->preferredWidth(), 0.0f) << "the font measures";
+        EXPECT_LE(text->preferredWidth(), text->transform().rect().width);
+        EXPECT_GE(text->fontSize(), static_cast<int>(fullSize * ScoreEntryView::NAME_MIN_SCALE));
+    }
+    EXPECT_EQ(name(0)->text(), "Mia");
+    EXPECT_EQ(name(1)->text(), "WWWWWWWWWWWWW");
+    EXPECT_LT(name(1)->fontSize(), fullSize) << "drawn smaller, not cut";
+    EXPECT_TRUE(name(2)->text().starts_with("WWWW"));
+    EXPECT_TRUE(name(2)->text().ends_with(ScoreEntryView::ELLIPSIS));
+
+    // A row shown again with a short name has its full size back.
+    highscores->contentList->GetChild(2).gameObject().GetComponent<ScoreEntryView>()->Show(
+        {"Ida", 7, Engine::DateTime::Now()}, 2);
+    EXPECT_EQ(name(2)->fontSize(), fullSize);
+    EXPECT_EQ(name(2)->text(), "Ida");
 }
 
 // A table longer than the panel: over the result it opens with the new entry in view; from the pause menu at
@@ -290,7 +358,7 @@ TEST_F(GameOverlayTest, ALongTableOverTheResultOpensAtTheNewEntry) {
         return std::min(rowTop, rowBottom) >= std::min(viewTop, viewBottom) - 0.5f &&
                std::max(rowTop, rowBottom) <= std::max(viewTop, viewBottom) + 0.5f;
     };
-    highscores->ShowHighscoresInResults(record, {"Mia", 5, Engine::DateTime::Now()});
+    highscores->ShowHighscoresInResults(record, {"Mia", 5, Engine::DateTime::Now()}, false);
     ASSERT_EQ(highscores->contentList->childCount(), 21);
     const int mia = 18;  // after the eighteen entries of 6 points or more, before 4 and 2
     EXPECT_TRUE(
@@ -301,6 +369,66 @@ TEST_F(GameOverlayTest, ALongTableOverTheResultOpensAtTheNewEntry) {
     highscores->ShowHighscores(record);
     EXPECT_TRUE(inView(0));
     EXPECT_FALSE(inView(19));
+}
+
+// A table of 10,000 entries has row objects only around its viewport, and the rows in view are the right
+// ones: over the result around the new entry, dragged to the end at the last rows, back at the first.
+TEST_F(GameOverlayTest, AHugeTableShowsTheRowsInViewFromABoundedSetOfRows) {
+    constexpr int COUNT = 10000;
+    std::string stored = "[";
+    for (int i = 0; i < COUNT; ++i)
+        stored += (i ? "," : "") + std::string(R"({"name":"Kind","scorePoints":)") + std::to_string(2 * (COUNT - i)) + "}";
+    store.SetString(*ScoreData::TableKey(record.get(), Quillet::Theme::Jungle), stored + "]");
+    // Behind the 5001 entries of 10,000 points or more.
+    constexpr int NEW_INDEX = 5001;
+    const auto expectedPoints = [](int index) {
+        return index < NEW_INDEX ? 2 * (COUNT - index) : index == NEW_INDEX ? 9999 : 2 * (COUNT - index + 1);
+    };
+    // The places of the rows in view, each checked against the entry it must show.
+    const auto placesInView = [this, &expectedPoints] {
+        std::vector<int> places;
+        Engine::RectTransform& viewport = highscores->scroller->transform();
+        const float viewTop = viewport.TransformPoint({0.0f, viewport.rect().yMax(), 0.0f}).y;
+        const float viewBottom = viewport.TransformPoint({0.0f, viewport.rect().yMin(), 0.0f}).y;
+        for (int i = 0; i < highscores->contentList->childCount(); ++i) {
+            Engine::RectTransform& row = highscores->contentList->GetChild(i);
+            const float top = row.TransformPoint({0.0f, row.rect().yMax(), 0.0f}).y;
+            const float bottom = row.TransformPoint({0.0f, row.rect().yMin(), 0.0f}).y;
+            if (std::min(top, bottom) < std::min(viewTop, viewBottom) - 0.5f ||
+                std::max(top, bottom) > std::max(viewTop, viewBottom) + 0.5f)
+                continue;
+            const auto* view = row.gameObject().GetComponent<ScoreEntryView>();
+            const int place = std::stoi(view->placeText->text());
+            EXPECT_EQ(view->pointsText->text(), std::to_string(expectedPoints(place - 1))) << place;
+            EXPECT_EQ(view->indicator->activeSelf(), place - 1 == NEW_INDEX) << place;
+            places.push_back(place);
+        }
+        for (std::size_t i = 1; i < places.size(); ++i) EXPECT_EQ(places[i], places[i - 1] + 1);
+        return places;
+    };
+
+    highscores->ShowHighscoresInResults(record, {"Mia", 9999, Engine::DateTime::Now()}, false);
+    EXPECT_LE(highscores->contentList->childCount(), Quillet::UI::ScoreListScroller::WINDOW_ROWS);
+    std::vector<int> places = placesInView();
+    ASSERT_GE(places.size(), 5u);
+    EXPECT_NE(std::ranges::find(places, NEW_INDEX + 1), places.end()) << "the new entry is in view";
+
+    Engine::PointerEventData finger;
+    finger.delta = {0.0f, 1.0e7f};
+    highscores->scroller->OnDrag(finger);
+    places = placesInView();
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.back(), COUNT + 1) << "the last row";
+    EXPECT_LE(highscores->contentList->childCount(), Quillet::UI::ScoreListScroller::WINDOW_ROWS);
+
+    finger.delta = {0.0f, -300.0f};
+    highscores->scroller->OnDrag(finger);
+    EXPECT_LT(placesInView().back(), COUNT + 1);
+
+    highscores->ShowHighscores(record);
+    places = placesInView();
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.front(), 1);
 }
 
 // Pause, continue, restart, home and the end of the run in a seeded random order; after each, once

@@ -173,13 +173,14 @@ TEST_F(NavigationServiceTest, PuzzleScreensTellTheirSceneAndGoBackToTheirParents
     EXPECT_EQ(heard, (Strings{"puzzle 203", "overview"}));
 }
 
-TEST_F(NavigationServiceTest, AViewTypeWithoutScreenIsLoggedByTheRegistryAndNothingHappens) {
+// A UI may lack a screen (a direct run has its game screens alone): that is said at info level, no warning.
+TEST_F(NavigationServiceTest, AViewTypeWithoutScreenIsSaidAndNothingHappens) {
     LoadMenu(true);
     Steps(1);
     const std::size_t from = recorder.events.size();
     navService.NavigateToHighscoreGame();
-    EXPECT_TRUE(log.Contains("Requested instance of type", Engine::LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("IHighscoreGameNavView, but no instance has been registered.", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("IHighscoreGameNavView; nothing is shown", Engine::LogLevel::Info));
+    EXPECT_FALSE(log.Contains("no instance has been registered"));
     EXPECT_EQ(EventsFrom(from), Strings{});
     EXPECT_EQ(navService.CurrentNavigationState(), State::GradeSelection);
 }
