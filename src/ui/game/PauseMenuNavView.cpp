@@ -15,11 +15,6 @@ void PauseMenuNavView::Construct(Services::GameService& gameService, Services::N
     _audio = audio;
 }
 
-void PauseMenuNavView::OnDestroy() {
-    if (_gameService) _gameService->GameSetupDone.Remove(this, &PauseMenuNavView::CancelAfterRestart);
-    NavigationViewBase::OnDestroy();
-}
-
 void PauseMenuNavView::ShowPauseMenu() {
     Click();
     if (panel) {

@@ -44,9 +44,6 @@ public:
 
     Engine::Ref<Brambly::Library::Navigation::Panel> panel;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Click();
 
