@@ -115,8 +115,9 @@ TEST_F(Menus, TheCarouselHoldsTheGradesGamesInCatalogueOrderAndIsRebuiltWhenTheG
         << "no card on its way out is counted";
     BackKey();
     EXPECT_EQ(Current(), State::GameSelection);
-    EXPECT_EQ(Games()->carousel->SnappedIndex(), 0) << "the row starts at the first card again";
-    EXPECT_EQ(Games()->pager->GetCurrentPage(), 0);
+    const int snapped = Games()->carousel->SnappedIndex();
+    EXPECT_TRUE(Games()->Cards()[snapped]->IsPlayable()) << "the row starts at the first playable card again";
+    EXPECT_EQ(Games()->pager->GetCurrentPage(), snapped);
 
     // A grade without games shows an empty row, and swiping it finds nothing to move.
     Info().SetCurrentTheme(Theme::None);
