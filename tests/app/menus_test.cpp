@@ -71,14 +71,19 @@ TEST_F(Menus, StartUpEndsOnTheGradeSelectionAndAFreshInstallHasNoGradeUntilOneIs
     EXPECT_EQ(LoadedScenes(), Strings{"MainMenu"}) << "the intro and the loading screen are gone";
     EXPECT_EQ(Current(), State::GradeSelection);
     EXPECT_TRUE(Shown(&Grades()->gameObject()));
-    EXPECT_FALSE(Grades()->confirmButton->interactable());
     EXPECT_TRUE(SelectedGrades().empty());
+    // Dimmed, and a tap asks for a grade instead of doing nothing in silence.
+    EXPECT_LT(Grades()->confirmLook->alpha(), 1.0f);
+    Grades()->confirmButton->Press();
+    Seconds(0.8);
+    EXPECT_EQ(Current(), State::GradeSelection);
+    EXPECT_TRUE(session.Audio().IsPlaying(Quillet::AudioCues::CHOOSE_GRADE));
     EXPECT_TRUE(log.Contains("Currently Selected: None"));
     EXPECT_FALSE(Engine::Input::multiTouchEnabled());
 
     ChooseGrade(Theme::Fantasy);
     EXPECT_EQ(SelectedGrades(), Strings{"Fantasy"});
-    EXPECT_TRUE(Grades()->confirmButton->interactable());
+    EXPECT_EQ(Grades()->confirmLook->alpha(), 1.0f);
     EXPECT_EQ(session.Store().GetInt(Quillet::Services::AppInfoService::CURRENT_THEME_KEY), 3);
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
 }

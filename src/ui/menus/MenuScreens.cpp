@@ -1,6 +1,7 @@
 #include "core/Theme.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -127,6 +128,7 @@ void BuildGradeSelection(MenuBuild& build) {
     confirm->labels.front()->SetFontSize(66);
     confirm->labels.front()->SetColor(Engine::Color::WHITE);
     view->confirmButton = confirm->button();
+    view->confirmLook = confirm->gameObject().AddComponent<Engine::CanvasGroup>();
     confirm->button()->onClick.Add(view, [view] { view->OnGradeConfirm(); });
 }
 
