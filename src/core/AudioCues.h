@@ -24,6 +24,8 @@ inline constexpr const char* GAME_SELECTION_TUTORIAL = "OnFistStartGameSelection
 inline constexpr const char* DELETE_ALL = "D_DeleteAll";
 inline constexpr const char* CLOSE_APP = "D_CloseApp";
 inline constexpr const char* PUZZLE_LOCKED = "puzzleLocked";
+inline constexpr const char* COMING_SOON = "comingSoon";
+inline constexpr const char* CHOOSE_GRADE = "chooseGrade";
 inline constexpr const char* HELP_GAME_SELECTION = "H_GameSelection";
 inline constexpr const char* BEST_RESULTS = "Beste_Ergebnisse";
 inline constexpr const char* HELP_PUZZLE_OVERVIEW = "H_PuzzleOverview";
@@ -48,6 +50,7 @@ inline constexpr CueRule CUE_RULES[] = {
     {DELETE_ALL, SPEECH},      {CLOSE_APP, SPEECH},
     {PUZZLE_LOCKED, SPEECH},   {HELP_GAME_SELECTION, SPEECH},
     {BEST_RESULTS, SPEECH},    {HELP_PUZZLE_OVERVIEW, SPEECH},
+    {COMING_SOON, SPEECH},     {CHOOSE_GRADE, SPEECH},
 };
 
 }

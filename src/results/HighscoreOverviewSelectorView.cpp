@@ -47,6 +47,7 @@ void HighscoreOverviewSelectorView::ShowScores() {
 void HighscoreOverviewSelectorView::StartGame() {
     if (!IsPlayable()) {
         UI::PlaySwitch(_audio);
+        UI::SayComingSoon(_audio);
         if (gameButton) Engine::Tweens::PunchRotation(gameButton->transform(), 8.0f, 0.5f, 8, 0.5f).SetUnscaled();
         return;
     }

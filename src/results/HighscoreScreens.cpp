@@ -36,16 +36,17 @@ const Color ROW_ODD = Color::FromBytes(255, 253, 247);
 // table of the grade's games, two columns of up to seven rows above the footer.
 constexpr float SIDE_X = -735.0f;
 constexpr Vec2 SIDE_BUTTON{380.0f, 150.0f};
-constexpr Vec2 TABLE_CENTER{205.0f, 90.0f};
-constexpr Vec2 TABLE_SIZE{1490.0f, 840.0f};
-constexpr float TABLE_PADDING = 13.0f;
+// As tall as the space between the top edge and the footer allows: seven rows of a finger's height.
+constexpr Vec2 TABLE_CENTER{205.0f, 82.0f};
+constexpr Vec2 TABLE_SIZE{1490.0f, 880.0f};
+constexpr float TABLE_PADDING = 8.0f;
 constexpr int ROWS_PER_COLUMN = 7;
 constexpr Vec2 ROW_GAP{16.0f, 2.0f};
 constexpr Vec2 ROW{(TABLE_SIZE.x - 2.0f * TABLE_PADDING - ROW_GAP.x) / 2.0f,
                    (TABLE_SIZE.y - 2.0f * TABLE_PADDING - (ROWS_PER_COLUMN - 1) * ROW_GAP.y) / ROWS_PER_COLUMN};
 // Nothing in a row is smaller than a finger: the row is as tall as a touch target.
 constexpr float ROW_BUTTON = 112.0f;
-constexpr Vec2 SCORE_BUTTON{210.0f, 100.0f};
+constexpr Vec2 SCORE_BUTTON{200.0f, 100.0f};
 
 // A game's table: a card over the whole menu area with the game's icon, title and difficulty on top.
 constexpr Vec2 CARD_CENTER{0.0f, 95.0f};
@@ -91,10 +92,10 @@ HighscoreOverviewSelectorView* BuildRow(Engine::RectTransform& list) {
     play->button()->onClick.Add(view, [view] { view->StartGame(); });
     view->gameButton = play;
 
-    const float titleLeft = left + ROW_BUTTON + 32.0f;
-    const float titleWidth = ROW.x - ROW_BUTTON - SCORE_BUTTON.x - 60.0f;
+    const float titleLeft = left + ROW_BUTTON + 22.0f;
+    const float titleWidth = ROW.x - ROW_BUTTON - SCORE_BUTTON.x - 50.0f;
     GameObject* title = MenuArt::Place("Title", *row, {titleLeft + titleWidth / 2.0f, 2.0f}, {titleWidth, ROW.y});
-    view->titleText = MenuArt::Label(*title, "", 42, MenuArt::NIGHT);
+    view->titleText = MenuArt::Label(*title, "", 40, MenuArt::NIGHT);
     view->titleText->SetAlignment(Engine::TextAnchor::MiddleLeft);
     // A title is one word or two: broken inside a word it would no longer read.
     view->titleText->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);

@@ -140,6 +140,29 @@ TEST_F(HighscoreScreens, TheOverviewShowsEveryGameOfTheGradeWithItsBestAtTheChos
     EXPECT_EQ(best("Game_WordGrid"), "40");
 }
 
+// Each row is a finger tall (the reference canvas is 1080 px high: its units are pixels of a 1080p
+// screen), every grade's rows fit the table, and no title runs into its score ("Buchstabensuche" did).
+TEST_F(HighscoreScreens, TheOverviewsRowsAreAFingerTallFitTheTableAndKeepTitlesClearOfTheirScores) {
+    for (const Theme theme : {Theme::Underwater, Theme::Jungle, Theme::Fantasy, Theme::Space}) {
+        OpenOverview(theme);
+        const auto table = Overview()->contentList->GetWorldCorners();
+        for (const auto& row : Overview()->Rows()) {
+            const std::string id = row->ViewModel()->Id();
+            EXPECT_GE(row->transform().rect().height, 120.0f) << id;
+            const auto corners = row->transform().GetWorldCorners();
+            EXPECT_GE(corners[0].y, table[0].y - 0.5f) << id << " lies inside the table";
+            EXPECT_LE(corners[2].x, table[2].x + 0.5f) << id;
+            const Engine::RectTransform& title = row->titleText->transform();
+            // Left-aligned: the words end where their width ends, a clear gap before the score's pill.
+            row->titleText->CalculateLayoutInputHorizontal();
+            ASSERT_GT(row->titleText->preferredWidth(), 0.0f) << "the font measures";
+            const float scale = title.lossyScale().x;
+            const float wordsEnd = title.GetWorldCorners()[0].x + row->titleText->preferredWidth() * scale;
+            EXPECT_GE(row->scoreButton->transform().GetWorldCorners()[0].x - wordsEnd, 24.0f * scale) << id;
+        }
+    }
+}
+
 TEST_F(HighscoreScreens, AScoreButtonOpensTheGamesTableAndLookingClearsTheNewHighscoreDot) {
     AddScore("Game_Memory", Theme::Underwater, 2, {7, 15});
     Info().SetCurrentTheme(Theme::Underwater);

@@ -10,6 +10,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/menus/AboutNavView.h"
 #include "ui/menus/DialogCloseAppNavView.h"
@@ -22,6 +23,8 @@
 #include "ui/menus/MenuButtonView.h"
 #include "util/carousel/Pager.h"
 #include "util/carousel/ScrollRectGridLoopable.h"
+
+#include <algorithm>
 
 namespace MenuTest {
 
@@ -71,14 +74,19 @@ TEST_F(Menus, StartUpEndsOnTheGradeSelectionAndAFreshInstallHasNoGradeUntilOneIs
     EXPECT_EQ(LoadedScenes(), Strings{"MainMenu"}) << "the intro and the loading screen are gone";
     EXPECT_EQ(Current(), State::GradeSelection);
     EXPECT_TRUE(Shown(&Grades()->gameObject()));
-    EXPECT_FALSE(Grades()->confirmButton->interactable());
     EXPECT_TRUE(SelectedGrades().empty());
+    // Dimmed, and a tap asks for a grade instead of doing nothing in silence.
+    EXPECT_LT(Grades()->confirmLook->alpha(), 1.0f);
+    Grades()->confirmButton->Press();
+    Seconds(0.8);
+    EXPECT_EQ(Current(), State::GradeSelection);
+    EXPECT_TRUE(session.Audio().IsPlaying(Quillet::AudioCues::CHOOSE_GRADE));
     EXPECT_TRUE(log.Contains("Currently Selected: None"));
     EXPECT_FALSE(Engine::Input::multiTouchEnabled());
 
     ChooseGrade(Theme::Fantasy);
     EXPECT_EQ(SelectedGrades(), Strings{"Fantasy"});
-    EXPECT_TRUE(Grades()->confirmButton->interactable());
+    EXPECT_EQ(Grades()->confirmLook->alpha(), 1.0f);
     EXPECT_EQ(session.Store().GetInt(Quillet::Services::AppInfoService::CURRENT_THEME_KEY), 3);
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
 }
@@ -115,8 +123,9 @@ TEST_F(Menus, TheCarouselHoldsTheGradesGamesInCatalogueOrderAndIsRebuiltWhenTheG
         << "no card on its way out is counted";
     BackKey();
     EXPECT_EQ(Current(), State::GameSelection);
-    EXPECT_EQ(Games()->carousel->SnappedIndex(), 0) << "the row starts at the first card again";
-    EXPECT_EQ(Games()->pager->GetCurrentPage(), 0);
+    const int snapped = Games()->carousel->SnappedIndex();
+    EXPECT_TRUE(Games()->Cards()[snapped]->IsPlayable()) << "the row starts at the first playable card again";
+    EXPECT_EQ(Games()->pager->GetCurrentPage(), snapped);
 
     // A grade without games shows an empty row, and swiping it finds nothing to move.
     Info().SetCurrentTheme(Theme::None);
@@ -126,6 +135,30 @@ TEST_F(Menus, TheCarouselHoldsTheGradesGamesInCatalogueOrderAndIsRebuiltWhenTheG
     EXPECT_TRUE(Games()->Cards().empty());
     EXPECT_EQ(Games()->pager->GetPageCount(), 0);
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Error).empty()) << log.Lines(Engine::LogLevel::Error).front();
+}
+
+// The page dots are big enough to see and tap, light, and each sits on a dark ring, so it reads on the
+// coral and water of grade 1 as on the night sky of grade 4.
+TEST_F(Menus, ThePagerDotsAreLargeAndLightOnADarkRingInEveryGrade) {
+    for (const Theme theme : {Theme::Underwater, Theme::Space}) {
+        Info().SetCurrentTheme(theme);
+        Nav().NavigateToGameSelection(true);
+        Seconds(1.0);
+        Brambly::OldScripts::Pager& pager = *Games()->pager;
+        ASSERT_GT(pager.GetPageCount(), 1);
+        for (int i = 0; i < pager.GetPageCount(); ++i) {
+            auto& dot = pager.transform().GetChild(i).gameObject();
+            auto* icon = dot.GetComponent<Brambly::OldScripts::PagerIcon>();
+            const Engine::Image* ring = dot.transform().Find("Ring")->gameObject().GetComponent<Engine::Image>();
+            // The reference canvas is 1080 px high: its units are pixels of a 1080p screen.
+            EXPECT_GE(icon->selector->transform().rect().height * 0.75f, 40.0f) << "seen at 1080p";
+            EXPECT_GT(ring->transform().rect().height, icon->selector->transform().rect().height);
+            EXPECT_LT(ring->color().r + ring->color().g + ring->color().b, 1.0f) << "the ring is dark";
+            const Engine::Color shown = icon->selector->color();
+            EXPECT_GE(std::max({shown.r, shown.g, shown.b}), 0.95f) << "the dot is light, selected or not";
+            EXPECT_GE(shown.a, 0.95f);
+        }
+    }
 }
 
 TEST_F(Menus, ADoubleTapOnTheDifficultiesStartsOneRunAndAnUnknownDifficultyIsLogged) {

@@ -4,6 +4,10 @@
 #include "core/AudioCues.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Button.h"
+#include "results/HighscoreOverviewNavView.h"
+#include "results/HighscoreOverviewSelectorView.h"
+#include "results/HighscoreOverviewNavView.h"
+#include "results/HighscoreOverviewSelectorView.h"
 #include "ui/menus/DialogDifficultyNavView.h"
 #include "ui/menus/GameSelectionNavView.h"
 #include "ui/menus/GameSelectorView.h"
@@ -87,8 +91,9 @@ TEST_F(Speaker, GradeThreeHearsTheHelpAndLeavingTheScreenEndsAnIntroduction) {
     Footer()->OnBackToGradeSelection();
     Seconds(1.0);
     ToGames(Theme::Jungle);
+    const std::string opened = *MainMenuAudioButton::GameIntroId(2, Games()->carousel->SnappedIndex() + 1);
     PressSpeaker();
-    EXPECT_TRUE(Audio().IsPlaying("Game_Intro_1001"));
+    EXPECT_TRUE(Audio().IsPlaying(opened));
     Footer()->OnAbout();
     EXPECT_EQ(Audio().CountPlaying(Cues::GAME_INTROS), 0);
 
@@ -96,7 +101,7 @@ TEST_F(Speaker, GradeThreeHearsTheHelpAndLeavingTheScreenEndsAnIntroduction) {
     Footer()->OnHome();
     Seconds(1.0);
     PressSpeaker();
-    ASSERT_TRUE(Audio().IsPlaying("Game_Intro_1001"));
+    ASSERT_TRUE(Audio().IsPlaying(opened));
     session.BackButtonService().HandleBackButtonPress();
     Seconds(1.0);
     EXPECT_EQ(Current(), State::GradeSelection);
@@ -142,6 +147,33 @@ TEST_F(Speaker, TheHelpPagesSpeakTheirTextFromTheStartEachTimeAndFallSilentWhenC
     EXPECT_EQ(Audio().CountPlaying(Cues::SPEECH), 1) << "the game page shown last did not speak as well";
 }
 
+}
+
+// Grade 1 lists games not built yet first: the row opens past them, and tapping one, on its card or on its
+// row's play button in the highscores, says that it is coming rather than only clicking.
+TEST_F(Speaker, TheRowOpensOnAPlayableGameAndAComingSoonGameSaysSo) {
+    ToGames(Theme::Underwater);
+    const auto& cards = Games()->Cards();
+    ASSERT_FALSE(cards.front()->IsPlayable()) << "the fixture needs a coming-soon game first";
+    const int snapped = Games()->carousel->SnappedIndex();
+    EXPECT_TRUE(cards[snapped]->IsPlayable()) << cards[snapped]->ViewModel()->Id();
+    for (int i = 0; i < snapped; ++i) EXPECT_FALSE(cards[i]->IsPlayable()) << "it is the first playable card";
+
+    cards.front()->GetComponent<Engine::Button>()->Press();
+    Seconds(0.1);
+    EXPECT_TRUE(Audio().IsPlaying(Cues::COMING_SOON));
+    EXPECT_FALSE(Shown(&ScreenView<DialogDifficultyNavView>()->gameObject()));
+
+    Footer()->highscoreButton->button()->Press();
+    Seconds(0.8);
+    Audio().StopCategory(Cues::SPEECH);
+    Quillet::Results::HighscoreOverviewSelectorView* row =
+        ScreenView<Quillet::Results::HighscoreOverviewNavView>()->Rows().front().Get();
+    ASSERT_FALSE(row->IsPlayable());
+    row->gameButton->button()->Press();
+    Seconds(0.1);
+    EXPECT_TRUE(Audio().IsPlaying(Cues::COMING_SOON));
+    EXPECT_EQ(Current(), State::HighScores);
 }
 
 }

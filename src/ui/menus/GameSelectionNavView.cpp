@@ -68,8 +68,15 @@ Engine::Routine GameSelectionNavView::MoveToFirstCard() {
     co_await Engine::NextFrame();
     _moveToFirstPending = false;
     if (_cards.empty()) co_return;
-    if (pager) pager->SetPage(0);
-    if (carousel) carousel->MoveImmedaitelyTo(0);
+    const int first = FirstPlayableCard();
+    if (pager) pager->SetPage(first);
+    if (carousel) carousel->MoveImmedaitelyTo(first);
+}
+
+int GameSelectionNavView::FirstPlayableCard() const {
+    for (std::size_t i = 0; i < _cards.size(); ++i)
+        if (_cards[i]->IsPlayable()) return static_cast<int>(i);
+    return 0;
 }
 
 double GameSelectionNavView::TutorialLength() const {

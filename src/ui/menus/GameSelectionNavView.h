@@ -37,7 +37,7 @@ namespace Quillet::UI {
 class GameSelectorView;
 
 // The swipeable row of the current grade's games with its page dots. The cards are rebuilt whenever the
-// grade changes, also while another screen is shown; the row returns to the first card when shown next.
+// grade changes, also while another screen is shown; the row returns to the first playable card when shown next.
 class GameSelectionNavView
     : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
       public Services::IGameSelectionNavView {
@@ -70,7 +70,9 @@ protected:
 
 private:
     Engine::Routine FirstVisitTutorial();
+    // The row opens on a game a child can play, not on a "Kommt bald!" card.
     Engine::Routine MoveToFirstCard();
+    int FirstPlayableCard() const;
     // The tutorial clip's length, when its file can be decoded.
     double TutorialLength() const;
 

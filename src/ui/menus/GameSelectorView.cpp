@@ -39,6 +39,7 @@ void GameSelectorView::ViewModelUpdated() {
 void GameSelectorView::OnClick() {
     PlaySwitch(_audio);
     if (!IsPlayable()) {
+        SayComingSoon(_audio);
         if (comingSoonBadge)
             Engine::Tweens::PunchRotation(comingSoonBadge->transform(), 8.0f, 0.5f, 8, 0.5f).SetUnscaled();
         return;

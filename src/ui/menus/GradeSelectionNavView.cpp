@@ -8,6 +8,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/menus/MenuButtonView.h"
 #include "ui/menus/MenuSounds.h"
 
@@ -61,11 +62,15 @@ void GradeSelectionNavView::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
+bool GradeSelectionNavView::GradeChosen() const {
+    if (!_appInfo) return false;
+    for (const auto& grade : gradeButtons)
+        if (grade && grade->theme == _appInfo->CurrentTheme()) return true;
+    return false;
+}
+
 void GradeSelectionNavView::UpdateButton() {
-    if (!confirmButton || !_appInfo) return;
-    bool chosen = false;
-    for (const auto& grade : gradeButtons) chosen = chosen || (grade && grade->theme == _appInfo->CurrentTheme());
-    confirmButton->SetInteractable(chosen);
+    if (confirmLook) confirmLook->SetAlpha(GradeChosen() ? 1.0f : UNCHOSEN_ALPHA);
 }
 
 void GradeSelectionNavView::OnNavigatedTo(Brambly::Library::Navigation::NavigationBag) {
@@ -100,6 +105,14 @@ Engine::Routine GradeSelectionNavView::GreetLater() {
 
 void GradeSelectionNavView::OnGradeConfirm() {
     PlaySwitch(_audio);
+    if (!GradeChosen()) {
+        StopGreeting();
+        if (_audio) {
+            _audio->StopCategory(AudioCues::SPEECH);
+            _audio->Play(AudioCues::CHOOSE_GRADE);
+        }
+        return;
+    }
     if (_navService) _navService->NavigateToGameSelection(true);
 }
 

@@ -14,6 +14,7 @@
 namespace Engine {
 class AudioManager;
 class Button;
+class CanvasGroup;
 }
 
 namespace Quillet::Services {
@@ -48,17 +49,20 @@ private:
 };
 
 // The first screen: four grade buttons and a confirm button that leads to that grade's games once one is
-// chosen. It greets the child when shown.
+// chosen; until then the button is dimmed and a tap on it asks for a grade. It greets the child when shown.
 class GradeSelectionNavView
     : public Brambly::Library::Navigation::NavigationViewBase<Brambly::Library::MVVM::ViewModelBase>,
       public Services::IGradeSelectionNavView {
 public:
     static constexpr double GREETING_DELAY = 0.5;
+    static constexpr float UNCHOSEN_ALPHA = 0.45f;
 
     void Construct(Services::AppInfoService& appInfo, Services::NavigationService& navService,
                    Services::DialogService& dialogs, Engine::AudioManager& audio);
 
     Engine::Ref<Engine::Button> confirmButton;
+    // Stays tappable while dimmed: a button that ignores a child's tap leaves it stuck without a word.
+    Engine::Ref<Engine::CanvasGroup> confirmLook;
     std::vector<Engine::Ref<GradeButton>> gradeButtons;
 
     void UpdateButton();
@@ -76,6 +80,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool GradeChosen() const;
     void CheckSavedTheme();
     void StopGreeting();
     Engine::Routine GreetLater();

@@ -1,6 +1,7 @@
 #include "core/Theme.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,8 @@ using Engine::Vec2;
 constexpr Vec2 GRADE_BUTTON{390.0f, 520.0f};
 constexpr Vec2 CARD{560.0f, 600.0f};
 constexpr float CARD_PITCH = 640.0f;
+// A dot a child can see and tap: the art fills about three quarters of its box.
+constexpr float PAGER_DOT = 56.0f;
 
 const char* WorldName(Theme theme) {
     switch (theme) {
@@ -95,11 +98,17 @@ GameSelectorView* BuildCard(Engine::RectTransform& row) {
 
 Engine::PrefabPtr PagerDot() {
     return std::make_shared<Engine::Prefab>("PagerDot", [](GameObject& root) {
-        root.transform().SetSizeDelta({64.0f, 100.0f});
+        root.transform().SetSizeDelta({PAGER_DOT + 28.0f, 100.0f});
         // The whole column takes the tap; the dot is only what is seen.
         MenuArt::Art(root, "", Engine::Color(1, 1, 1, 0.0f));
         auto* icon = root.AddComponent<Brambly::OldScripts::PagerIcon>();
-        GameObject* dot = MenuArt::Place("Dot", root, {0.0f, 0.0f}, {40.0f, 40.0f});
+        // A dark ring keeps the light dot readable on every grade's scene: on the coral and the water of
+        // grade 1 as on the night sky of grade 4.
+        GameObject* ring = MenuArt::Place("Ring", root, {0.0f, 0.0f}, {PAGER_DOT + 18.0f, PAGER_DOT + 18.0f});
+        Engine::Image* ringArt = MenuArt::Art(*ring, "Textures/UI/Dot_Selected", MenuArt::NIGHT);
+        ringArt->SetColor(MenuArt::NIGHT.WithAlpha(0.8f));
+        ringArt->SetRaycastTarget(false);
+        GameObject* dot = MenuArt::Place("Dot", root, {0.0f, 0.0f}, {PAGER_DOT, PAGER_DOT});
         icon->selector = MenuArt::Art(*dot, "Textures/UI/Dot_Selected", Engine::Color::WHITE);
         icon->selector->SetRaycastTarget(false);
     });
@@ -127,6 +136,7 @@ void BuildGradeSelection(MenuBuild& build) {
     confirm->labels.front()->SetFontSize(66);
     confirm->labels.front()->SetColor(Engine::Color::WHITE);
     view->confirmButton = confirm->button();
+    view->confirmLook = confirm->gameObject().AddComponent<Engine::CanvasGroup>();
     confirm->button()->onClick.Add(view, [view] { view->OnGradeConfirm(); });
 }
 
@@ -146,13 +156,14 @@ void BuildGameSelection(MenuBuild& build) {
     carousel->SetVisibleCellsLeft(2);
     carousel->SetVisibleCellsRight(2);
 
-    GameObject* pagerObject = MenuArt::Place("Pager", *screen, {0.0f, -305.0f}, {1200.0f, 100.0f});
+    GameObject* pagerObject = MenuArt::Place("Pager", *screen, {0.0f, -305.0f}, {1500.0f, 100.0f});
     auto* layout = pagerObject->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     auto* pager = pagerObject->AddComponent<Brambly::OldScripts::Pager>();
     pager->iconTemplate = PagerDot();
-    pager->idleColor = Engine::Color(1, 1, 1, 0.55f);
-    pager->selectedColor = MenuArt::SUN;
+    // The art itself tells the shown page from the others; tints would darken the light dots.
+    pager->idleSprite = MenuArt::PackedSprite("Textures/UI/Dot_Unselected");
+    pager->selectedSprite = MenuArt::PackedSprite("Textures/UI/Dot_Selected");
     pagerObject->AddComponent<Brambly::OldScripts::CarouselPagerLink>()->Link(*carousel, *pager);
 
     auto* view = build.AddView<GameSelectionNavView>(*screen);
