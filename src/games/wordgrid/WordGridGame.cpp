@@ -117,7 +117,7 @@ bool WordGridGame::AcceptsSelection() const {
 void WordGridGame::NewGame() {
     if (_shieldController) _shieldController->Reset();
     if (_gridPanel) _gridPanel->Hide(false, NavigationDirection::Forward);
-    PuzzlePool::Puzzle puzzle = _pool.Next();
+    PuzzlePool::Puzzle puzzle = _gridsStarted == 0 ? _pool.First(opensOnTutorialGrid) : _pool.Next();
     if (!puzzle) {
         // Tried again every frame; once is enough to tell.
         if (!_noPuzzleLogged) Engine::Log::Error("No WordGrids to play !!!");

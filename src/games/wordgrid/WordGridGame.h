@@ -53,6 +53,8 @@ public:
     int _pointsPerGridStartValue = 3;
     int _pointsPerWordIncreaseValue = 1;
     int _pointsPerGridIncreaseValue = 1;
+    // Set for the run the tutorial is filmed from: it opens on the tutorial's grid, every other run never does.
+    bool opensOnTutorialGrid = false;
 
     // Loads the design and sets the grid up, then raises `initialized`.
     void InitGame(const std::string& graphicDesignId, int difficulty);
