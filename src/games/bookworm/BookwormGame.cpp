@@ -85,7 +85,8 @@ void BookwormGame::PauseGame() {
 
 void BookwormGame::ResumeGame() {
     _paused = false;
-    if (_pathChain) _pathChain->ShowTextOnWormImmediately();
+    // Before the start (a restart from the pause menu resumes during the countdown) the letters stay hidden.
+    if (_pathChain && _started) _pathChain->ShowTextOnWormImmediately();
 }
 
 void BookwormGame::SetPathChainSpeed(float speed) {

@@ -23,6 +23,7 @@ constexpr Engine::Vec3 FLAT{0.01f, 1.1f, 1.0f};
 constexpr Engine::Vec3 FLAT_ONE{1.0f, 1.0f, 1.0f};
 // How far a found card hops towards its partner, in canvas units.
 constexpr float HOP_DISTANCE = 40.0f;
+constexpr float GLOW_FADE_TIME = 0.3f;
 
 }
 
@@ -156,6 +157,8 @@ void MemoryCardClickable::Celebrate(Engine::Vec3 towardsWorld) {
     const float length = std::sqrt(hop.x * hop.x + hop.y * hop.y);
     if (length > HOP_DISTANCE) hop = hop * (HOP_DISTANCE / length);
     const Engine::Vec2 start = transform().anchoredPosition();
+    _found = true;
+    if (_glow) Engine::Tweens::Fade(*_glow, 1.0f, GLOW_FADE_TIME).SetTarget(*this);
     // A hopping card lets taps through to its neighbours, which it may cover for a moment.
     if (_face) _face->SetRaycastTarget(false);
     Engine::Tweens::NewSequence()

@@ -29,9 +29,12 @@ public:
     Engine::Ref<Engine::Image> _face;
     Engine::Ref<Engine::Text> _text;
     Engine::Ref<Engine::Image> _image;
+    // Lit round a found card, so a found pair never looks like two cards just turned.
+    Engine::Ref<Engine::Image> _glow;
 
     const MemoryCardContents& Contents() const { return _contents; }
     bool IsTurned() const { return _turned; }
+    bool IsFound() const { return _found; }
     bool IsClickable() const;
     // A flip or the slide-in is running; such a card is not unlocked with the others.
     bool IsBusy() const { return _busy; }
@@ -45,7 +48,7 @@ public:
     virtual void HideContent();
     virtual void ShowContent();
     virtual void OnClickableClicked();
-    // A found pair: the card hops towards its partner and back.
+    // A found pair: the card hops towards its partner and back, and its glow comes on.
     void Celebrate(Engine::Vec3 towardsWorld);
 
 protected:
@@ -61,6 +64,7 @@ private:
     Engine::Ref<MemoryController> _controller;
     bool _turned = false;
     bool _busy = false;
+    bool _found = false;
 };
 
 }

@@ -128,10 +128,18 @@ Engine::Routine MemoryController::BuildCards(float delay) {
     }
 }
 
-void MemoryController::RemoveCards(float speed) {
-    // The old cards take no taps while they shrink; the list is the next deal's at once.
-    for (MemoryCardClickable* card : Cards()) card->DestroyClickable(speed, 0.0f);
+void MemoryController::RemoveCards(float speed, float delay) {
+    // The old cards take no taps while they are cheered and shrink; the list is the next deal's at once.
+    for (MemoryCardClickable* card : Cards()) card->DestroyClickable(speed, delay);
     _allCards.clear();
+}
+
+void MemoryController::CelebrateClearedSet() {
+    const Engine::Vec3 centre = _layoutGroupRoot ? _layoutGroupRoot->position() : Engine::Vec3{};
+    for (MemoryCardClickable* card : Cards()) {
+        Sparkle(card->transform().position());
+        card->Celebrate(centre);
+    }
 }
 
 void MemoryController::OnClickableClicked() {
@@ -162,8 +170,9 @@ void MemoryController::CompareCards() {
         if (_foundPairs >= PairsPerDeal(currentDifficulty ? currentDifficulty->id : 1)) {
             ChooseNewSet();
             _foundPairs = 0;
-            RemoveCards(REMOVE_SPEED);
-            StartRoutine(BuildCards(REMOVE_SPEED + 0.1f));
+            CelebrateClearedSet();
+            RemoveCards(REMOVE_SPEED, CLEARED_CELEBRATION_TIME);
+            StartRoutine(BuildCards(CLEARED_CELEBRATION_TIME + REMOVE_SPEED + 0.1f));
         }
         SetUnturnedCardsClickable();
         ReportPoints(1, at);

@@ -24,6 +24,8 @@ public:
     static constexpr float CARD_ASPECT = 0.8f;
     static constexpr float DEAL_STEP = 0.06f;
     static constexpr float REMOVE_SPEED = 0.4f;
+    // A cleared set stays on the board this long, cheered, before it goes.
+    static constexpr float CLEARED_CELEBRATION_TIME = 1.0f;
 
     Engine::Ref<Engine::RectTransform> _layoutGroupRoot;
     Engine::Ref<Shared::ThemeScenery> _scenery;
@@ -51,7 +53,9 @@ private:
     void ChooseNewSet();
     // Deals the current set after `delay` seconds (the old cards shrinking away).
     Engine::Routine BuildCards(float delay);
-    void RemoveCards(float speed);
+    void RemoveCards(float speed, float delay);
+    // Every card of the cleared set sends up stars and hops.
+    void CelebrateClearedSet();
     void CompareCards();
     void Sparkle(Engine::Vec3 at);
 

@@ -18,12 +18,20 @@ namespace {
 using Engine::GameObject;
 
 const Engine::Color INK = Engine::Color::FromBytes(0x2B, 0x21, 0x40);
+const Engine::Color FOUND_GLOW = Engine::Color::FromBytes(0xFF, 0xC8, 0x2E);
+constexpr float GLOW_WIDTH = 10.0f;
 // Share of a card's face the word or picture may fill.
 constexpr float CONTENT_SHARE = 0.8f;
 
 Engine::PrefabPtr CardTemplate(const std::string& folder) {
     return std::make_shared<Engine::Prefab>("Card", [folder](GameObject& root) {
         Engine::Assets& assets = Engine::Assets::Main();
+        // Behind the face, a little larger: a found card glows round its edge.
+        GameObject* glowObject = Shared::StretchedObject("Glow", root);
+        Shared::Stretch(glowObject->transform(), -GLOW_WIDTH);
+        auto* glow = glowObject->AddComponent<Engine::Image>();
+        glow->SetColor(FOUND_GLOW.WithAlpha(0.0f));
+        glow->SetRaycastTarget(false);
         GameObject* faceObject = Shared::StretchedObject("Face", root);
         auto* face = faceObject->AddComponent<Engine::Image>();
         auto* button = faceObject->AddComponent<Engine::Button>();
@@ -55,6 +63,7 @@ Engine::PrefabPtr CardTemplate(const std::string& folder) {
         auto* card = root.AddComponent<MemoryCardClickable>();
         card->_button = button;
         card->_face = face;
+        card->_glow = glow;
         card->_image = picture;
         card->_text = text;
         if (!folder.empty()) {

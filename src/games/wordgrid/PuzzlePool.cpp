@@ -18,15 +18,32 @@ void PuzzlePool::Clear() {
 PuzzlePool::Puzzle PuzzlePool::Next() {
     const int n = static_cast<int>(_toPlay.size());
     if (n < 1) return nullptr;
-    Puzzle chosen;
-    if (n == 1) {
-        chosen = _toPlay.front();
+    return Take(n == 1 ? 0 : static_cast<std::size_t>(Engine::Random::Range(0, n)));
+}
+
+PuzzlePool::Puzzle PuzzlePool::First(bool tutorial) {
+    if (_toPlay.empty()) return nullptr;
+    std::vector<Grid>& variations = _toPlay.front()->gridVariations;
+    if (tutorial) {
+        for (std::size_t i = 0; i < variations.size(); ++i) variations[i].wasPlayed = i != 0;
+        return Take(0);
+    }
+    if (variations.size() > 1) {
+        // The opening puzzle may come, in another layout.
+        for (std::size_t i = 0; i < variations.size(); ++i) variations[i].wasPlayed = i == 0;
+        return Next();
+    }
+    if (_toPlay.size() == 1) return Take(0);
+    return Take(static_cast<std::size_t>(Engine::Random::Range(1, static_cast<int>(_toPlay.size()))));
+}
+
+PuzzlePool::Puzzle PuzzlePool::Take(std::size_t index) {
+    Puzzle chosen = _toPlay[index];
+    if (_toPlay.size() == 1) {
         if (!_played.empty()) _toPlay = std::move(_played);
         _played.clear();
     } else {
-        const int index = Engine::Random::Range(0, n);
-        chosen = _toPlay[static_cast<std::size_t>(index)];
-        _toPlay.erase(_toPlay.begin() + index);
+        _toPlay.erase(_toPlay.begin() + static_cast<std::ptrdiff_t>(index));
     }
     _played.push_back(chosen);
     return chosen;

@@ -19,6 +19,10 @@ public:
     void Clear();
     // None when there is nothing to play.
     Puzzle Next();
+    // A run's first puzzle. The tutorial is filmed on the opening grid (the first puzzle's first variation);
+    // it opens on it, and any other run opens on a different grid, so the grid just watched is not the one
+    // to play (unless it is the only one).
+    Puzzle First(bool tutorial);
     std::size_t ToPlayCount() const { return _toPlay.size(); }
     std::size_t PlayedCount() const { return _played.size(); }
 
@@ -27,6 +31,8 @@ public:
     static Grid* ChooseVariation(SearchableGrid& puzzle);
 
 private:
+    Puzzle Take(std::size_t index);
+
     std::vector<Puzzle> _toPlay;
     std::vector<Puzzle> _played;
 };

@@ -18,6 +18,12 @@ WordGridAutoPlayer::WordGridAutoPlayer() {
     pressOffset = 0.4f;
 }
 
+void WordGridAutoPlayer::Start() {
+    GameAutoPlayer::Start();
+    // The tutorial is filmed from the autoplayer.
+    if (WordGridGame* grid = game()) grid->opensOnTutorialGrid = true;
+}
+
 bool WordGridAutoPlayer::ReadyToPlay() const {
     const WordGridGame* grid = game();
     return grid && grid->IsStarted() && !grid->IsPaused() && grid->AcceptsSelection() && grid->InitStep() == 3;

@@ -26,6 +26,7 @@ public:
     int misread() const { return _misread; }
 
 protected:
+    void Start() override;
     bool ReadyToPlay() const override;
     Engine::Routine PlayMove() override;
 

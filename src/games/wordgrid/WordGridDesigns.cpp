@@ -239,13 +239,15 @@ Engine::PrefabPtr ConfettiTemplate(const DesignStyle& style) {
     });
 }
 
-// Over everything, centred on the grid: the word and the burst of a completed grid.
+// Over everything, centred on the grid: the word and, behind it, the burst of a completed grid.
 void BuildCelebration(GameObject& designRoot, const DesignStyle& style, WordGridGraphicTheme& theme) {
     GameObject* layer = Shared::PlacedObject("Celebration", designRoot, GRID_CENTRE, {GRID_PANEL_SIZE, GRID_PANEL_SIZE});
     GameObject* burstObject = Shared::PlacedObject("Burst", *layer, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto* burst = burstObject->AddComponent<Brambly::Systems::Particles::CustomParticleEmitterController>();
     burst->particleTemplate = ConfettiTemplate(style);
-    burst->particlesHolder = &layer->transform();
+    // Under the plate: the confetti flies out from behind "Geschafft!", never over it.
+    GameObject* confetti = Shared::StretchedObject("Confetti", *layer);
+    burst->particlesHolder = &confetti->transform();
     burst->emitterLifeTime = 0.2f;
     burst->particlesPerSecond = 300;
     burst->particlesLifeTime = 1.0f;

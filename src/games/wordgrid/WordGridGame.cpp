@@ -19,6 +19,7 @@
 #include "navigation/Panel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Quillet::Games::WordGrid {
@@ -117,7 +118,7 @@ bool WordGridGame::AcceptsSelection() const {
 void WordGridGame::NewGame() {
     if (_shieldController) _shieldController->Reset();
     if (_gridPanel) _gridPanel->Hide(false, NavigationDirection::Forward);
-    PuzzlePool::Puzzle puzzle = _pool.Next();
+    PuzzlePool::Puzzle puzzle = _gridsStarted == 0 ? _pool.First(opensOnTutorialGrid) : _pool.Next();
     if (!puzzle) {
         // Tried again every frame; once is enough to tell.
         if (!_noPuzzleLogged) Engine::Log::Error("No WordGrids to play !!!");
@@ -315,8 +316,14 @@ void WordGridGame::CompleteGrid() {
 
 Engine::Vec3 WordGridGame::GridBonusPosition() const {
     if (!_gridRT) return {};
-    const Engine::Rect area = _gridRT->rect();
-    return _gridRT->TransformPoint({area.center().x, area.center().y + area.height * BONUS_RAISE, 0.0f});
+    const Engine::RectTransform& board = _gridPanel ? _gridPanel->transform() : *_gridRT;
+    const std::array<Engine::Vec3, 4> grid = board.GetWorldCorners();
+    float x = grid[2].x + BONUS_GAP;
+    if (_shieldController) {
+        const float list = _shieldController->transform().GetWorldCorners()[0].x;
+        if (list > grid[2].x) x = (grid[2].x + list) / 2.0f;
+    }
+    return {x, (grid[0].y + grid[2].y) / 2.0f, 0.0f};
 }
 
 Engine::Color WordGridGame::FoundColour(std::size_t foundIndex) const {

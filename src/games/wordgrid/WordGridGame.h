@@ -42,8 +42,9 @@ public:
     static constexpr float SHIELD_ANIM_TIME = 0.4f;
     // A found word is spoken just after the game service's "correct", not over it.
     static constexpr double WORD_CLIP_DELAY = 0.3;
-    // The grid bonus shows this share of the grid's height above its centre, clear of "Geschafft!".
-    static constexpr float BONUS_RAISE = 0.28f;
+    // The grid bonus rises in the gap between the board and the word list, clear of letters and "Geschafft!";
+    // without a list, this far right of the board.
+    static constexpr float BONUS_GAP = 100.0f;
 
     // Scene values.
     Engine::Ref<Engine::RectTransform> _levelDesignHolder;
@@ -53,6 +54,8 @@ public:
     int _pointsPerGridStartValue = 3;
     int _pointsPerWordIncreaseValue = 1;
     int _pointsPerGridIncreaseValue = 1;
+    // Set for the run the tutorial is filmed from: it opens on the tutorial's grid, every other run never does.
+    bool opensOnTutorialGrid = false;
 
     // Loads the design and sets the grid up, then raises `initialized`.
     void InitGame(const std::string& graphicDesignId, int difficulty);

@@ -280,6 +280,18 @@ TEST_F(BookwormGameTest, PauseHidesTheLettersAndStopsTheWorm) {
     EXPECT_TRUE(chain->Tiles().front()->textfield->gameObject().activeSelf());
 }
 
+// A restart from the pause menu closes the menu, and so resumes, once the new run is set up, while its
+// countdown runs: the letters stay hidden until the start.
+TEST_F(BookwormGameTest, AResumeDuringTheCountdownKeepsTheLettersHidden) {
+    Start(1, "Bookworm_Underwater", false);
+    controller->PauseGame();
+    controller->ResumeGame();
+    ASSERT_FALSE(chain->Tiles().empty());
+    EXPECT_FALSE(chain->Tiles().front()->textfield->gameObject().activeSelf());
+    controller->StartGame();
+    EXPECT_TRUE(chain->Tiles().front()->textfield->gameObject().activeSelf());
+}
+
 TEST_F(BookwormGameTest, AMissingDesignOrConfigurationFallsBackWithoutWorms) {
     Start(1, "Bookworm_Nowhere");
     EXPECT_TRUE(log.Contains("Kann GraphicTheme nicht aufbauen, kein Theme vorhanden! Nutze Fallback!"));

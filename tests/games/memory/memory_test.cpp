@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Image.h"
 #include "games/GameSceneFixture.h"
 #include "games/memory/MemoryCardClickable.h"
 #include "games/memory/MemoryCardLayout.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -151,10 +153,47 @@ TEST_F(MemoryTest, TheLastPairDealsAnotherSetBeforeItsPoint) {
         EXPECT_NE(setIdAtPoint.back(), dealt.back()) << "the new set is chosen before the last point";
         EXPECT_EQ(cardsAtPoint.back(), 0u) << "the old cards are on their way out before the last point";
         dealt.push_back(game->CurrentSetId());
-        app.RunFor(2.0);
+        app.RunFor(3.0);
         ASSERT_EQ(game->Cards().size(), 12u);
     }
     for (std::size_t i = 1; i < dealt.size(); ++i) EXPECT_NE(dealt[i], dealt[i - 1]);
+}
+
+// A found pair glows, two cards merely turned do not; a cleared set stays on the board, cheered, before the
+// next deal comes.
+TEST_F(MemoryTest, FoundPairsGlowAndAClearedSetIsCheeredBeforeTheNextDeal) {
+    Start(1, Content({Set(1, 1, 6), Set(1, 2, 6)}));
+    std::set<int> ids;
+    for (const MemoryCardClickable* card : game->Cards()) ids.insert(card->Contents().id);
+    ASSERT_EQ(ids.size(), 6u);
+    auto glow = [](const MemoryCardClickable* card) { return card->_glow ? card->_glow->color().a : 0.0f; };
+    const int first = *ids.begin();
+    const int second = *std::next(ids.begin());
+    Tap(Card(first, 'A'));
+    Tap(Card(first, 'B'));
+    app.RunFor(1.0);
+    Tap(Card(second, 'A'));
+    app.RunFor(0.7);
+    for (const char side : {'A', 'B'}) {
+        EXPECT_TRUE(Card(first, side)->IsFound());
+        EXPECT_GT(glow(Card(first, side)), 0.9f) << "a found card glows";
+    }
+    EXPECT_TRUE(Card(second, 'A')->IsTurned());
+    EXPECT_EQ(glow(Card(second, 'A')), 0.0f) << "a card just turned does not";
+    Tap(Card(second, 'B'));
+    app.RunFor(0.7);
+    for (auto id = std::next(ids.begin(), 2); id != ids.end(); ++id) {
+        Tap(Card(*id, 'A'));
+        Tap(Card(*id, 'B'));
+        app.RunFor(0.7);
+    }
+    ASSERT_EQ(points.size(), 6u);
+    const std::size_t cards = Engine::Object::FindObjectsOfType<MemoryCardClickable>().size();
+    app.RunFor(MemoryController::CLEARED_CELEBRATION_TIME - 0.1);
+    EXPECT_EQ(Engine::Object::FindObjectsOfType<MemoryCardClickable>().size(), cards) << "the cleared set is cheered";
+    EXPECT_TRUE(game->Cards().empty()) << "no new deal during the cheer";
+    app.RunFor(2.0);
+    EXPECT_EQ(game->Cards().size(), 12u);
 }
 
 // Content a difficulty cannot deal from is logged at load, not a hang or a crash: one set id only deals it

@@ -284,8 +284,8 @@ TEST_F(WordGridGameTest, TheListIsInCapitalsWithPicturesForTheFirstTwoGrades) {
     }
 }
 
-// A completed grid: "Geschafft!" in front of the board (the celebration is drawn after it), its bonus over
-// the grid; then the next grid.
+// A completed grid: "Geschafft!" in front of the board (the celebration is drawn after it) and of its
+// confetti, its bonus clear of the letters; then the next grid.
 TEST_F(WordGridGameTest, ACompletedGridIsCelebratedInFrontOfTheBoard) {
     Start(1);
     Steps(2);
@@ -306,8 +306,13 @@ TEST_F(WordGridGameTest, ACompletedGridIsCelebratedInFrontOfTheBoard) {
               game->GraphicTheme()->Shield()->transform().GetSiblingIndex());
     const Engine::Vec3 bonus = positions[2];
     const std::array<Engine::Vec3, 4> grid = game->GridRT()->GetWorldCorners();
-    EXPECT_TRUE(bonus.x > grid[0].x && bonus.x < grid[2].x && bonus.y > grid[0].y && bonus.y < grid[2].y)
-        << "the grid bonus shows over the grid";
+    const std::array<Engine::Vec3, 4> list = game->GraphicTheme()->Shield()->transform().GetWorldCorners();
+    EXPECT_TRUE(bonus.x > grid[2].x && bonus.x < list[0].x && bonus.y > grid[0].y && bonus.y < grid[2].y)
+        << "the grid bonus rises beside the letters, between the board and the word list";
+    const Engine::RectTransform* confetti = celebration->burst->particlesHolder.Get();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_EQ(confetti->parent(), celebration->label->parent());
+    EXPECT_LT(confetti->GetSiblingIndex(), celebration->label->GetSiblingIndex()) << "confetti behind \"Geschafft!\"";
     app.RunFor(1.2);
     EXPECT_FALSE(celebration->IsPlaying());
     app.RunFor(1.0);

@@ -69,6 +69,30 @@ TEST(PuzzlePool, EmptyConfigurationGivesNothing) {
     EXPECT_EQ(pool.Next(), nullptr);
 }
 
+// The tutorial is filmed on the opening grid (the first puzzle's first layout); only it opens on it.
+TEST(PuzzlePool, OnlyTheTutorialOpensOnTheOpeningGrid) {
+    struct Shape {
+        int puzzles, variations;
+    };
+    for (const Shape shape : {Shape{3, 1}, Shape{1, 3}, Shape{3, 2}, Shape{2, 0}})
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            Engine::Random::InitState(seed);
+            for (const bool tutorial : {true, false}) {
+                PuzzlePool pool;
+                pool.Reset(Puzzles(shape.puzzles, shape.variations));
+                const PuzzlePool::Puzzle first = pool.First(tutorial);
+                ASSERT_NE(first, nullptr);
+                const Grid* layout = PuzzlePool::ChooseVariation(*first);
+                const bool opening = first->wordsToFind.front() == "W0" && (!layout || layout->signs.front() == "0");
+                EXPECT_EQ(opening, tutorial) << shape.puzzles << "x" << shape.variations << " seed " << seed;
+                EXPECT_NE(pool.Next(), nullptr);
+            }
+        }
+    PuzzlePool single;
+    single.Reset(Puzzles(1, 1));
+    EXPECT_NE(single.First(false), nullptr) << "the only grid is played";
+}
+
 std::vector<std::string> Variations(int count, int draws) {
     SearchableGrid puzzle = Puzzles(1, count).front();
     std::vector<std::string> chosen;
