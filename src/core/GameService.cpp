@@ -68,11 +68,12 @@ void GameService::PauseGame(bool pause) {
     if (pause) {
         if (_gameFinished || _paused) return;
         _paused = true;
+        _pausedRun = _run;
         if (_dialogService) _dialogService->ShowPauseMenu();
         if (_game) _game->PauseGame();
         Engine::Time::SetTimeScale(0.0f);
     } else {
-        const bool resume = std::exchange(_paused, false) && !_gameFinished;
+        const bool resume = std::exchange(_paused, false) && !_gameFinished && _pausedRun == _run;
         if (resume && _game) _game->ResumeGame();
         Engine::Time::SetTimeScale(1.0f);
     }

@@ -94,6 +94,8 @@ private:
     bool _gameFinished = false;
     bool _gameStarted = false;
     bool _paused = false;
+    // The run the pause menu paused: a game set up since (a restart from the menu) was never paused.
+    std::uint64_t _pausedRun = 0;
     std::int32_t _totalScore = 0;
     std::int32_t _currentGameHighestScore = 0;
     std::int32_t _previousMotivation = 0;

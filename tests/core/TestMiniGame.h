@@ -19,6 +19,10 @@ public:
         ++startCalls;
     }
     void FinishGame() override { ++finishCalls; }
+    void ResumeGame() override {
+        BasicGameController::ResumeGame();
+        ++resumeCalls;
+    }
 
     void Points(std::int32_t change) { ReportPoints(change); }
     void PointsAt(std::int32_t change, Engine::Vec3 where) { ReportPoints(change, where); }
@@ -26,6 +30,7 @@ public:
     int initCalls = 0;
     int startCalls = 0;
     int finishCalls = 0;
+    int resumeCalls = 0;
 };
 
 }

@@ -273,6 +273,18 @@ TEST_F(GameServiceTest, PauseAndResumeLeaveTheRemainingTimeUnchanged) {
     EXPECT_FLOAT_EQ(game->currentTime, before - 0.25f);
 }
 
+// A restart from the pause menu sets up the next run before the menu closes: closing it resumes time, but
+// not the new game, which was never paused and is still counting down.
+TEST_F(GameServiceTest, ClosingThePauseMenuAfterARestartResumesNoNewGame) {
+    LoadRun("Game_Memory", 10.0f);
+    gameService.PauseGame(true);
+    TestMiniGame* next = LoadRun("Game_Memory", 10.0f);
+    gameService.PauseGame(false);
+    EXPECT_EQ(next->resumeCalls, 0);
+    EXPECT_FALSE(next->isPaused);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
 TEST_F(GameServiceTest, SceneWithoutGameControllerNeverStarts) {
     int setupsDone = 0;
     auto token = gameService.GameSetupDone.Add([&] { ++setupsDone; });
