@@ -1,20 +1,12 @@
 #include "games/shared/Letters.h"
 
+#include "engine/render/Utf8.h"
+
 #include <utility>
 
 namespace Quillet::Games::Shared {
 
 namespace {
-
-std::size_t CodePointLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // U+0300 ... U+036F, the combining marks an editor may write after a vowel instead of a composed letter.
 bool IsCombiningMark(std::string_view codePoint) {
@@ -41,14 +33,8 @@ std::vector<std::string> SplitLetters(std::string_view text) {
     std::vector<std::string> letters;
     std::size_t i = 0;
     while (i < text.size()) {
-        std::size_t length = CodePointLength(static_cast<unsigned char>(text[i]));
-        if (i + length > text.size()) length = 1;
-        for (std::size_t k = 1; k < length; ++k) {
-            if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) {
-                length = 1;
-                break;
-            }
-        }
+        // A broken sequence counts as its one lead byte.
+        const std::size_t length = Engine::Utf8::Decode(text, i).length;
         const std::string_view codePoint = text.substr(i, length);
         if (IsCombiningMark(codePoint) && !letters.empty())
             letters.back() = Composed(letters.back() + std::string(codePoint));
